@@ -6,6 +6,8 @@
 namespace Log {
 namespace {
 
+bool isMuted = false;
+
 spdlog::logger& Logger() {
   static const auto logger = [] {
     auto made = spdlog::stderr_color_mt("pimbolo");
@@ -25,8 +27,10 @@ spdlog::level::level_enum Convert(Level level) {
 
 void SetLevel(Level level) { Logger().set_level(Convert(level)); }
 
+void SetMuted(bool muted) { isMuted = muted; }
+
 void Write(Level level, fmt::string_view format, fmt::format_args args) {
-  if (Logger().should_log(Convert(level))) Logger().log(Convert(level), fmt::vformat(format, args));
+  if (!isMuted && Logger().should_log(Convert(level))) Logger().log(Convert(level), fmt::vformat(format, args));
 }
 
 }  // namespace Log

@@ -11,6 +11,8 @@ enum class Level { Info, Warning, Error, Off };
 
 // Lines below this level are dropped.
 void SetLevel(Level level);
+// While muted every line is dropped, whatever the level.
+void SetMuted(bool muted);
 void Write(Level level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
