@@ -5,3 +5,5 @@ function(add_tool name)
   target_include_directories(${name} PRIVATE tools)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+add_tool(contact_sheet game)

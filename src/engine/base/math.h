@@ -78,6 +78,13 @@ struct Rect {
   // The point at the given shares of the width and height.
   constexpr Vec2 At(Vec2 share) const { return min + Size() * share; }
   constexpr Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+  constexpr Rect Including(Vec2 p) const {
+    return {{p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y},
+            {p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y}};
+  }
+  // Without area if the two don't overlap.
+  constexpr Rect Intersection(const Rect& other) const { return {Nearest(other.min), Nearest(other.max)}; }
+  constexpr bool HasArea() const { return min.x < max.x && min.y < max.y; }
   constexpr Vec2 Nearest(Vec2 p) const { return {Clamp(p.x, min.x, max.x), Clamp(p.y, min.y, max.y)}; }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   constexpr bool Overlaps(const Rect& other) const {

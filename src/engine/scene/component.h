@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 
 class Collider;
+class DrawNode;
 
 // A piece of looks or behaviour on an Object, which owns it. The engine calls its hooks in this order:
 //
@@ -77,6 +78,9 @@ class Component : public Tracked {
   virtual void OnBecameInvisible() {}
   // The application went to the background or came back.
   virtual void OnFocusChanged(bool /*focused*/) {}
+
+  // Drawing asks every component in every frame, which a dynamic_cast is too slow for.
+  virtual DrawNode* AsDrawNode() { return nullptr; }
 
   // Calls a hook and turns what it throws into a failure of this component.
   template <class... Params, class... Args>

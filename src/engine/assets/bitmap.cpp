@@ -1,0 +1,84 @@
+#include "engine/assets/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kLargestDecodedSide = 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  const Stream stream = Open(bytes);
+  if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
+  Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
+  if (!surface || static_cast<uint32_t>(std::max(surface->w, surface->h)) > kLargestDecodedSide) return std::nullopt;
+  return Take(surface.release());
+}
+
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view document) {
+  const Stream stream = Open(document);
+  return stream ? Take(IMG_LoadSVG_RW(stream.get())) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
+  const Surface source(surface, SDL_FreeSurface);
+  if (!source) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < bitmap.width; ++x, from += sizeof(Pixel)) {
+      const auto weighted = [from](int channel) { return static_cast<uint8_t>((from[channel] * from[3] + 127) / 255); };
+      bitmap.At(x, y) = {weighted(0), weighted(1), weighted(2), from[3]};
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
+  Bitmap resized(newWidth, newHeight);
+  for (int y = 0; y < newHeight; ++y) {
+    const int top = y * height / newHeight;
+    const int bottom = std::max(top + 1, (y + 1) * height / newHeight);
+    for (int x = 0; x < newWidth; ++x) {
+      const int left = x * width / newWidth;
+      const int right = std::max(left + 1, (x + 1) * width / newWidth);
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+          const Pixel pixel = At(column, row);
+          r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+        }
+      }
+      const auto mean = [count = (right - left) * (bottom - top)](uint32_t sum) {
+        return static_cast<uint8_t>(sum / count);
+      };
+      resized.At(x, y) = {mean(r), mean(g), mean(b), mean(a)};
+    }
+  }
+  return resized;
+}
+
+SDL_Surface* Bitmap::AsSurface() const {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                            width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+}
+
+bool Bitmap::SavePng(const std::string& file) const {
+  const Surface surface(AsSurface(), SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}

@@ -1,0 +1,173 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/scene/engine.h"
+
+namespace {
+
+constexpr int kIconSize = 256;
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("Can't {}: {}", what, SDL_GetError()));
+}
+
+// source + destination x `kept`
+SDL_BlendMode AddOver(SDL_BlendFactor kept) {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Clear(SDL_Renderer* device, Color color) {
+  const Pixel pixel = ToPixel(color);
+  SDL_SetRenderDrawColor(device, pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(device);
+}
+
+// A graphics card gets pages large enough for a full screen of art; a device that draws in main memory, smaller ones.
+int PageSizeFor(SDL_Renderer* device, bool offscreen) {
+  constexpr int kLargePage = 2 * Renderer::kPageSize;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device, &info);
+  const bool roomy = !offscreen && (info.flags & SDL_RENDERER_ACCELERATED) && info.max_texture_width >= kLargePage;
+  return roomy ? kLargePage : Renderer::kPageSize;
+}
+
+}  // namespace
+
+Display::Video::Video(bool offscreen) {
+  // The environment's SDL_VIDEODRIVER still has the last word.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("start the video system");
+}
+
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void Display::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Display::Deleter::operator()(SDL_Renderer* device) const { SDL_DestroyRenderer(device); }
+void Display::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
+  const Uint32 shown =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, options.offscreen ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : shown));
+  if (!window_) Fail("open a window");
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!device_) Fail("draw in the window");
+  renderer_ = std::make_unique<Renderer>(PageSizeFor(device_.get(), options.offscreen));
+}
+
+Display::~Display() = default;
+
+void Display::Present() {
+  Draw();
+  SDL_RenderPresent(device_.get());
+}
+
+Bitmap Display::Capture() {
+  Draw();
+  const Vec2 size = PixelSize();
+  Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
+  const int pitch = picture.width * static_cast<int>(sizeof(Pixel));
+  if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0)
+    Fail("read the frame");
+  for (Pixel& pixel : picture.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  return picture;
+}
+
+Vec2 Display::PixelSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(device_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float Display::PixelsPerPoint() const {
+  int width = 0;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  return width > 0 ? PixelSize().x / width : 1;
+}
+
+void Display::SetIcon(const Sprite& sprite) {
+  if (!sprite) return;
+  const Bitmap icon = sprite.Source().Rasterize(kIconSize, kIconSize);
+  SDL_Surface* surface = icon.AsSurface();
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Display::ReloadTextures() {
+  pages_.clear();
+  lightMap_.reset();
+  renderer_->Sprites().MarkAllChanged();
+}
+
+void Display::Draw() {
+  Engine::Current().SetScreenSize(PixelSize());
+  const Frame& frame = renderer_->BuildFrame();
+  UpdatePages();
+  if (frame.hasLighting) DrawLightMap(frame);
+  Clear(device_.get(), frame.background);
+  Submit(frame.lit);
+  if (frame.hasLighting) SDL_RenderCopy(device_.get(), lightMap_.get(), nullptr, nullptr);
+  Submit(frame.unlit);
+}
+
+void Display::UpdatePages() {
+  Atlas& atlas = renderer_->Sprites();
+  std::erase_if(pages_, [&atlas](const auto& page) { return !atlas.Pages().contains(page.first); });
+  atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
+    Texture& texture = pages_[number];
+    if (!texture) {
+      const Atlas::Page& page = atlas.Pages().at(number);
+      texture = MakeTexture(SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+      // SDL's own software device has only the usual blend: there edges are a little dark, and glows don't show.
+      if (SDL_SetTextureBlendMode(texture.get(), AddOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) != 0) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      }
+    }
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+  });
+}
+
+void Display::DrawLightMap(const Frame& frame) {
+  if (!lightMap_ || lightMapSize_ != frame.lightMapSize) {
+    lightMapSize_ = frame.lightMapSize;
+    lightMap_ =
+        MakeTexture(SDL_TEXTUREACCESS_TARGET, static_cast<int>(lightMapSize_.x), static_cast<int>(lightMapSize_.y));
+    SDL_SetTextureBlendMode(lightMap_.get(), SDL_BLENDMODE_MOD);
+  }
+  SDL_SetRenderTarget(device_.get(), lightMap_.get());
+  Clear(device_.get(), frame.ambient);
+  // Each light fills its share of the darkness that is left, so that lights meet without a seam.
+  if (SDL_SetRenderDrawBlendMode(device_.get(), AddOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR)) != 0) {
+    SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_ADD);
+  }
+  Submit(frame.lights);
+  SDL_SetRenderTarget(device_.get(), nullptr);
+}
+
+void Display::Submit(const DrawList& list) {
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : list.batches) {
+    const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+    SDL_Texture* texture = batch.page == DrawList::kNoPage ? nullptr : pages_.at(batch.page).get();
+    SDL_RenderGeometryRaw(device_.get(), texture, &first.at.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+  }
+}
+
+Display::Texture Display::MakeTexture(int access, int width, int height) {
+  Texture texture(SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+  if (!texture) Fail("make a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}

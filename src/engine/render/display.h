@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+struct DisplayOptions {
+  std::string title = {};
+  int width = 1280, height = 720;  // In points; a high-DPI screen has more pixels than that.
+  bool fullscreen = false;
+  bool offscreen = false;  // Shows no window and needs no screen: for screenshots.
+};
+
+// The window, and the device that puts a Renderer's frames in it. Nothing in a run depends on there being one. Drawing
+// tells the engine the window's size in pixels.
+class Display {
+ public:
+  // Throws std::runtime_error, with one clear line, if there can be no window.
+  explicit Display(const DisplayOptions& options);
+  Display(const Display&) = delete;
+  ~Display();
+
+  // Draws the running scene and shows it. In a window it waits for the screen's refresh.
+  void Present();
+  // Draws the running scene and returns the picture.
+  Bitmap Capture();
+  bool SaveScreenshot(const std::string& file) { return Capture().SavePng(file); }
+
+  Vec2 PixelSize() const;
+  // The mouse's position comes in points.
+  float PixelsPerPoint() const;
+  void SetIcon(const Sprite& sprite);
+  // Call it when the system reports that the device was reset.
+  void ReloadTextures();
+  // Of the last frame drawn.
+  int DrawCalls() const { return renderer_->LastFrame().DrawCalls(); }
+
+ private:
+  struct Deleter {
+    void operator()(SDL_Window* window) const;
+    void operator()(SDL_Renderer* device) const;
+    void operator()(SDL_Texture* texture) const;
+  };
+  using Texture = std::unique_ptr<SDL_Texture, Deleter>;
+  // Keeps the video system started for as long as the members after it live.
+  struct Video {
+    explicit Video(bool offscreen);
+    ~Video();
+  };
+
+  void Draw();
+  void UpdatePages();
+  void DrawLightMap(const Frame& frame);
+  void Submit(const DrawList& list);
+  Texture MakeTexture(int access, int width, int height);
+
+  Video video_;
+  std::unique_ptr<SDL_Window, Deleter> window_;
+  std::unique_ptr<SDL_Renderer, Deleter> device_;
+  std::unique_ptr<Renderer> renderer_;
+  std::map<int, Texture> pages_;
+  Texture lightMap_;
+  Vec2 lightMapSize_;
+};

@@ -1,0 +1,98 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Each side of a clip can add a corner.
+constexpr size_t kMostClippedCorners = Painter::kMostCorners + 4;
+
+struct Polygon {
+  std::array<Corner, kMostClippedCorners> corners;
+  size_t count = 0;
+
+  void Add(const Corner& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
+  std::span<const Corner> Corners() const { return {corners.data(), count}; }
+};
+
+// The part of the polygon where `depth` is not negative.
+Polygon Cut(std::span<const Corner> corners, auto depth) {
+  Polygon kept;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Corner& from = corners[i];
+    const Corner& to = corners[(i + 1) % corners.size()];
+    const float fromDepth = depth(from.at);
+    const float toDepth = depth(to.at);
+    if (fromDepth >= 0) kept.Add(from);
+    if (fromDepth * toDepth >= 0) continue;
+    const float t = fromDepth / (fromDepth - toDepth);
+    kept.Add({Lerp(from.at, to.at, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+  }
+  return kept;
+}
+
+Polygon Clip(std::span<const Corner> corners, const Rect& clip) {
+  Polygon polygon = Cut(corners, [&](Vec2 at) { return at.x - clip.min.x; });
+  polygon = Cut(polygon.Corners(), [&](Vec2 at) { return clip.max.x - at.x; });
+  polygon = Cut(polygon.Corners(), [&](Vec2 at) { return at.y - clip.min.y; });
+  return Cut(polygon.Corners(), [&](Vec2 at) { return clip.max.y - at.y; });
+}
+
+}  // namespace
+
+void DrawList::Add(int page, std::span<const Vertex> polygon) {
+  if (batches.empty() || batches.back().page != page) {
+    batches.push_back({.page = page,
+                       .firstVertex = static_cast<int>(vertices.size()),
+                       .firstIndex = static_cast<int>(indices.size())});
+  }
+  Batch& batch = batches.back();
+  const int first = batch.vertexCount;
+  const int count = static_cast<int>(polygon.size());
+  vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+  for (int i = 2; i < count; ++i) {
+    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
+  }
+  batch.vertexCount += count;
+  batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+}
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
+Pixel ToPixel(Color color, bool additive) {
+  const auto byte = [weight = Clamp01(color.a) * 255](float channel) {
+    return static_cast<uint8_t>(Clamp01(channel) * weight + 0.5f);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) {
+  Rect bounds{corners[0].at, corners[0].at};
+  for (const Corner& corner : corners) bounds = bounds.Including(corner.at);
+  if (!bounds.Overlaps(screen_)) return;
+  if (clips.empty()) return Add(sprite, corners, scale);
+
+  for (const Rect& clip : clips) {
+    if (clip.Contains(bounds.min) && clip.Contains(bounds.max)) return Add(sprite, corners, scale);
+    if (clip.Overlaps(bounds)) Add(sprite, Clip(corners, clip).Corners(), scale);
+  }
+}
+
+void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners, float scale) {
+  if (corners.size() < 3) return;
+  const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
+  std::array<DrawList::Vertex, kMostClippedCorners> vertices;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Corner& corner = corners[i];
+    const Vec2 offset{Clamp01(corner.uv.x) * region.size.x, Clamp01(1 - corner.uv.y) * region.size.y};
+    vertices[i] = {corner.at, ToPixel(corner.color, state.additive), region.corner + offset};
+  }
+  list_.Add(region.page, {vertices.data(), corners.size()});
+}

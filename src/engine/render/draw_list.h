@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/painter.h"
+
+// Triangles ready for a device, in pixels from the top left. Neighbours on the same atlas page form a batch, which is
+// one draw call.
+struct DrawList {
+  struct Vertex {
+    Vec2 at;
+    Pixel color;
+    Vec2 uv;
+  };
+
+  struct Batch {
+    int page = 0;
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;  // Indices count from the batch's first vertex.
+  };
+
+  static constexpr int kNoPage = -1;  // Plain colour.
+
+  // Adds a convex polygon.
+  void Add(int page, std::span<const Vertex> polygon);
+  void Clear();
+
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+};
+
+// The colour as a device wants it. Light that is `additive` covers nothing.
+Pixel ToPixel(Color color, bool additive = false);
+
+// Paints into a draw list. It clips the polygons itself, so that a mask costs no draw call.
+class DrawListPainter : public Painter {
+ public:
+  // Nothing is rasterised finer than `finestScale` pixels per art unit, however large it is shown.
+  DrawListPainter(DrawList& list, Atlas& atlas, const Rect& screen, float finestScale)
+      : Painter(screen), list_(list), atlas_(atlas), screen_(screen), finestScale_(finestScale) {}
+
+  // If there are any, only what is inside these rectangles of the screen is drawn. They must not overlap.
+  std::vector<Rect> clips;
+
+ private:
+  void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) override;
+  void Add(const Sprite& sprite, std::span<const Corner> corners, float scale);
+
+  DrawList& list_;
+  Atlas& atlas_;
+  Rect screen_;
+  float finestScale_;
+};

@@ -1,0 +1,56 @@
+#include "engine/render/graphic.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/render/scenery.h"
+#include "engine/scene/per_run.h"
+#include "engine/ui/canvas.h"
+
+// Tells the objects of the world's graphics when they enter and leave the view.
+class Graphic::Watch : public System {
+ public:
+  void Add(Graphic& graphic) { unsorted_.push_back(graphic); }
+
+  void Tick(Stage stage) override {
+    if (stage != Stage::EndOfFrame) return;
+    for (const Ref<Graphic>& graphic : std::exchange(unsorted_, {})) {
+      if (graphic && !graphic->IsOnCanvas()) watched_.push_back(graphic);
+    }
+    std::erase(watched_, nullptr);
+    const Rect view = Camera::MainView();
+    for (const Ref<Graphic>& graphic : watched_) Check(*graphic, view);
+  }
+
+ private:
+  static void Check(Graphic& graphic, const Rect& view) {
+    const Object& object = graphic.GetObject();
+    const bool visible = graphic.IsRunning() && object.LocalToWorld().Bounds(graphic.LocalBounds()).Overlaps(view);
+    if (std::exchange(graphic.visible_, visible) == visible) return;
+    // By index: a hook may add a component.
+    for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
+      Component& component = *object.Components()[i];
+      if (visible) {
+        component.Send("OnBecameVisible", &Component::OnBecameVisible);
+      } else {
+        component.Send("OnBecameInvisible", &Component::OnBecameInvisible);
+      }
+    }
+  }
+
+  std::vector<Ref<Graphic>> unsorted_;
+  std::vector<Ref<Graphic>> watched_;
+};
+
+Graphic::Graphic() { PerRun<Watch>().Add(*this); }
+
+bool Graphic::IsOnCanvas() const { return Canvas::Of(GetObject()) != nullptr; }
+
+float Graphic::ArtScale() const { return IsOnCanvas() ? 1 : kWorldUnitsPerArtUnit; }
+
+void Graphic::Enlist(const DrawState& state, Scenery& scenery) {
+  if (!state.canvas && !state.transform.Bounds(LocalBounds()).Overlaps(scenery.screen)) return;
+  DrawState& own = scenery.graphics.emplace_back(Scenery::Item{this, state}).state;
+  if (state.canvas && !maskable) own.clip.reset();
+  if (!state.canvas && (!state.group || sorting.IsInterface()))
+    own.group = {sorting, state.transform.origin.y, state.serial};
+}

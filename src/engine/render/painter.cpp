@@ -1,0 +1,92 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+std::array<Corner, 4> Quad(const Rect& area, const Rect& uv, Color color) {
+  return {{{area.min, uv.min, color},
+           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+           {area.max, uv.max, color},
+           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
+}
+
+// By how much lengths grow, on average.
+float Magnification(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
+
+}  // namespace
+
+void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
+  auto corners = Quad(sprite.Bounds(), {{0, 0}, {1, 1}}, color);
+  for (Corner& corner : corners) corner.at = placement * corner.at;
+  DrawPolygon(sprite, corners, Magnification(placement));
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
+  const Vec2 size = sprite ? sprite.Size() : Vec2{1, 1};
+  DrawPart(sprite, area, {{0, 0}, {1, 1}}, color,
+           std::sqrt(std::abs(area.Size().x * area.Size().y) / (size.x * size.y)));
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float scale) {
+  const Insets rim = sprite.Slice();
+  if (rim == Insets{}) return Draw(sprite, area);
+  if (!area.HasArea()) return;
+
+  const Vec2 size = sprite.Size();
+  const float scaleX = std::min(scale, area.Size().x / (rim.left + rim.right));
+  const float scaleY = std::min(scale, area.Size().y / (rim.top + rim.bottom));
+  const float x[] = {area.min.x, area.min.x + rim.left * scaleX, area.max.x - rim.right * scaleX, area.max.x};
+  const float y[] = {area.min.y, area.min.y + rim.bottom * scaleY, area.max.y - rim.top * scaleY, area.max.y};
+  const float u[] = {0, rim.left / size.x, 1 - rim.right / size.x, 1};
+  const float v[] = {0, rim.bottom / size.y, 1 - rim.top / size.y, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (x[column] >= x[column + 1] || y[row] >= y[row + 1]) continue;
+      DrawPart(sprite, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+               {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, {}, scale);
+    }
+  }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, float scale, Vec2 shift) {
+  if (!sprite || scale <= 0) return Draw(sprite, area);
+  const Vec2 tile = sprite.Size() * scale;
+  const Vec2 origin = area.min + shift * tile;
+  const Rect shown = VisiblePart(area);
+  if (!shown.HasArea()) return;
+  const auto inTiles = [&](Vec2 point) { return Vec2{(point.x - origin.x) / tile.x, (point.y - origin.y) / tile.y}; };
+  const auto cornerOf = [&](int column, int row) { return origin + Vec2{column * tile.x, row * tile.y}; };
+  const Vec2 first = inTiles(shown.min);
+  const Vec2 last = inTiles(shown.max);
+  for (int row = static_cast<int>(std::floor(first.y)); row < last.y; ++row) {
+    for (int column = static_cast<int>(std::floor(first.x)); column < last.x; ++column) {
+      const Rect part = Rect{cornerOf(column, row), cornerOf(column + 1, row + 1)}.Intersection(area);
+      const Vec2 index{static_cast<float>(column), static_cast<float>(row)};
+      DrawPart(sprite, part, {inTiles(part.min) - index, inTiles(part.max) - index}, {}, scale);
+    }
+  }
+}
+
+void Painter::DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale) {
+  DrawPolygon(sprite, Quad(area, uv, color), scale);
+}
+
+void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, float scale) {
+  std::array<Corner, kMostCorners> placed;
+  const size_t count = std::min(corners.size(), kMostCorners);
+  bool shows = false;
+  for (size_t i = 0; i < count; ++i) {
+    placed[i] = {state.transform * corners[i].at, corners[i].uv, corners[i].color * state.tint};
+    shows |= placed[i].color.a > 0;
+  }
+  const float targetScale = scale * Magnification(state.transform);
+  if (shows && count >= 3 && targetScale > 0) Collect(sprite, {placed.data(), count}, targetScale);
+}
+
+Rect Painter::VisiblePart(const Rect& area) const {
+  if (state.transform.Determinant() == 0) return {area.min, area.min};
+  return area.Intersection(state.transform.Inverse().Bounds(target_));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/sprite.h"
+#include "engine/base/math.h"
+
+// A corner of a painted polygon. `uv` is its place in the sprite: (0, 0) bottom left, (1, 1) top right.
+struct Corner {
+  Vec2 at;
+  Vec2 uv = {};
+  Color color = {};
+};
+
+// What a Graphic draws with. Places are in the graphic's local units, y up, and every colour is multiplied by the
+// graphic's own. A sprite with no picture paints plain colour. Everything comes down to convex polygons, which a
+// subclass collects.
+class Painter {
+ public:
+  static constexpr size_t kMostCorners = 8;
+
+  // Set by whoever calls Graphic::Draw. The graphic may change it as it goes.
+  struct State {
+    Affine view = {};       // From the world to the target.
+    Affine transform = {};  // From local units to the target.
+    Color tint = {};
+    bool additive = false;
+    float artScale = 1;  // Local units per art unit: 1 on a canvas, kWorldUnitsPerArtUnit in the world.
+  };
+  State state;
+
+  virtual ~Painter() = default;
+
+  // `placement` takes the sprite's art units, measured from its pivot, to local units: it includes `state.artScale`.
+  void Draw(const Sprite& sprite, const Affine& placement, Color color = {});
+  // Stretched over the area.
+  void Draw(const Sprite& sprite, const Rect& area, Color color = {});
+  // The rim keeps its size, at `scale` local units per art unit; it shrinks if the area is too small for it.
+  void DrawSliced(const Sprite& sprite, const Rect& area, float scale);
+  // Repeated from the area's bottom left corner, at `scale` local units per art unit, and moved by `shift` tiles.
+  void DrawTiled(const Sprite& sprite, const Rect& area, float scale, Vec2 shift = {});
+  // A convex polygon. `scale` is about how many local units an art unit covers; it decides the sharpness.
+  void DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, float scale);
+
+  // From here on, places are in the world.
+  void UseWorldSpace() { state.transform = state.view; }
+  // The part of `area` that can show on the target. Large graphics draw only that.
+  Rect VisiblePart(const Rect& area) const;
+
+ protected:
+  explicit Painter(const Rect& target) : target_(target) {}
+  // The corners are on the target, tinted; `scale` is in target units per art unit.
+  virtual void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) = 0;
+
+ private:
+  void DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale);
+
+  Rect target_;
+};

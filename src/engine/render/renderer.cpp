@@ -1,0 +1,92 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/failure.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_mesh.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+// The light map's height in pixels. Stretching it over the screen is what softens the shadows' edges.
+constexpr float kLightMapHeight = 270;
+// Art is kept sharp up to this many times its size on a canvas. What is blown up further is a glow or a shade.
+constexpr float kFinestMagnification = 4;
+
+// Takes the hole out of each of the rectangles.
+void Subtract(std::vector<Rect>& rects, const Rect& hole) {
+  for (const Rect& rect : std::exchange(rects, {})) {
+    const Rect cut = rect.Intersection(hole);
+    for (const Rect& side : {Rect{rect.min, {cut.min.x, rect.max.y}}, Rect{{cut.max.x, rect.min.y}, rect.max},
+                             Rect{{cut.min.x, rect.min.y}, {cut.max.x, cut.min.y}},
+                             Rect{{cut.min.x, cut.max.y}, {cut.max.x, rect.max.y}}}) {
+      if (side.HasArea()) rects.push_back(side);
+    }
+  }
+}
+
+// The parts of `area` that the masks leave to a graphic.
+std::vector<Rect> Unmasked(const Rect& area, std::span<const Rect> masks, MaskInteraction interaction) {
+  const bool inside = interaction == MaskInteraction::VisibleInsideMask;
+  std::vector<Rect> parts;
+  if (!inside) parts.push_back(area);
+  for (const Rect& mask : masks) {
+    Subtract(parts, mask);
+    if (inside) parts.push_back(area.Intersection(mask));
+  }
+  return parts;
+}
+
+}  // namespace
+
+int Frame::DrawCalls() const {
+  return static_cast<int>(lit.batches.size() + unlit.batches.size() + lights.batches.size()) + hasLighting;
+}
+
+const Frame& Renderer::BuildFrame() {
+  atlas_.BeginFrame();
+  scenery_.Gather();
+  const Ref<Camera> camera = Camera::Main();
+  frame_.background = camera ? camera->background : Camera::kDefaultBackground;
+
+  const std::span<const Scenery::Item> items = scenery_.graphics;
+  Paint(items.first(scenery_.litCount), frame_.lit);
+  Paint(items.subspan(scenery_.litCount), frame_.unlit);
+  BuildLighting();
+  return frame_;
+}
+
+void Renderer::Paint(std::span<const Scenery::Item> items, DrawList& list) {
+  list.Clear();
+  DrawListPainter painter(list, atlas_, scenery_.screen, kFinestMagnification * Canvas::PixelsPerUnit());
+  for (const Scenery::Item& item : items) {
+    Graphic& graphic = *item.graphic;
+    const DrawState& state = item.state;
+    const Color tint = graphic.color.WithAlpha(graphic.color.a * state.alpha);
+    if (tint.a <= 0) continue;
+
+    painter.clips.clear();
+    if (graphic.maskInteraction != MaskInteraction::None && !state.canvas) {
+      painter.clips = Unmasked(state.clip.value_or(scenery_.screen), scenery_.masks, graphic.maskInteraction);
+      if (painter.clips.empty()) continue;
+    } else if (state.clip) {
+      painter.clips.push_back(*state.clip);
+    }
+    painter.state = {state.view, state.transform, tint, graphic.material.additive,
+                     state.canvas ? 1 : kWorldUnitsPerArtUnit};
+    Guarded("Draw", [&] { graphic.Draw(painter); });
+  }
+}
+
+void Renderer::BuildLighting() {
+  frame_.lights.Clear();
+  frame_.hasLighting = scenery_.ambient.has_value();
+  if (!frame_.hasLighting) return;
+
+  const Vec2 screen = scenery_.screen.Size();
+  frame_.ambient = *scenery_.ambient;
+  frame_.lightMapSize = {std::ceil(kLightMapHeight * screen.x / screen.y), kLightMapHeight};
+  for (const Scenery::Light& light : scenery_.lights)
+    AddLightMesh(light, scenery_.shadowCasters, scenery_.screen, frame_.lights);
+  const Vec2 toLightMap{frame_.lightMapSize.x / screen.x, frame_.lightMapSize.y / screen.y};
+  for (DrawList::Vertex& vertex : frame_.lights.vertices) vertex.at = vertex.at * toLightMap;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/scenery.h"
+
+// What a device has to do for one picture: clear to `background`, draw `lit`, multiply by the light map if there is
+// lighting, and draw `unlit`. The light map is `lights` drawn over `ambient`.
+struct Frame {
+  int DrawCalls() const;
+
+  Color background;
+  DrawList lit;
+  DrawList unlit;
+
+  bool hasLighting = false;
+  Vec2 lightMapSize;
+  Color ambient;
+  DrawList lights;
+};
+
+// Turns the running scene into a Frame. It needs no device, and may outlive a run.
+class Renderer {
+ public:
+  static constexpr int kPageSize = 2048;
+
+  explicit Renderer(int pageSize = kPageSize) : atlas_(pageSize) {}
+
+  const Frame& BuildFrame();
+  const Frame& LastFrame() const { return frame_; }
+  Atlas& Sprites() { return atlas_; }
+
+ private:
+  void Paint(std::span<const Scenery::Item> items, DrawList& list);
+  void BuildLighting();
+
+  Atlas atlas_;
+  Scenery scenery_;
+  Frame frame_;
+};

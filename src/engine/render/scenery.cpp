@@ -1,0 +1,84 @@
+#include "engine/render/scenery.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+enum class Pass { Lit, Unlit, Interface };
+
+// The pass, layer and order; the group's depth and serial; the order inside the group; the place in the tree.
+using SortKey = std::tuple<Pass, int, int, float, int, int, size_t>;
+
+void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery) {
+  state.transform = state.transform * object.LocalToParent();
+  state.transform.origin += state.view.Direction(object.drawOffset);
+  state.serial = ++serial;
+  const auto forEachNode = [&object](auto action) {
+    for (const auto& component : object.Components()) {
+      if (DrawNode* node = component->AsDrawNode(); node && node->IsEnabled()) action(*node);
+    }
+  };
+  forEachNode([&](DrawNode& node) { node.Affect(state); });
+  forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveInScene()) Visit(object.Child(i), state, serial, scenery);
+  }
+}
+
+Pass PassOf(const Scenery::Item& item, bool hasLighting) {
+  if (item.state.group->sorting.IsInterface()) return item.state.canvas ? Pass::Interface : Pass::Unlit;
+  return hasLighting && !item.graphic->material.lit ? Pass::Unlit : Pass::Lit;
+}
+
+void Sort(Scenery& scenery) {
+  std::vector<SortKey> keys;
+  keys.reserve(scenery.graphics.size());
+  scenery.litCount = 0;
+  for (const Scenery::Item& item : scenery.graphics) {
+    const DrawState::Group& group = *item.state.group;
+    const Pass pass = PassOf(item, scenery.ambient.has_value());
+    const int innerOrder = item.state.canvas ? 0 : item.graphic->sorting.order;
+    keys.emplace_back(pass, group.sorting.Rank(), group.sorting.order, group.depth, group.serial, innerOrder,
+                      keys.size());
+    scenery.litCount += pass == Pass::Lit;
+  }
+  std::sort(keys.begin(), keys.end());
+
+  std::vector<Scenery::Item> sorted;
+  sorted.reserve(keys.size());
+  for (const SortKey& key : keys) sorted.push_back(scenery.graphics[std::get<size_t>(key)]);
+  scenery.graphics = std::move(sorted);
+}
+
+}  // namespace
+
+void Scenery::Gather() {
+  screen = {{}, Engine::Current().ScreenSize()};
+  graphics.clear();
+  ambient.reset();
+  lights.clear();
+  shadowCasters.clear();
+  masks.clear();
+
+  const Affine view = Camera::DrawnWorldToScreen();
+  int serial = 0;
+  for (const Object* root : {&World::Current().SceneRoot(), &World::Current().PersistentRoot()}) {
+    Visit(*root, {.view = view, .transform = view}, serial, *this);
+  }
+  Sort(*this);
+}
+
+Ref<Graphic> Scenery::HitTest(Vec2 pixel) const {
+  for (auto item = graphics.rbegin(); item != graphics.rend(); ++item) {
+    const auto& [graphic, state] = *item;
+    if (!state.canvas || !state.takesInput || !graphic->blocksInput || state.transform.Determinant() == 0) continue;
+    if (state.clip && !state.clip->Contains(pixel)) continue;
+    if (graphic->GetObject().LocalRect().Contains(state.transform.Inverse() * pixel)) return graphic;
+  }
+  return nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/graphic.h"
+
+// All that there is to draw at this moment, placed on the screen (pixels from its top left) and in drawing order.
+// It points into the scene, so it is good only until game code runs again.
+struct Scenery {
+  struct Item {
+    Graphic* graphic;
+    DrawState state;  // Always has a group.
+  };
+
+  struct Light {
+    Vec2 at;
+    float innerRadius = 0, outerRadius = 0;
+    Color color;
+    float shadowIntensity = 0;
+  };
+
+  // Walks the scene, and then the objects kept across scenes.
+  void Gather();
+  // The foremost graphic of a canvas that blocks input at that pixel.
+  Ref<Graphic> HitTest(Vec2 pixel) const;
+
+  Rect screen;
+  // From back to front. Those of the world that are out of view are left out.
+  std::vector<Item> graphics;
+  // How many of the graphics, from the first, are under the lighting.
+  size_t litCount = 0;
+  std::optional<Color> ambient;
+  std::vector<Light> lights;
+  std::vector<Rect> shadowCasters;
+  std::vector<Rect> masks;
+};

@@ -1,0 +1,89 @@
+#include "engine/ui/text.h"
+
+#include <limits>
+
+#include "engine/assets/font.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShare = 0.3f;
+constexpr float kItalicSlant = 0.2f;
+
+// 0, a half or 1, for the first, second or third value.
+float ShareOf(auto align) { return static_cast<int>(align) / 2.f; }
+
+float Limit(float length) { return length > 0 ? length : kNoLimit; }
+
+TextLayout Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
+  const std::vector<Letter> letters = ReadLetters(text, style.richText, style.size);
+  for (float size = style.size;; size *= kShrinkStep) {
+    const float width = Limit(box.x) - 2 * style.outline * size;
+    TextLayout layout = TextLayout::Make(letters, size, style.wrap ? width : kNoLimit, style.lineSpacing);
+    // The gap above the first line and below the last may stick out.
+    const float height = layout.size.y - (style.lineSpacing - 1) * size;
+    const bool fits = layout.size.x <= width && height <= Limit(box.y) && !layout.splitsWord;
+    if (fits || !style.shrinkToFit || size <= style.size * kSmallestShare) return layout;
+  }
+}
+
+}  // namespace
+
+Text::Text(std::string text, TextStyle style, Color color) : text(std::move(text)), style(style) {
+  this->color = color;
+}
+
+Vec2 Text::PreferredSize() const {
+  TextStyle unshrunk = style;
+  unshrunk.shrinkToFit = false;
+  // A little more than the outline, so that rounding never makes a box of this size too small.
+  const Vec2 margin{2 * style.outline * style.size + 1, 0};
+  return (Arrange(text, unshrunk, GetObject().Size() / ArtScale()).size + margin) * ArtScale();
+}
+
+const TextLayout& Text::Layout() const {
+  const Vec2 box = GetObject().Size() / ArtScale();
+  if (!cache_ || cache_->text != text || cache_->style != style || cache_->box != box) {
+    cache_ = {text, style, box, Arrange(text, style, box)};
+  }
+  return cache_->layout;
+}
+
+Rect Text::Block(const TextLayout& layout) const {
+  const float unit = ArtScale();
+  const Vec2 share{ShareOf(style.align), 1 - ShareOf(style.verticalAlign)};
+  const Rect box = GetObject().LocalRect().Grown({-style.outline * layout.fontSize * unit, 0});
+  const Vec2 corner = box.At(share) - layout.size * unit * share;
+  return {corner, corner + layout.size * unit};
+}
+
+Rect Text::LocalBounds() const { return Block(Layout()); }
+
+void Text::Draw(Painter& painter) {
+  const TextLayout& layout = Layout();
+  const Vec2 topLeft = Block(layout).At({0, 1});
+  const float unit = painter.state.artScale;
+  const float alpha = painter.state.tint.a;
+  painter.state.tint = {};
+  Font& font = Font::Get();
+
+  const auto drawGlyphs = [&](int outline, float drop, auto colorOf) {
+    for (const auto& [letter, pen, line] : layout.glyphs) {
+      const Sprite& glyph = font.Glyph(letter.code, outline);
+      if (!glyph) continue;
+      const float scale = unit * letter.size * layout.fontSize / Font::kEm;
+      const Vec2 offset{(layout.size.x - layout.lineWidths[line]) * ShareOf(style.align), -drop * layout.fontSize};
+      const Affine placement{
+          {scale, 0}, {letter.italic ? kItalicSlant * scale : 0, scale}, topLeft + (pen + offset) * unit};
+      painter.Draw(glyph, placement, colorOf(letter));
+    }
+  };
+  // The ink lies under the letters and overlaps itself, so it has to fade faster to keep pace with them.
+  const auto ink = [&](const Letter&) { return style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha); };
+  const int outline = static_cast<int>(std::lround(style.outline * Font::kEm));
+  if (style.shadow > 0) drawGlyphs(outline, style.shadow, ink);
+  if (outline > 0) drawGlyphs(outline, 0, ink);
+  drawGlyphs(0, 0, [&](const Letter& letter) { return letter.color.value_or(color).WithAlpha(alpha); });
+}

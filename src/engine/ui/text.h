@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/graphic.h"
+#include "engine/ui/text_layout.h"
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  // In art units; capitals are about 0.7 of it tall.
+  float size = 48;
+  TextAlign align = TextAlign::Center;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+  // The width of the ink line around the letters, and how far their shadow drops, as shares of the size. Dark text on
+  // a light panel wants 0 for both.
+  float outline = 0.1f;
+  float shadow = 0.06f;
+  Color outlineColor = Color::Hex(0x1d1433);
+  bool wrap = true;
+  // Makes the letters smaller until the text fits the object's rectangle.
+  bool shrinkToFit = true;
+  // See ReadLetters. Switch it off for anything that a player typed.
+  bool richText = true;
+  float lineSpacing = 1.15f;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+// Shows a text in its object's rectangle, on a canvas or in the world. A width or height of 0 is no limit: with no
+// size at all, the text is aligned on the object's position. `color` is that of the letters; its alpha fades the
+// outline too. Measuring needs no renderer.
+class Text : public Graphic {
+ public:
+  explicit Text(std::string text = {}, TextStyle style = {}, Color color = {});
+
+  // In local units: the size that it takes unshrunk, wrapped at the object's width.
+  Vec2 PreferredSize() const;
+  // The size that the letters have after shrinking.
+  float ShownSize() const { return Layout().fontSize; }
+
+  void Draw(Painter& painter) override;
+  // Around the lines as they are shown.
+  Rect LocalBounds() const override;
+
+  std::string text;
+  TextStyle style;
+
+ private:
+  // A layout, with what it was made from.
+  struct Cache {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+    TextLayout layout;
+  };
+
+  const TextLayout& Layout() const;
+  Rect Block(const TextLayout& layout) const;
+
+  mutable std::optional<Cache> cache_;
+};
