@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+#include "samples.h"
+#include "score.h"
+#include "synth.h"
+
+// Performs sounds and tunes on a set of instruments and masters them. Every sound comes out equally loud, and so does
+// every tune, unless a recipe asks for less; nothing comes near full scale.
+class Studio {
+ public:
+  explicit Studio(const std::vector<Recipe>& instruments);
+
+  // One clip for a tune; one for each variant of a sound.
+  std::vector<Channels> Record(const Recipe& recipe) const;
+
+ private:
+  Channels RecordSound(const Recipe& sound, float detune, Dice& dice) const;
+  Channels RecordTune(const Recipe& tune, Dice& dice) const;
+  // The notes' times are in seconds here.
+  Samples Perform(const Line& play, const std::vector<Note>& notes, float detune, Dice& dice) const;
+
+  std::map<std::string, Recipe> instruments_;
+};
