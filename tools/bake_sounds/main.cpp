@@ -37,7 +37,8 @@ void Bake(const fs::path& instruments, const fs::path& recipes, const fs::path& 
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: bake_sounds INSTRUMENTS RECIPES LIST\nWrites the clips beside LIST, and their names into it.\n";
+    std::cerr
+        << "usage: bake_sounds INSTRUMENTS RECIPES LIST\nWrites the clips beside LIST, and their names into it.\n";
     return 2;
   }
   try {

@@ -14,7 +14,8 @@ struct Note {
   float strength = 1;
 };
 
-// The written music of a recipe. It knows the recipe's phrases and chords, and with them turns a `play` line into notes.
+// The written music of a recipe. It knows the recipe's phrases and chords, and with them turns a `play` line into
+// notes.
 class Score {
  public:
   explicit Score(const Recipe& recipe);

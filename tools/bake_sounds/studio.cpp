@@ -98,7 +98,8 @@ Channels Studio::RecordTune(const Recipe& tune, Dice& dice) const {
   for (const Line& line : tune.lines) {
     if (line.kind == "phrase" || line.kind == "chords") continue;
     if (line.kind != "play") line.Fail("'" + line.kind + "' doesn't belong in a tune");
-    const Samples part = Perform(line, Timed(score.NotesOf(line), beats, beatSeconds, head.Number("swing", 0)), 1, dice);
+    const Samples part =
+        Perform(line, Timed(score.NotesOf(line), beats, beatSeconds, head.Number("swing", 0)), 1, dice);
     // Parts are measured before they are mixed, so a `level` means the same on every instrument.
     const float gain = GainOf(line.Number("level", 0)) / Loudness(part, kNoteWindow);
     const float angle = (line.Number("pan", 0) + 1) * kTurn / 8;

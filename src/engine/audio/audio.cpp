@@ -1,0 +1,147 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/log.h"
+#include "engine/scene/per_run.h"
+#include "engine/scene/time.h"
+
+// Keeps time for the sources that are playing and, when there is a device, tells the mixer about them every frame.
+// Nothing flows back from the device, so a run is the same with and without one.
+class AudioSystem : public System {
+ public:
+  ~AudioSystem() override {
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool OpenDevice() {
+    constexpr int kBufferFrames = 1024;
+    if (device_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SDL_AudioSpec wanted = {.freq = Mixer::kRate,
+                                  .format = AUDIO_F32SYS,
+                                  .channels = 2,
+                                  .samples = kBufferFrames,
+                                  .callback = FillBuffer,
+                                  .userdata = &mixer_};
+    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
+    if (device_) SDL_PauseAudioDevice(device_, SDL_FALSE);
+    if (!device_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return device_ != 0;
+  }
+
+  // Returns the id for the source's new voice.
+  uint64_t Follow(AudioSource& source) {
+    if (std::ranges::count(sources_, Ref<AudioSource>(source)) == 0) sources_.push_back(source);
+    return ++lastVoice_;
+  }
+
+  void Tick(Stage stage) override {
+    if (stage == Stage::Input) KeepTime();
+    if (stage == Stage::EndOfFrame && device_) mixer_.SetVoices(Voices());
+  }
+
+  float GainOf(AudioGroup group) {
+    return decibels[group] <= Audio::kSilentDecibels ? 0 : std::pow(10.f, decibels[group] / 20);
+  }
+
+  Vec2 OffsetFromListener(const AudioSource& source) const {
+    return source.spatial && listener ? source.Position() - listener->Position() : Vec2{};
+  }
+
+  std::map<AudioGroup, float> decibels;
+  float listenerVolume = 1;
+  Ref<Object> listener;
+
+ private:
+  static void FillBuffer(void* mixer, Uint8* bytes, int count) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+  }
+
+  void KeepTime() {
+    std::erase_if(sources_, [](const Ref<AudioSource>& source) { return !source || source->voices_.empty(); });
+    for (const Ref<AudioSource>& source : sources_) {
+      if (source->paused_) continue;
+      for (AudioSource::Voice& voice : source->voices_) {
+        voice.played += Time::RealDelta() * source->pitch;
+        if (source->loop && !voice.oneShot) voice.played = std::fmod(voice.played, voice.clip.Length());
+      }
+      std::erase_if(source->voices_, [](const auto& voice) { return voice.played >= voice.clip.Length(); });
+    }
+  }
+
+  std::vector<Mixer::Voice> Voices() const {
+    std::vector<Mixer::Voice> voices;
+    for (const Ref<AudioSource>& source : sources_) {
+      if (!source) continue;
+      const float heard = source->HeardVolume();
+      const float side = OffsetFromListener(*source).x / source->maxDistance;
+      for (const AudioSource::Voice& voice : source->voices_) {
+        voices.push_back({.id = voice.id,
+                          .pcm = voice.clip.Samples(),
+                          .left = heard * voice.volume * Clamp01(1 - side),
+                          .right = heard * voice.volume * Clamp01(1 + side),
+                          .pitch = source->pitch,
+                          .loop = source->loop && !voice.oneShot,
+                          .paused = source->paused_});
+      }
+    }
+    return voices;
+  }
+
+  std::vector<Ref<AudioSource>> sources_;
+  uint64_t lastVoice_ = 0;
+  Mixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+bool Audio::OpenDevice() {
+  if (PerRun<AudioSystem>().OpenDevice()) return true;
+  Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
+  return false;
+}
+
+float Audio::GroupDecibels(AudioGroup group) { return PerRun<AudioSystem>().decibels[group]; }
+void Audio::SetGroupDecibels(AudioGroup group, float decibels) { PerRun<AudioSystem>().decibels[group] = decibels; }
+float Audio::ListenerVolume() { return PerRun<AudioSystem>().listenerVolume; }
+void Audio::SetListenerVolume(float volume) { PerRun<AudioSystem>().listenerVolume = Clamp01(volume); }
+void Audio::SetListener(Ref<Object> listener) { PerRun<AudioSystem>().listener = listener; }
+
+void AudioSource::Play() {
+  std::erase_if(voices_, [](const Voice& voice) { return !voice.oneShot; });
+  paused_ = false;
+  Start(clip, 1, false);
+}
+
+void AudioSource::PlayOneShot(AudioClip shot, float volumeScale) { Start(std::move(shot), volumeScale, true); }
+
+void AudioSource::Start(AudioClip sound, float volumeScale, bool oneShot) {
+  if (!sound || !IsRunning()) return;
+  voices_.push_back({PerRun<AudioSystem>().Follow(*this), std::move(sound), std::max(volumeScale, 0.f), oneShot});
+}
+
+void AudioSource::Stop() {
+  voices_.clear();
+  paused_ = false;
+}
+
+std::vector<AudioClip> AudioSource::PlayingClips() const {
+  std::vector<AudioClip> clips;
+  for (const Voice& voice : voices_) clips.push_back(voice.clip);
+  return clips;
+}
+
+float AudioSource::HeardVolume() const {
+  if (mute) return 0;
+  AudioSystem& audio = PerRun<AudioSystem>();
+  const float nearness = 1 - InverseLerp(minDistance, maxDistance, audio.OffsetFromListener(*this).Length());
+  const float groups = audio.GainOf(AudioGroup::Master) * (group == AudioGroup::Master ? 1 : audio.GainOf(group));
+  return Clamp01(volume) * nearness * nearness * groups * audio.listenerVolume;
+}

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/scene/time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioSource& source = Spawn<AudioSource>();
+  AudioClip twoSeconds = AudioClip::Named("DollSong5");
+};
+
+TEST_F(AudioTest, SoundsLastTheirLengthInRealTimeWithAndWithoutADevice) {
+  EXPECT_FLOAT_EQ(twoSeconds.Length(), 2);
+  Time::SetScale(0);
+  for (bool device : {false, true}) {
+    ASSERT_TRUE(!device || Audio::OpenDevice());
+    source.PlayOneShot(twoSeconds);
+    RunFor(1);
+    source.Pause();
+    RunFor(5);
+    source.Resume();
+    RunFor(0.95f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+  }
+}
+
+TEST_F(AudioTest, OnlyTheOwnClipLoopsAndDeactivationStopsIt) {
+  source.clip = twoSeconds;
+  source.Play();
+  source.Play();
+  source.loop = true;
+  source.PlayOneShot(AudioClip::Named("Pop"));
+  RunFor(5);
+  EXPECT_EQ(source.PlayingClips(), std::vector{twoSeconds});
+  source.SetActive(false);
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, GroupsListenerAndDistanceScaleWhatIsHeard) {
+  Audio::SetGroupDecibels(AudioGroup::Music, Audio::kSilentDecibels);
+  Audio::SetGroupDecibels(AudioGroup::Master, -20);
+  Audio::SetListenerVolume(0.5f);
+  Audio::SetListener(Instantiate("listener", {}));
+  source.SetPosition({0, (source.minDistance + source.maxDistance) / 2});
+  EXPECT_FLOAT_EQ(source.HeardVolume(), 0.05f);
+  source.spatial = true;
+  EXPECT_FLOAT_EQ(source.HeardVolume(), 0.0125f);
+  source.group = AudioGroup::Music;
+  EXPECT_EQ(source.HeardVolume(), 0);
+}
+
+TEST_F(AudioTest, AMissingSoundIsAFailureAndPlaysNothing) {
+  source.PlayOneShot(AudioClip::Named("NoSuchSound"));
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(Failures::Take().size(), 1u);
+}
+
+// A tenth of a second at half of full scale.
+std::shared_ptr<Pcm> SteadyLevel() {
+  return std::make_shared<Pcm>(Pcm{1, Mixer::kRate, std::vector<int16_t>(Mixer::kRate / 10, INT16_MAX / 2)});
+}
+
+std::vector<float> MixTwoTenths(Mixer& mixer) {
+  std::vector<float> out(2 * Mixer::kRate / 5);
+  mixer.Mix(out);
+  return out;
+}
+
+TEST(MixerTest, AVoiceEndsOnceOrLoopsAndFadesWhenDropped) {
+  Mixer mixer;
+  const Mixer::Voice once = {.id = 1, .pcm = SteadyLevel(), .right = 0};
+  const Mixer::Voice looped = {.id = 2, .pcm = SteadyLevel(), .left = 0, .loop = true};
+  mixer.SetVoices({once, looped});
+  EXPECT_NEAR(MixTwoTenths(mixer)[0], 0.5f, 1e-3f);
+  mixer.SetVoices({once, looped});
+  std::vector<float> out = MixTwoTenths(mixer);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_NEAR(out.back(), 0.5f, 1e-3f);
+  mixer.SetVoices({});
+  out = MixTwoTenths(mixer);
+  EXPECT_NEAR(out[1], 0.5f, 1e-2f);
+  EXPECT_EQ(out.back(), 0);
+}
+
+TEST(MixerTest, APileOfVoicesDoesNotClip) {
+  Mixer mixer;
+  std::vector<Mixer::Voice> pile;
+  for (uint64_t id = 1; id <= 8; ++id) pile.push_back({.id = id, .pcm = SteadyLevel()});
+  mixer.SetVoices(pile);
+  const float peak = std::ranges::max(MixTwoTenths(mixer));
+  EXPECT_TRUE(peak > 0.9f && peak <= 1) << peak;
+}
+
+}  // namespace
