@@ -1,0 +1,76 @@
+#include "game/core/pooling/pooling_manager.h"
+
+#include "engine/base/failure.h"
+#include "engine/scene/random.h"
+#include "game/core/pooling/pooling_table.h"
+
+Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, const PoolPlacement& placement) {
+  const int variantCount = PerRun<PoolingTable>().VariantCount(objectName);
+  if (variantCount == 0) {
+    Failures::Report("Prefab of " + NameOf(objectName) + " is empty");
+    return nullptr;
+  }
+  const int index = Random::Range(0, variantCount);
+  Variant& variant = pools_[objectName].variants[index];
+  Ref<BasePooling> item = TakeParked(variant);
+  if (!item) item = Make(objectName, index);
+
+  Object& object = item->GetObject();
+  // One that was parked because its parent was hidden must not wake up before it is placed.
+  object.SetActive(false);
+  if (placement.parent) object.SetParent(placement.parent);
+  object.SetPosition(placement.position);
+  object.SetLocalScale(placement.scale == Vec2{} ? Vec2{1, 1} : placement.scale);
+  object.SetRotation(placement.rotation == 0 ? variant.rotation : placement.rotation);
+  object.SetActive(true);
+  item->Init();
+  return item;
+}
+
+void PoolingManager::PushToPooler(BasePooling& item) {
+  item.CheckEnum();
+  const auto pool = pools_.find(item.poolName);
+  // The same components also sit on objects that a scene has built for itself, and those belong to no pool.
+  if (pool == pools_.end() || std::exchange(item.queued_, true)) return;
+  pool->second.variants[item.index].parked.push_back(item);
+}
+
+void PoolingManager::DisableAllObject() {
+  for (const auto& [key, pool] : pools_) {
+    // A copy, since a deactivation hook may take more objects.
+    for (const Ref<BasePooling>& item : std::vector(pool.all)) {
+      if (item) item->Disable();
+    }
+  }
+}
+
+Ref<BasePooling> PoolingManager::TakeParked(Variant& variant) {
+  while (!variant.parked.empty()) {
+    const Ref<BasePooling> item = variant.parked.front();
+    variant.parked.pop_front();
+    if (!item) continue;
+    item->queued_ = false;
+    // Its last user may have switched it on again, and then still has it.
+    if (!item->GetObject().IsActiveInScene()) return item;
+  }
+  return nullptr;
+}
+
+BasePooling& PoolingManager::Make(ePrefabPool key, int index) {
+  Pool& pool = pools_[key];
+  if (!pool.holder) {
+    pool.holder = GetObject().AddChild(NameOf(key) + "Parent");
+    pool.holder->SetPosition({});
+  }
+  // Inactive, so that a new object's hooks find it placed, just as a reused one's do.
+  const auto build = [&](Object& root) {
+    PerRun<PoolingTable>().Build(key, index, root);
+    root.SetActive(false);
+  };
+  BasePooling& item = *Instantiate(NameOf(key), build, pool.holder).Get<BasePooling>();
+  item.SetParrentTrans(pool.holder);
+  pool.variants[index].rotation = item.GetObject().LocalRotation();
+  std::erase(pool.all, Ref<BasePooling>());
+  pool.all.push_back(item);
+  return item;
+}

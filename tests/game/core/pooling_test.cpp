@@ -1,0 +1,107 @@
+#include "engine/scene/time.h"
+#include "game/core/pooling/pooling_manager.h"
+#include "game/core/pooling/pooling_table.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct Rocket : BasePooling {
+  void OnEnable() override { enabledAt.push_back(Position()); }
+  void Init() override { ++inits; }
+
+  std::vector<Vec2> enabledAt;
+  int inits = 0;
+};
+
+class PoolingTest : public EngineTest {
+ protected:
+  PoolingTest() {
+    pools.GetObject().KeepAcrossScenes();
+    PerRun<PoolingTable>().Add(ePrefabPool::RocketRgl, [](Object& root) {
+      root.Add<Rocket>();
+      root.SetLocalRotation(30);
+    });
+  }
+
+  Ref<Rocket> Take(const PoolPlacement& placement = {}) {
+    return pools.GetObject<Rocket>(ePrefabPool::RocketRgl, placement);
+  }
+
+  PoolingManager& pools = Spawn<PoolingManager>();
+};
+
+TEST_F(PoolingTest, ARetiredObjectIsReusedAndPlacedBeforeItsHooksRun) {
+  Object& parent = Instantiate("parent", {});
+  const Ref<Rocket> rocket = Take({.parent = parent, .position = {1, 2}, .scale = {3, 3}, .rotation = 90});
+  Object& object = rocket->GetObject();
+  EXPECT_EQ(object.LocalScale(), (Vec2{3, 3}));
+  EXPECT_EQ(object.Rotation(), 90);
+  EXPECT_NE(Take(), rocket);
+
+  rocket->Disable();
+  EXPECT_EQ(Take({.position = {5, 6}}), rocket);
+  EXPECT_EQ(object.Parent().Get(), &parent);
+  EXPECT_EQ(object.LocalScale(), (Vec2{1, 1}));
+  EXPECT_EQ(object.Rotation(), 30);
+  EXPECT_EQ(rocket->enabledAt, (std::vector<Vec2>{{1, 2}, {5, 6}}));
+  EXPECT_EQ(rocket->inits, 2);
+  rocket->ResetToParent();
+  EXPECT_EQ(object.Parent()->name, "RocketRglParent");
+}
+
+TEST_F(PoolingTest, ADelayedRetirementWaitsInGameTimeAndDoesNotHitTheNextUser) {
+  const Ref<Rocket> rocket = Take();
+  rocket->Disable(1.5f);
+  Time::SetScale(0);
+  RunFor(2);
+  Time::SetScale(1);
+  RunFor(1.4f);
+  EXPECT_TRUE(rocket->IsRunning());
+  RunFor(0.2f);
+  EXPECT_FALSE(rocket->IsRunning());
+
+  Take()->Disable(1);
+  pools.DisableAllObject();
+  EXPECT_EQ(Take(), rocket);
+  RunFor(2);
+  EXPECT_TRUE(rocket->IsRunning());
+}
+
+TEST_F(PoolingTest, AnObjectIsNeverHandedToTwoUsers) {
+  const Ref<Rocket> rocket = Take();
+  rocket->SetActive(false);
+  rocket->SetActive(true);
+  EXPECT_NE(Take(), rocket);
+
+  rocket->SetActive(false);
+  rocket->SetActive(true);
+  rocket->SetActive(false);
+  EXPECT_EQ(Take(), rocket);
+  EXPECT_NE(Take(), rocket);
+}
+
+TEST_F(PoolingTest, ObjectsThatDiedWithTheirParentAreSkipped) {
+  Object& parent = Instantiate("parent", {});
+  const Ref<Rocket> rocket = Take({.parent = parent});
+  parent.Destroy();
+  Step();
+  EXPECT_FALSE(rocket);
+  pools.DisableAllObject();
+  EXPECT_TRUE(Take()->IsRunning());
+}
+
+TEST_F(PoolingTest, EachVariantIsDrawnAndHasItsOwnQueueAndAKeyWithoutAnyFails) {
+  EXPECT_FALSE(pools.GetObject(ePrefabPool::Blood));
+  EXPECT_EQ(Failures::Take(), std::vector<std::string>{"Prefab of Blood is empty"});
+
+  for (int i = 0; i < 3; ++i) PerRun<PoolingTable>().Add(ePrefabPool::Blood, [](Object&) {});
+  std::map<BasePooling*, int> draws;
+  for (int i = 0; i < 300; ++i) {
+    ++draws[pools.GetObject(ePrefabPool::Blood).Get()];
+    pools.DisableAllObject();
+  }
+  EXPECT_EQ(draws.size(), 3u);
+  for (const auto& [item, count] : draws) EXPECT_NEAR(count, 100, 30) << item->index;
+}
+
+}  // namespace
