@@ -8,8 +8,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/time.h"
+
+namespace {
+
+Vec2 OffsetFromListener(const AudioSource& source) {
+  return source.spatial ? source.Position() - Camera::MainView().Center() : Vec2{};
+}
+
+}  // namespace
 
 // Keeps time for the sources that are playing and, when there is a device, tells the mixer about them every frame.
 // Nothing flows back from the device, so a run is the same with and without one.
@@ -52,13 +61,8 @@ class AudioSystem : public System {
     return decibels[group] <= Audio::kSilentDecibels ? 0 : std::pow(10.f, decibels[group] / 20);
   }
 
-  Vec2 OffsetFromListener(const AudioSource& source) const {
-    return source.spatial && listener ? source.Position() - listener->Position() : Vec2{};
-  }
-
   std::map<AudioGroup, float> decibels;
   float listenerVolume = 1;
-  Ref<Object> listener;
 
  private:
   static void FillBuffer(void* mixer, Uint8* bytes, int count) {
@@ -112,7 +116,6 @@ float Audio::GroupDecibels(AudioGroup group) { return PerRun<AudioSystem>().deci
 void Audio::SetGroupDecibels(AudioGroup group, float decibels) { PerRun<AudioSystem>().decibels[group] = decibels; }
 float Audio::ListenerVolume() { return PerRun<AudioSystem>().listenerVolume; }
 void Audio::SetListenerVolume(float volume) { PerRun<AudioSystem>().listenerVolume = Clamp01(volume); }
-void Audio::SetListener(Ref<Object> listener) { PerRun<AudioSystem>().listener = listener; }
 
 void AudioSource::Play() {
   std::erase_if(voices_, [](const Voice& voice) { return !voice.oneShot; });
@@ -141,7 +144,7 @@ std::vector<AudioClip> AudioSource::PlayingClips() const {
 float AudioSource::HeardVolume() const {
   if (mute) return 0;
   AudioSystem& audio = PerRun<AudioSystem>();
-  const float nearness = 1 - InverseLerp(minDistance, maxDistance, audio.OffsetFromListener(*this).Length());
+  const float nearness = 1 - InverseLerp(minDistance, maxDistance, OffsetFromListener(*this).Length());
   const float groups = audio.GainOf(AudioGroup::Master) * (group == AudioGroup::Master ? 1 : audio.GainOf(group));
   return Clamp01(volume) * nearness * nearness * groups * audio.listenerVolume;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/base/named_enum.h"
-#include "engine/scene/ref.h"
-
-class Object;
 
 // Every source plays through Music or SoundFX, and both of those through Master.
 NAMED_ENUM(AudioGroup, Master, Music, SoundFX);
@@ -25,8 +22,5 @@ void SetGroupDecibels(AudioGroup group, float decibels);
 // From 0 to 1, over everything.
 float ListenerVolume();
 void SetListenerVolume(float volume);
-
-// Where spatial sources are heard from, usually the camera. Without a listener distance makes no difference.
-void SetListener(Ref<Object> listener);
 
 }  // namespace Audio

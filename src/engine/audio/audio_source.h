@@ -18,7 +18,7 @@ class AudioSource : public Component {
   bool mute = false;
 
   // A spatial source belongs to a place in the world: it is heard from its side, at full volume up to `minDistance`
-  // from the listener and not at all from `maxDistance` on.
+  // from the middle of the view and not at all from `maxDistance` on.
   bool spatial = false;
   float minDistance = 7;
   float maxDistance = 22;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
@@ -47,8 +48,8 @@ TEST_F(AudioTest, GroupsListenerAndDistanceScaleWhatIsHeard) {
   Audio::SetGroupDecibels(AudioGroup::Music, Audio::kSilentDecibels);
   Audio::SetGroupDecibels(AudioGroup::Master, -20);
   Audio::SetListenerVolume(0.5f);
-  Audio::SetListener(Instantiate("listener", {}));
-  source.SetPosition({0, (source.minDistance + source.maxDistance) / 2});
+  Spawn<Camera>().SetPosition({40, 0});
+  source.SetPosition({40, (source.minDistance + source.maxDistance) / 2});
   EXPECT_FLOAT_EQ(source.HeardVolume(), 0.05f);
   source.spatial = true;
   EXPECT_FLOAT_EQ(source.HeardVolume(), 0.0125f);

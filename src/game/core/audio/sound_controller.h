@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+// Flips a sound button between its two pictures. It changes no setting.
+class SoundController : public Component {
+ public:
+  // The button's image; the template binds its click to OnClickSound.
+  Ref<Image> SoundBTN;
+  Sprite SoundOn;
+  Sprite SoundOff;
+
+  void OnClickSound() { SoundBTN->sprite = SoundBTN->sprite == SoundOn ? SoundOff : SoundOn; }
+};
