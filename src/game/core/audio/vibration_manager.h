@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/base/named_enum.h"
 #include "game/core/singleton.h"
-
-enum class Haptic;
-
-NAMED_ENUM(HapticType, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact,
-           SoftImpact, None);
+#include "platform/device.h"
 
 // Asks the device for haptic feedback, if the player allows it.
 class VibrationManager : public SingletonComponent<VibrationManager> {
  public:
   void Vibrate(HapticType type);
-  // The device's name for it. A value that is not listed counts as None.
-  static Haptic GetHapticType(HapticType type);
+  // A value that is not listed counts as None.
+  static HapticType GetHapticType(HapticType type);
 };
