@@ -37,6 +37,7 @@ std::vector<BonePlacement> Chain(const Rig& rig, const RigPose& pose, const std:
     placed[i].joint = parent.joint * Affine::From(joints[i].offset, joints[i].rotation, joints[i].scale);
     placed[i].picture = placed[i].joint * joints[i].stretch * Affine::From(bone.pinned ? Vec2{} : -bone.pivot);
     placed[i].alpha = parent.alpha * pose[i][BoneProperty::Alpha];
+    placed[i].shown = static_cast<int>(pose[i][BoneProperty::Show]);
   }
   return placed;
 }

@@ -10,6 +10,7 @@
 struct BonePlacement {
   Affine joint;    // Its origin is the bone's pivot.
   Affine picture;  // Takes the bone's sprite to its place.
+  int shown = BonePose::kNoPicture;
   float alpha = 1;
 };
 

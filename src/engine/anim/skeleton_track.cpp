@@ -43,7 +43,7 @@ void SkeletonTrack::Start(TrackEntry entry) {
 void SkeletonTrack::Queue(TrackEntry entry, float delay) {
   if (!Current()) return Start(std::move(entry));
   const TrackEntry& before = queue_.empty() ? *Current() : queue_.back().entry;
-  const double startsAt = delay > 0 ? delay : NextCompletion(before) + delay - mixSeconds_;
+  const double startsAt = delay > 0 ? delay : NextCompletion(before) + delay - mixSeconds;
   queue_.push_back({std::move(entry), startsAt});
 }
 
@@ -60,7 +60,7 @@ void SkeletonTrack::Advance(float seconds, const Signal<const std::string&>& onE
     playing.age += seconds;
     playing.entry->time += seconds * std::max(playing.entry->timeScale, 0.f);
   }
-  while (playing_.size() > 1 && playing_[1].age >= mixSeconds_) playing_.erase(playing_.begin());
+  while (playing_.size() > 1 && playing_[1].age >= mixSeconds) playing_.erase(playing_.begin());
 
   Report(current, from, onEvent);
   if (Current() == current.get() && !queue_.empty() && current->time >= queue_.front().startsAt) {
@@ -94,7 +94,7 @@ void SkeletonTrack::Apply(RigPose& pose) const {
   for (size_t i = 1; i < playing_.size(); ++i) {
     RigPose next = below;
     playing_[i].entry->animation->Apply(playing_[i].entry->Playhead(), next);
-    Blend(pose, next, playing_[i].age >= mixSeconds_ ? 1 : playing_[i].age / mixSeconds_);
+    Blend(pose, next, playing_[i].age >= mixSeconds ? 1 : playing_[i].age / mixSeconds);
     pose = std::move(next);
   }
 }

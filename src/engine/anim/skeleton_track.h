@@ -24,8 +24,6 @@ struct TrackEntry {
 // moves clocks and reports events; no pose is worked out until one is asked for.
 class SkeletonTrack {
  public:
-  explicit SkeletonTrack(float mixSeconds) : mixSeconds_(mixSeconds) {}
-
   // Null on an empty track.
   TrackEntry* Current() const { return playing_.empty() ? nullptr : playing_.back().entry.get(); }
   // Replaces what plays and what is queued.
@@ -38,6 +36,9 @@ class SkeletonTrack {
   // The callbacks may play on the track or clear it.
   void Advance(float seconds, const Signal<const std::string&>& onEvent);
   void Apply(RigPose& pose) const;
+
+  // How long a cross-fade takes.
+  float mixSeconds = 0;
 
  private:
   struct Playing {
@@ -52,7 +53,6 @@ class SkeletonTrack {
   void Start(TrackEntry entry);
   void Report(const std::shared_ptr<TrackEntry>& entry, double from, const Signal<const std::string&>& onEvent) const;
 
-  float mixSeconds_;
   std::vector<Playing> playing_;  // Those still fading out, then the current one.
   std::deque<Queued> queue_;
 };

@@ -1,0 +1,151 @@
+#include "engine/anim/skeleton.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/anim/rig_placement.h"
+#include "engine/base/failure.h"
+#include "engine/render/painter.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+// How far a pose is taken to reach beyond the drawing, as a share of the drawing's size.
+constexpr float kPoseMargin = 0.4f;
+
+Rect DrawingBounds(const Rig& rig, const std::vector<Sprite>& sprites) {
+  const std::vector<BonePlacement> placed = PlaceBones(rig, rig.SetupPose());
+  Rect all;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    if (!sprites[i]) continue;
+    const Rect part = placed[rig.pictures[i].bone].picture.Bounds(sprites[i].Bounds());
+    all.min = {std::min(all.min.x, part.min.x), std::min(all.min.y, part.min.y)};
+    all.max = {std::max(all.max.x, part.max.x), std::max(all.max.y, part.max.y)};
+  }
+  return all;
+}
+
+}  // namespace
+
+void Skeleton::SetRig(std::string_view rigName) {
+  for (SkeletonTrack& track : tracks_) track.Clear();
+  rig_ = nullptr;
+  if (!rigName.empty()) Guarded("a skeleton", [&] { rig_ = &Rig::Load(rigName); });
+  SetSkins({});
+  SetToSetupPose();
+}
+
+std::vector<std::string> Skeleton::SkinNames() const {
+  std::vector<std::string> names;
+  if (!rig_) return names;
+  for (const auto& [name, skin] : rig_->skins) names.push_back(name);
+  return names;
+}
+
+void Skeleton::SetSkins(std::vector<std::string> names) {
+  skins_ = std::move(names);
+  if (!rig_) return;
+  sprites_ = rig_->Dress(skins_);
+  slotColors_.assign(rig_->bones.size(), Color{});
+  const Rect drawing = DrawingBounds(*rig_, sprites_);
+  bounds_ = drawing.Grown(Vec2{1, 1} * (drawing.Size().Length() * kPoseMargin));
+}
+
+void Skeleton::SetSlotColor(std::string_view slot, Color slotColor) {
+  const int bone = rig_ ? rig_->FindBone(slot) : -1;
+  if (bone >= 0) slotColors_[bone] = slotColor;
+}
+
+float Skeleton::Duration(std::string_view name) const {
+  return HasAnimation(name) ? rig_->FindAnimation(name)->duration : 0;
+}
+
+void Skeleton::Play(int track, std::string_view name, bool loop, float speed, Callback<> onComplete) {
+  if (HasAnimation(name)) Track(track).Play({rig_->FindAnimation(name), loop, speed, std::move(onComplete)});
+}
+
+void Skeleton::Queue(int track, std::string_view name, bool loop, float speed, Callback<> onComplete, float delay) {
+  if (HasAnimation(name)) Track(track).Queue({rig_->FindAnimation(name), loop, speed, std::move(onComplete)}, delay);
+}
+
+std::string_view Skeleton::CurrentAnimation(int track) const {
+  return Entry(track) ? std::string_view(Entry(track)->animation->name) : std::string_view();
+}
+
+void Skeleton::SetSpeed(int track, float speed) {
+  if (TrackEntry* entry = Entry(track)) entry->timeScale = speed;
+}
+
+void Skeleton::ClearTrack(int track) {
+  if (!Entry(track)) return;
+  restingPose_ = Pose();
+  tracks_[track].Clear();
+}
+
+void Skeleton::ClearTracks() {
+  if (rig_) restingPose_ = Pose();
+  for (SkeletonTrack& track : tracks_) track.Clear();
+}
+
+void Skeleton::SetToSetupPose() {
+  if (!rig_) return;
+  restingPose_ = rig_->SetupPose();
+  slotColors_.assign(rig_->bones.size(), Color{});
+}
+
+Vec2 Skeleton::BonePosition(std::string_view bone) const {
+  const int index = rig_ ? rig_->FindBone(bone) : -1;
+  if (index < 0) throw std::out_of_range("the rig has no bone " + std::string(bone));
+  return GetObject().LocalToWorld() * FigureToLocal(ArtScale()) * Place()[index].joint.origin;
+}
+
+void Skeleton::OnLateUpdate() {
+  const float seconds = (IsOnCanvas() ? Time::RealDelta() : Time::Delta()) * timeScale;
+  for (size_t i = 0; i < tracks_.size(); ++i) tracks_[i].Advance(seconds, onEvent);
+  for (const Tie& follower : followers_) {
+    if (follower.object) follower.object->SetPosition(BonePosition(follower.name));
+  }
+}
+
+void Skeleton::Draw(Painter& painter) {
+  if (!rig_ || hidden) return;
+  const Affine figure = FigureToLocal(painter.state.artScale);
+  const std::vector<BonePlacement> placed = Place();
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const BonePlacement& bone = placed[i];
+    if (bone.shown == BonePose::kNoPicture || !sprites_[bone.shown] || bone.alpha <= 0) continue;
+    painter.Draw(sprites_[bone.shown], figure * bone.picture, slotColors_[i] * Color{}.WithAlpha(bone.alpha));
+  }
+}
+
+Rect Skeleton::LocalBounds() const { return rig_ ? FigureToLocal(ArtScale()).Bounds(bounds_) : Rect{}; }
+
+SkeletonTrack& Skeleton::Track(int index) {
+  if (index >= TrackCount()) tracks_.resize(index + 1);
+  SkeletonTrack& track = tracks_.at(index);
+  track.mixSeconds = rig_->mixSeconds;
+  return track;
+}
+
+TrackEntry* Skeleton::Entry(int track) const {
+  return track >= 0 && track < TrackCount() ? tracks_[track].Current() : nullptr;
+}
+
+RigPose Skeleton::Pose() const {
+  if (std::ranges::none_of(tracks_, &SkeletonTrack::Current)) return restingPose_;
+  RigPose pose = rig_->SetupPose();
+  for (const SkeletonTrack& track : tracks_) track.Apply(pose);
+  return pose;
+}
+
+std::vector<BonePlacement> Skeleton::Place() const {
+  std::vector<std::optional<Vec2>> goals(rig_->limbs.size());
+  for (const Tie& target : targets_) {
+    const auto limb = std::ranges::find(rig_->limbs, target.name, &Rig::Limb::name);
+    if (limb == rig_->limbs.end()) throw std::out_of_range("the rig has no limb " + target.name);
+    if (!target.object) continue;
+    const Affine worldToFigure = (GetObject().LocalToWorld() * FigureToLocal(ArtScale())).Inverse();
+    goals[limb - rig_->limbs.begin()] = worldToFigure * target.object->Position();
+  }
+  return PlaceBones(*rig_, Pose(), goals);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/anim/skeleton.h"
+
+// The animation handle of a character, monster or prop. It acts at once on its skeleton, and remembers the animation
+// it last started, so that state handlers may ask for the same one in every frame without restarting it.
+class SpineAnimationController : public Component {
+ public:
+  using Names = std::vector<std::string>;
+
+  explicit SpineAnimationController(Ref<Skeleton> skeleton = nullptr) : spineSkeleton(skeleton) {}
+
+  // The name last asked for, also if the rig lacks it.
+  const std::string& CurrentAnimationState() const { return currentAnimationState_; }
+  void ResetAnimationState() { currentAnimationState_.clear(); }
+
+  // Does nothing, and drops the callback, if that is the current name.
+  void SetAnimation(std::string_view name, bool loop, float timeScale = 1, Callback<> callBack = {});
+  // Always starts it anew.
+  void SetAnimationLoopSame(std::string_view name, bool loop, float timeScale = 1, Callback<> callBack = {});
+  // Loops for good, and calls back at the `count`-th completion and every later one.
+  void SetAnimationWithLoopCount(std::string_view name, int count, float timeScale = 1, Callback<> callBack = {});
+  void AddAnimation(std::string_view animation, bool loop, int trackIndex = 1, float timeScale = 1,
+                    Callback<> callBack = {});
+  // Each call adds a listener, which is given the events' names.
+  void SetAnimationStateEvent(Callback<const std::string&> handler) { spineSkeleton->onEvent.Connect(handler); }
+  void SetScaleCurrentAnim(int trackIndex, float timeScale = 1) { spineSkeleton->SetSpeed(trackIndex, timeScale); }
+  void SetTimeScaleMain(float value) { spineSkeleton->timeScale = value; }
+  void SetTimeScaleCurrentAnim(float value) { spineSkeleton->SetSpeed(0, value); }
+  float GetTimeDurationAnimation(std::string_view name) const { return spineSkeleton->Duration(name); }
+  bool HasAnimation(std::string_view name) const { return spineSkeleton->HasAnimation(name); }
+  // Empties every track and forgets the current name.
+  void ClearTrack();
+  void ClearTrack(int id);
+  // Empties every track above 0.
+  void ClearTrackAdd();
+
+  // Shows or hides the figure; its animation goes on.
+  void ActiveSkeleton(bool value) { spineSkeleton->hidden = !value; }
+  // While there is no skeleton, the last value of each waits for one.
+  void SetOrderLayer(int value);
+  void SetSortingLayer(std::string value);
+  void SetOpacity(float value) { spineSkeleton->color.a = value; }
+  void SetFadeOpacity(float value, float speed = 2, Callback<> callBack = {});
+  Routine FadeOpacity(float value, float speed = 2, Callback<> callBack = {});
+  Vec2 GetScaleSkeleton() const { return spineSkeleton->scale; }
+  void SetScaleSkeleton(Vec2 scale) { spineSkeleton->scale = scale; }
+  void SetScaleSkeletonX(float value) { spineSkeleton->scale.x = value; }
+  void SetScaleSkeletonY(float value) { spineSkeleton->scale.y = value; }
+  void SetMask(MaskInteraction interaction = MaskInteraction::None) { spineSkeleton->maskInteraction = interaction; }
+  void SetColorSkeletonSlot(const Names& nameSlots, Color color);
+
+  // These two go through MixSkinManager. A "data asset" is the name of a rig.
+  void SetSkin(Names skinName);
+  void ChangeSkeletonDataAsset(std::string_view dataAsset, Names skinName);
+  bool IsSameSkeletonDataAsset(std::string_view dataAsset) const { return spineSkeleton->RigName() == dataAsset; }
+  void ChangeSpineSkeleton(Ref<Skeleton> skeleton) { spineSkeleton = skeleton; }
+
+  Ref<Skeleton> spineSkeleton;
+
+ private:
+  Routine WaitSetSorting(std::function<void(Sorting&)> change);
+
+  std::string currentAnimationState_;
+};
