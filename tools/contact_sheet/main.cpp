@@ -1,8 +1,7 @@
 // Draws the game's art side by side, to be looked at.
 
-#include <fmt/core.h>
-
 #include "app/build_info.h"
+#include "contact_sheet/rigs.h"
 #include "contact_sheet/sheet.h"
 #include "engine/base/failure.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,7 +9,12 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "contact_sheet art PREFIX OUT.png    the sprites whose names begin with PREFIX\n";
+constexpr std::string_view kUsage = R"(usage:
+contact_sheet art PREFIX OUT.png     the sprites whose names begin with PREFIX
+contact_sheet rigs PREFIX OUT.png    the rigs whose names begin with PREFIX, at rest
+contact_sheet skins RIG OUT.png      the rig in each of its skins
+contact_sheet moves RIG OUT.png      the rig in the middle of each of its animations
+)";
 
 std::vector<Exhibit> Art(const std::string& prefix) {
   std::vector<Exhibit> exhibits;
@@ -22,14 +26,23 @@ std::vector<Exhibit> Art(const std::string& prefix) {
   return exhibits;
 }
 
+std::vector<Exhibit> Exhibits(const std::vector<std::string>& args) {
+  if (args.size() == 3) {
+    if (args[0] == "art") return Art(args[1]);
+    if (args[0] == "rigs") return RigExhibits(args[1]);
+    if (args[0] == "skins") return SkinExhibits(args[1]);
+    if (args[0] == "moves") return AnimationExhibits(args[1]);
+  }
+  throw std::runtime_error(std::string(kUsage));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   Engine engine({.assetDirs = {kSourceAssetsDir, kBakedAssetsDir}});
   Guarded("contact_sheet", [&] {
-    if (args.size() != 3 || args[0] != "art") throw std::runtime_error(fmt::format("usage:\n{}", kUsage));
-    const std::vector<Exhibit> exhibits = Art(args[1]);
+    const std::vector<Exhibit> exhibits = Exhibits(args);
     if (exhibits.empty()) throw std::runtime_error("nothing begins with " + args[1]);
     if (!SaveContactSheet(exhibits, args[2])) throw std::runtime_error("can't write " + args[2]);
   });

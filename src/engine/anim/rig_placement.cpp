@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/painter.h"
+
 namespace {
 
 // A limb stretches before it is quite straight, so that its elbow never snaps.
@@ -36,7 +38,7 @@ std::vector<BonePlacement> Chain(const Rig& rig, const RigPose& pose, const std:
     const BonePlacement parent = bone.parent < 0 ? BonePlacement{} : placed[bone.parent];
     placed[i].joint = parent.joint * Affine::From(joints[i].offset, joints[i].rotation, joints[i].scale);
     placed[i].picture = placed[i].joint * joints[i].stretch * Affine::From(bone.pinned ? Vec2{} : -bone.pivot);
-    placed[i].alpha = parent.alpha * pose[i][BoneProperty::Alpha];
+    placed[i].color.a = parent.color.a * pose[i][BoneProperty::Alpha];
     placed[i].shown = static_cast<int>(pose[i][BoneProperty::Show]);
   }
   return placed;
@@ -88,4 +90,23 @@ std::vector<BonePlacement> PlaceBones(const Rig& rig, const RigPose& pose,
     placed = Chain(rig, pose, joints);
   }
   return placed;
+}
+
+Rect ShownBounds(const std::vector<BonePlacement>& placed, const std::vector<Sprite>& sprites) {
+  Rect all;
+  for (const BonePlacement& bone : placed) {
+    if (bone.shown == BonePose::kNoPicture || !sprites[bone.shown]) continue;
+    const Rect part = bone.picture.Bounds(sprites[bone.shown].Bounds());
+    all.min = {std::min(all.min.x, part.min.x), std::min(all.min.y, part.min.y)};
+    all.max = {std::max(all.max.x, part.max.x), std::max(all.max.y, part.max.y)};
+  }
+  return all;
+}
+
+void PaintBones(Painter& painter, const Affine& figure, const std::vector<BonePlacement>& placed,
+                const std::vector<Sprite>& sprites) {
+  for (const BonePlacement& bone : placed) {
+    if (bone.shown == BonePose::kNoPicture || !sprites[bone.shown] || bone.color.a <= 0) continue;
+    painter.Draw(sprites[bone.shown], figure * bone.picture, bone.color);
+  }
 }

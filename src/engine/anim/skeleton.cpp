@@ -10,20 +10,8 @@
 
 namespace {
 
-// How far a pose is taken to reach beyond the drawing, as a share of the drawing's size.
-constexpr float kPoseMargin = 0.4f;
-
-Rect DrawingBounds(const Rig& rig, const std::vector<Sprite>& sprites) {
-  const std::vector<BonePlacement> placed = PlaceBones(rig, rig.SetupPose());
-  Rect all;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    if (!sprites[i]) continue;
-    const Rect part = placed[rig.pictures[i].bone].picture.Bounds(sprites[i].Bounds());
-    all.min = {std::min(all.min.x, part.min.x), std::min(all.min.y, part.min.y)};
-    all.max = {std::max(all.max.x, part.max.x), std::max(all.max.y, part.max.y)};
-  }
-  return all;
-}
+// A pose is taken to reach this much farther from the origin than the drawing does, in any direction.
+constexpr float kPoseReach = 1.4f;
 
 }  // namespace
 
@@ -47,8 +35,9 @@ void Skeleton::SetSkins(std::vector<std::string> names) {
   if (!rig_) return;
   sprites_ = rig_->Dress(skins_);
   slotColors_.assign(rig_->bones.size(), Color{});
-  const Rect drawing = DrawingBounds(*rig_, sprites_);
-  bounds_ = drawing.Grown(Vec2{1, 1} * (drawing.Size().Length() * kPoseMargin));
+  const Rect drawing = ShownBounds(PlaceBones(*rig_, rig_->SetupPose()), sprites_);
+  const float reach = std::max({-drawing.min.x, -drawing.min.y, drawing.max.x, drawing.max.y}) * kPoseReach;
+  bounds_ = {{-reach, -reach}, {reach, reach}};
 }
 
 void Skeleton::SetSlotColor(std::string_view slot, Color slotColor) {
@@ -109,13 +98,9 @@ void Skeleton::OnLateUpdate() {
 
 void Skeleton::Draw(Painter& painter) {
   if (!rig_ || hidden) return;
-  const Affine figure = FigureToLocal(painter.state.artScale);
-  const std::vector<BonePlacement> placed = Place();
-  for (size_t i = 0; i < placed.size(); ++i) {
-    const BonePlacement& bone = placed[i];
-    if (bone.shown == BonePose::kNoPicture || !sprites_[bone.shown] || bone.alpha <= 0) continue;
-    painter.Draw(sprites_[bone.shown], figure * bone.picture, slotColors_[i] * Color{}.WithAlpha(bone.alpha));
-  }
+  std::vector<BonePlacement> placed = Place();
+  for (size_t i = 0; i < placed.size(); ++i) placed[i].color = placed[i].color * slotColors_[i];
+  PaintBones(painter, FigureToLocal(painter.state.artScale), placed, sprites_);
 }
 
 Rect Skeleton::LocalBounds() const { return rig_ ? FigureToLocal(ArtScale()).Bounds(bounds_) : Rect{}; }

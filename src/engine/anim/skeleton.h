@@ -93,10 +93,10 @@ class Skeleton : public Graphic {
 
   const Rig* rig_ = nullptr;
   std::vector<std::string> skins_;
-  std::vector<Sprite> sprites_;     // For each of the rig's pictures.
-  std::vector<Color> slotColors_;   // For each bone.
-  Rect bounds_;                     // In the rig's units.
-  RigPose restingPose_;             // Shown while no track plays.
+  std::vector<Sprite> sprites_;       // For each of the rig's pictures.
+  std::vector<Color> slotColors_;     // For each bone.
+  Rect bounds_;                       // In the rig's units.
+  RigPose restingPose_;               // Shown while no track plays.
   std::deque<SkeletonTrack> tracks_;  // A deque, because a track's callback may add another.
   std::vector<Tie> followers_;
   std::vector<Tie> targets_;
