@@ -25,7 +25,8 @@ struct AdRevenue {
   Json extras;
 };
 
-// Tells which campaign brought a player, and what the player's ads earned. An event's values are a flat object of texts.
+// Tells which campaign brought a player, and what the player's ads earned. An event's values are a flat object of
+// texts.
 class AttributionService {
  public:
   virtual ~AttributionService() = default;

@@ -41,6 +41,8 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   // The balances that the counters show. They trail the real ones while a reward's icons are in flight.
   int CoinFake = 0;
   int DiamondFake = 0;
+  // Set at the very first launch, until home has shown the profile popup.
+  bool canShowProfile = false;
   // The mode whose card was tapped last.
   int CurrentNightPlay = 0;
   // The scroll step of home's mode list.

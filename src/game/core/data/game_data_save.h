@@ -57,11 +57,11 @@ struct SkillData {
 // One key, and so one file, for each field of GameDataSave.
 NAMED_ENUM(eData, None, FirstOpen, FirstLogin, FirstPlay, Rated, GDPR = 7, GDPRShowed, Coin, Diamond, CurrentLevel,
            LevelUnlocked, CurrentNight, VictoryCount, LoseCount, CountGoBackHome, CountWinShowMoreDiamond,
-           CountGamePlay, CountGameStart, CurrentWinCount, CurrentLevelRunMode, CurrentLevelRLGL,
-           ListLevelPlayInfoData, ListLevelUnlockID, CheckVictoryUnlockMode, MuteAll, Music, SoundFX, Vibrate,
-           MasterVolume, MusicVolume, SoundFXVolume, SkinSelectedID, TrySkinSelectedID, ListSkinUnlockedID,
-           LastSkinSelectedID, ListSkinAdsProgressData, CountRewardLottery, LevelShowLottery, IndexOfDayDaily,
-           DayClamReward, Day, FirstDay, ListPersonalItemData, listSkinIDAddedPersonal, ListWeaponSkinIDAddedPersonal,
+           CountGamePlay, CountGameStart, CurrentWinCount, CurrentLevelRunMode, CurrentLevelRLGL, ListLevelPlayInfoData,
+           ListLevelUnlockID, CheckVictoryUnlockMode, MuteAll, Music, SoundFX, Vibrate, MasterVolume, MusicVolume,
+           SoundFXVolume, SkinSelectedID, TrySkinSelectedID, ListSkinUnlockedID, LastSkinSelectedID,
+           ListSkinAdsProgressData, CountRewardLottery, LevelShowLottery, IndexOfDayDaily, DayClamReward, Day, FirstDay,
+           ListPersonalItemData, listSkinIDAddedPersonal, ListWeaponSkinIDAddedPersonal,
            ListPersonalCardOpenedRewardCountData, timeResetPersonal, FirstTimeOpenSpin, StartAngleSpin, TimeSpin,
            IdSkinSpin, IdWeaponSkinSpin, ListSkillData = 57, PlayerName, SkillBattleSelected, ListSkillBattleUnlocked,
            ProgressSkinVictoryCurrentCount, ListIdSkinVictoryProgressDisplayed, CurrentChallengeLevel,
@@ -159,5 +159,17 @@ struct GameDataSave {
   std::vector<int> ListNodeLevel;
   int NumChildren = 0;
 
-  RECORD_FIELDS(FirstOpen, FirstLogin, FirstPlay, Rated, GDPR, GDPRShowed, Coin, Diamond, CurrentLevel, LevelUnlocked, CurrentNight, VictoryCount, LoseCount, CountGoBackHome, CountWinShowMoreDiamond, CountGamePlay, CountGameStart, CurrentWinCount, CurrentLevelRunMode, CurrentLevelRLGL, ListLevelPlayInfoData, ListLevelUnlockID, CheckVictoryUnlockMode, MuteAll, Music, SoundFX, Vibrate, MasterVolume, MusicVolume, SoundFXVolume, SkinSelectedID, TrySkinSelectedID, ListSkinUnlockedID, LastSkinSelectedID, ListSkinAdsProgressData, CountRewardLottery, LevelShowLottery, IndexOfDayDaily, DayClamReward, Day, FirstDay, ListPersonalItemData, listSkinIDAddedPersonal, ListWeaponSkinIDAddedPersonal, ListPersonalCardOpenedRewardCountData, timeResetPersonal, FirstTimeOpenSpin, StartAngleSpin, TimeSpin, IdSkinSpin, IdWeaponSkinSpin, ListSkillData, PlayerName, SkillBattleSelected, ListSkillBattleUnlocked, ProgressSkinVictoryCurrentCount, ListIdSkinVictoryProgressDisplayed, CurrentChallengeLevel, IdSkinGetChallenge, IdPetGetChallenge, PetIdSelected, ListPetUnlocked, ListPetAdsProgressData, EventDiamondAdsEnded, TimeEventDiamondAds, DayShowEventDiamondAds, ListSkinChildren, ListNodeLevel, NumChildren);
+  RECORD_FIELDS(FirstOpen, FirstLogin, FirstPlay, Rated, GDPR, GDPRShowed, Coin, Diamond, CurrentLevel, LevelUnlocked,
+                CurrentNight, VictoryCount, LoseCount, CountGoBackHome, CountWinShowMoreDiamond, CountGamePlay,
+                CountGameStart, CurrentWinCount, CurrentLevelRunMode, CurrentLevelRLGL, ListLevelPlayInfoData,
+                ListLevelUnlockID, CheckVictoryUnlockMode, MuteAll, Music, SoundFX, Vibrate, MasterVolume, MusicVolume,
+                SoundFXVolume, SkinSelectedID, TrySkinSelectedID, ListSkinUnlockedID, LastSkinSelectedID,
+                ListSkinAdsProgressData, CountRewardLottery, LevelShowLottery, IndexOfDayDaily, DayClamReward, Day,
+                FirstDay, ListPersonalItemData, listSkinIDAddedPersonal, ListWeaponSkinIDAddedPersonal,
+                ListPersonalCardOpenedRewardCountData, timeResetPersonal, FirstTimeOpenSpin, StartAngleSpin, TimeSpin,
+                IdSkinSpin, IdWeaponSkinSpin, ListSkillData, PlayerName, SkillBattleSelected, ListSkillBattleUnlocked,
+                ProgressSkinVictoryCurrentCount, ListIdSkinVictoryProgressDisplayed, CurrentChallengeLevel,
+                IdSkinGetChallenge, IdPetGetChallenge, PetIdSelected, ListPetUnlocked, ListPetAdsProgressData,
+                EventDiamondAdsEnded, TimeEventDiamondAds, DayShowEventDiamondAds, ListSkinChildren, ListNodeLevel,
+                NumChildren);
 };

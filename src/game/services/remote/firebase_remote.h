@@ -74,7 +74,10 @@ class FirebaseRemote : public SingletonComponent<FirebaseRemote> {
   }
 
  private:
-  using Records = std::tuple<GameRemote, SpinConfig, LotteryConfig, DailyRewardConfig, PersonalConfig, SkinConfig, SpecialOfferConfig, SelectModeConfig, DataConfig, GamePlayConfig, BoosterBattleConfig, BoosterNormalConfig, ModeRunTopDown, AdRewardConfig, PetConfig, DiamondAdsEvent, ChallengeRemote, FirebaseService::LosePopup, WinPopup>;
+  using Records = std::tuple<GameRemote, SpinConfig, LotteryConfig, DailyRewardConfig, PersonalConfig, SkinConfig,
+                             SpecialOfferConfig, SelectModeConfig, DataConfig, GamePlayConfig, BoosterBattleConfig,
+                             BoosterNormalConfig, ModeRunTopDown, AdRewardConfig, PetConfig, DiamondAdsEvent,
+                             ChallengeRemote, FirebaseService::LosePopup, WinPopup>;
 
   template <class Config>
   const Config& Get() const {

@@ -11,8 +11,8 @@ struct GameRemote {
   static constexpr char kKey[] = "GameRemote";
 
   bool NoInternetBlock = false;
-  int CoinGetInReward = 0;  // For a video in the shops.
-  int DiamondGetInReward = 0;  // For a video when diamonds run short, and on the victory popup.
+  int CoinGetInReward = 0;       // For a video in the shops.
+  int DiamondGetInReward = 0;    // For a video when diamonds run short, and on the victory popup.
   std::vector<int> CoinWinMode;  // By mode index.
   int DiamondWinMode = 0;
   float SizeCameraGameplay = 0;
@@ -20,29 +20,32 @@ struct GameRemote {
   int DiamondGetInGift = 0;  // Offered in place of a new skin.
   bool useAppopenFloor = false;
   bool ShowMoregameVictory = false;  // The victory popup promotes other games.
-  int BonusDiamondRewardAds = 0;  // On top of every video's own reward.
-  int MoreTimeLoseNormal = 0;  // Seconds granted by the more-time offer.
+  int BonusDiamondRewardAds = 0;     // On top of every video's own reward.
+  int MoreTimeLoseNormal = 0;        // Seconds granted by the more-time offer.
   int CoinIngameValue = 0;
   int DiamondIngameValue = 0;
   bool ShowInterOnTarget = false;  // An interstitial follows each delivery in a night.
   bool ShowBannerIngame = false;
-  RECORD_FIELDS(NoInternetBlock, CoinGetInReward, DiamondGetInReward, CoinWinMode, DiamondWinMode, SizeCameraGameplay, useAdsIngame, DiamondGetInGift, useAppopenFloor, ShowMoregameVictory, BonusDiamondRewardAds, MoreTimeLoseNormal, CoinIngameValue, DiamondIngameValue, ShowInterOnTarget, ShowBannerIngame);
+  RECORD_FIELDS(NoInternetBlock, CoinGetInReward, DiamondGetInReward, CoinWinMode, DiamondWinMode, SizeCameraGameplay,
+                useAdsIngame, DiamondGetInGift, useAppopenFloor, ShowMoregameVictory, BonusDiamondRewardAds,
+                MoreTimeLoseNormal, CoinIngameValue, DiamondIngameValue, ShowInterOnTarget, ShowBannerIngame);
 };
 
 // The lucky wheel. The four lists hold one entry for each slice.
 struct SpinConfig {
   static constexpr char kKey[] = "SpinConfig";
 
-  int TimeResetSpin = 0;  // Hours between free spins.
+  int TimeResetSpin = 0;                  // Hours between free spins.
   std::vector<float> ListPercentageSpin;  // Weights; only their ratios matter.
-  std::vector<int> ListTypeSpinReward;  // RewardType.
-  std::vector<int> ListTypeSpin;  // ItemResourceType.
+  std::vector<int> ListTypeSpinReward;    // RewardType.
+  std::vector<int> ListTypeSpin;          // ItemResourceType.
   std::vector<int> ListValueSpin;
   int DefaultSpinReward = 0;
   int DefaultDiamondSpinReward = 0;
   int StarSpin = 0;
   int DiamondSpin = 0;
-  RECORD_FIELDS(TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin, ListValueSpin, DefaultSpinReward, DefaultDiamondSpinReward, StarSpin, DiamondSpin);
+  RECORD_FIELDS(TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin, ListValueSpin, DefaultSpinReward,
+                DefaultDiamondSpinReward, StarSpin, DiamondSpin);
 };
 
 struct LotteryConfig {
@@ -72,7 +75,9 @@ struct DailyRewardConfig {
   int DiamonDay7 = 0;
   int DailyGiftDay7HadSkin = 0;
   int DiamonDay7HadSkin = 0;
-  RECORD_FIELDS(FirstDailyRewardLevel, DailySkinDay3, DailySkinDay5, DailySkinDay7, DailyGiftDay1, DailyGiftDay2, DailyGiftDay3, DailyGiftDay4, DailyGiftDay5, DailyGiftDay6, DailyGiftDay7, DiamonDay7, DailyGiftDay7HadSkin, DiamonDay7HadSkin);
+  RECORD_FIELDS(FirstDailyRewardLevel, DailySkinDay3, DailySkinDay5, DailySkinDay7, DailyGiftDay1, DailyGiftDay2,
+                DailyGiftDay3, DailyGiftDay4, DailyGiftDay5, DailyGiftDay6, DailyGiftDay7, DiamonDay7,
+                DailyGiftDay7HadSkin, DiamonDay7HadSkin);
 };
 
 struct PersonalConfig {
@@ -84,7 +89,8 @@ struct PersonalConfig {
   int RareItemAdsCount = 0;
   int WeaponItemAdsCount = 0;
   int LevelShowTutorialPersonal = 0;
-  RECORD_FIELDS(TimeResetPersonal, CommonItemAdsCount, EpicItemAdsCount, RareItemAdsCount, WeaponItemAdsCount, LevelShowTutorialPersonal);
+  RECORD_FIELDS(TimeResetPersonal, CommonItemAdsCount, EpicItemAdsCount, RareItemAdsCount, WeaponItemAdsCount,
+                LevelShowTutorialPersonal);
 };
 
 // The skin shop, whose three pages sell for videos, diamonds and coins.
@@ -95,11 +101,12 @@ struct SkinConfig {
   std::vector<int> ListSkinRandompage1;
   std::vector<int> ListSkinRandompage2;
   std::vector<int> ListSkinRandompage3;
-  std::vector<int> ListPirceRandom;  // Coins, by how many skins of page 3 are owned.
+  std::vector<int> ListPirceRandom;         // Coins, by how many skins of page 3 are owned.
   std::vector<int> ListPriceRandomDiamond;  // Diamonds, by how many skins of page 2 are owned.
-  std::vector<int> SkinProgress;  // Videos to watch, by skin id.
+  std::vector<int> SkinProgress;            // Videos to watch, by skin id.
   int DiamondUnlockSkin = 0;
-  RECORD_FIELDS(ListTotalSkin, ListSkinRandompage1, ListSkinRandompage2, ListSkinRandompage3, ListPirceRandom, ListPriceRandomDiamond, SkinProgress, DiamondUnlockSkin);
+  RECORD_FIELDS(ListTotalSkin, ListSkinRandompage1, ListSkinRandompage2, ListSkinRandompage3, ListPirceRandom,
+                ListPriceRandomDiamond, SkinProgress, DiamondUnlockSkin);
 };
 
 struct SpecialOfferConfig {
@@ -115,7 +122,7 @@ struct SelectModeConfig {
 
   std::vector<int> DiamondUnlockNight;
   bool CheckVictoryUnlockMode = false;  // The cards' titles are numbered.
-  bool UseDiamondPlayMode = false;  // Every play costs diamonds, instead of unlocking a mode once.
+  bool UseDiamondPlayMode = false;      // Every play costs diamonds, instead of unlocking a mode once.
   std::vector<int> DiamondPlayMode;
   RECORD_FIELDS(DiamondUnlockNight, CheckVictoryUnlockMode, UseDiamondPlayMode, DiamondPlayMode);
 };
@@ -123,7 +130,7 @@ struct SelectModeConfig {
 struct DataConfig {
   static constexpr char kKey[] = "DataConfig";
 
-  std::string ListNamePlayer;  // For computer players, separated by ";".
+  std::string ListNamePlayer;   // For computer players, separated by ";".
   std::vector<int> OderOfMode;  // The mode index of each card.
   RECORD_FIELDS(ListNamePlayer, OderOfMode);
 };
@@ -132,11 +139,11 @@ struct GamePlayConfig {
   static constexpr char kKey[] = "GamePlayConfig";
 
   bool InfinityRevive = false;
-  int ReviveTimeBonus = 0;  // Seconds.
-  std::vector<float> BossScale;  // By card position.
+  int ReviveTimeBonus = 0;              // Seconds.
+  std::vector<float> BossScale;         // By card position.
   std::vector<int> NightTargetObjects;  // By mode index.
-  bool EasyOnFirstPlay = false;  // More time and an automatic revive until the first win.
-  bool FreeRevive = false;  // After two declined offers the next is free.
+  bool EasyOnFirstPlay = false;         // More time and an automatic revive until the first win.
+  bool FreeRevive = false;              // After two declined offers the next is free.
   RECORD_FIELDS(InfinityRevive, ReviveTimeBonus, BossScale, NightTargetObjects, EasyOnFirstPlay, FreeRevive);
 };
 
@@ -178,7 +185,7 @@ struct PetConfig {
 
   std::vector<int> ListSkinProgress;
   std::vector<int> ListSkinUnlockWithDiamond;
-  std::vector<int> ListDiamondUnlock;  // By how many pets of the second page are owned.
+  std::vector<int> ListDiamondUnlock;   // By how many pets of the second page are owned.
   std::vector<int> ListProgressUnlock;  // Videos to watch, by pet id.
   RECORD_FIELDS(ListSkinProgress, ListSkinUnlockWithDiamond, ListDiamondUnlock, ListProgressUnlock);
 };
