@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/offscreen_indicator.h"
+#include "engine/render/particle_system.h"
+
+// The shared stock of visual effects. Each is made of ParticleSystems: the one that is returned, or the one on a
+// template's root, leads the rest. Sizes are in art units; scale the object for another size.
+namespace effects {
+
+// --- Decoration. Each adds a child of that name, in the world or on a canvas, and runs while the game is paused. ---
+
+// Twinkles that keep coming within an area.
+ParticleSystem& Sparkles(Object& parent, std::string name, Vec2 area, Color color = Color::Hex(0xffe9a3));
+// Slow specks of light that drift through an area.
+ParticleSystem& Motes(Object& parent, std::string name, Vec2 area, Color color = Color::Hex(0xffe9a3));
+// A wheel of light that turns behind a prize.
+ParticleSystem& Sunburst(Object& parent, std::string name, float size, Color color = Color::Hex(0xffd66b));
+// Confetti that keeps falling over a whole canvas.
+ParticleSystem& ConfettiRain(Object& parent, std::string name);
+
+// These wait for Play().
+// A flash and a ring of stars, for something won or unlocked.
+ParticleSystem& StarBurst(Object& parent, std::string name, Vec2 at = {});
+// A volley of confetti towards that angle, far enough to cross half a canvas.
+ParticleSystem& ConfettiCannon(Object& parent, std::string name, Vec2 at, float degrees = 90);
+// Streaks behind a figure that runs to the right, until Stop().
+ParticleSystem& SpeedTrail(Object& parent, std::string name, Vec2 at = {});
+// Specks drawn in from that far away, until Stop().
+ParticleSystem& Suction(Object& parent, std::string name, float radius);
+
+// An inactive child that points to its parent from the screen's edge while it is active.
+OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon);
+
+// What a LineRenderer shows between the two ends of a beam.
+inline constexpr const char* kBeamSprite = "effects/bits/beam";
+
+// --- Templates. Each plays whenever its object is activated. ---
+
+void BuildJuiceSplash(Object& root);
+void BuildShieldBreak(Object& root);
+void BuildBeamStart(Object& root);
+void BuildBeamEnd(Object& root);
+void BuildWarning(Object& root);
+void BuildExplosion(Object& root);
+void BuildObstacleBreak(Object& root);
+void BuildConfettiBurst(Object& root);
+void BuildCoinGlint(Object& root);
+void BuildDiamondGlint(Object& root);
+void BuildRunDust(Object& root);
+// Its child "smokeRotateTrans" is the plume, which blows along its own y axis.
+void BuildJumpDust(Object& root);
+void BuildLandingDust(Object& root);
+void BuildSoulBurst(Object& root);
+// For a canvas.
+void BuildCounterFlash(Object& root);
+void BuildStarFlash(Object& root);
+
+}  // namespace effects
