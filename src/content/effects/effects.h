@@ -3,8 +3,8 @@
 #include "engine/render/offscreen_indicator.h"
 #include "engine/render/particle_system.h"
 
-// The shared stock of visual effects. Each is made of ParticleSystems: the one that is returned, or the one on a
-// template's root, leads the rest. Sizes are in art units; scale the object for another size.
+// The shared stock of visual effects. Each is made of ParticleSystems: the one that is returned
+// leads the rest. Sizes are in art units; scale the object for another size.
 namespace effects {
 
 // --- Decoration. Each adds a child of that name, in the world or on a canvas, and runs while the game is paused. ---
@@ -34,25 +34,7 @@ OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon);
 // What a LineRenderer shows between the two ends of a beam.
 inline constexpr const char* kBeamSprite = "effects/bits/beam";
 
-// --- Templates. Each plays whenever its object is activated. ---
-
-void BuildJuiceSplash(Object& root);
-void BuildShieldBreak(Object& root);
-void BuildBeamStart(Object& root);
-void BuildBeamEnd(Object& root);
-void BuildWarning(Object& root);
-void BuildExplosion(Object& root);
-void BuildObstacleBreak(Object& root);
-void BuildConfettiBurst(Object& root);
-void BuildCoinGlint(Object& root);
-void BuildDiamondGlint(Object& root);
-void BuildRunDust(Object& root);
-// Its child "smokeRotateTrans" is the plume, which blows along its own y axis.
-void BuildJumpDust(Object& root);
-void BuildLandingDust(Object& root);
-void BuildSoulBurst(Object& root);
-// For a canvas.
-void BuildCounterFlash(Object& root);
-void BuildStarFlash(Object& root);
+// Gives the pools the templates of all keys that are nothing but an effect. Each plays whenever it is taken.
+void RegisterPools();
 
 }  // namespace effects

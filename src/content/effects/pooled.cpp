@@ -1,6 +1,8 @@
 #include "content/effects/effects.h"
 #include "content/effects/pieces.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/pooling/pooling_table.h"
+#include "game/sidemodes/run/run_effects.h"
 
 namespace effects {
 namespace {
@@ -33,8 +35,6 @@ void Glint(Object& root, Color color) {
   Combine(root, {Flash(190, color), Shockwave(150, color), Streaks(7, 95, kCream), Twinkles(7, 95, color)});
 }
 
-}  // namespace
-
 void BuildJuiceSplash(Object& root) {
   ParticleOptions drops = Debris(Bits({"drop"}), 16, 50, 720);
   drops.aligned = true;
@@ -54,7 +54,7 @@ void BuildShieldBreak(Object& root) {
 }
 
 void BuildBeamStart(Object& root) {
-  Combine(root, {Throb("glow", 220, kBeamRed), Throb("twinkle", 120, kCream),
+  root.Add<VFXController>().particleSys = Combine(root, {Throb("glow", 220, kBeamRed), Throb("twinkle", 120, kCream),
                  {.sprites = Bits({"ring"}), .colors = {kBeamRed}, .rate = 4, .loop = true, .lifetime = 0.4f, .size = 170,
                   .endScale = 0.25f, .fadeIn = 0.5f, .material = kBright}});
 }
@@ -105,6 +105,7 @@ void BuildJumpDust(Object& root) {
   Combine(root, {Dust(3, {0, 15}, 260), Dust(3, {165, 180}, 260)});
   Object& plume = root.AddChild("smokeRotateTrans");
   Combine(plume, {Dust(6, {82, 98}, 620)});
+  root.Add<SmokeJumpUpController>().smokeRotateTrans = plume;
 }
 
 void BuildLandingDust(Object& root) { Combine(root, {Dust(6, {0, 18}, 620), Dust(6, {162, 180}, 620)}); }
@@ -126,6 +127,29 @@ void BuildStarFlash(Object& root) {
                  {.sprites = Bits({"rays"}), .colors = {kCream}, .burst = 1, .lifetime = 0.7f, .size = 220, .spin = 60, .endScale = 2.4f,
                   .fadeOut = 0.6f, .material = kBright},
                  Shockwave(400, kGold), Twinkles(12, 230, kGold), Stars(9, 230)});
+}
+
+}  // namespace
+
+void RegisterPools() {
+  PoolingTable& table = PerRun<PoolingTable>();
+  table.Add(ePrefabPool::Blood, BuildJuiceSplash);
+  table.Add(ePrefabPool::ShieldBreakVFX, BuildShieldBreak);
+  table.Add(ePrefabPool::BeamRedStartLaser, BuildBeamStart);
+  table.Add(ePrefabPool::BeamRedEndLaser, BuildBeamEnd);
+  table.Add(ePrefabPool::WarningPrefab, BuildWarning);
+  table.Add(ePrefabPool::BoomExplosionVFX, BuildExplosion);
+  table.Add(ePrefabPool::ObstacleExplosionVFX, BuildObstacleBreak);
+  table.Add(ePrefabPool::ConfettiExplosionVFX, BuildConfettiBurst);
+  table.Add(ePrefabPool::VfxCollectCoin, BuildCoinGlint);
+  table.Add(ePrefabPool::VfxCollectCoinLocal, BuildCoinGlint);
+  table.Add(ePrefabPool::VfxCollectDiamondLocal, BuildDiamondGlint);
+  table.Add(ePrefabPool::SmokeRunVFX, BuildRunDust);
+  table.Add(ePrefabPool::SmokeJumpUp, BuildJumpDust);
+  table.Add(ePrefabPool::SmokeJumpDown, BuildLandingDust);
+  table.Add(ePrefabPool::SoulExplosion, BuildSoulBurst);
+  table.Add(ePrefabPool::FlashMagic, BuildCounterFlash);
+  table.Add(ePrefabPool::FlashStarVFX, BuildStarFlash);
 }
 
 }  // namespace effects

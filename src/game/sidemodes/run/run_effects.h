@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class AudioSource;
+class ParticleSystem;
+
+// A pooled effect that its user starts and stops, such as the glare where a beam begins.
+class VFXController : public Component {
+ public:
+  Ref<ParticleSystem> particleSys;
+  // Optional.
+  Ref<AudioSource> audioSource;
+
+  void PlayParticle(bool play);
+  void PlayAudio();
+  void StopAudio();
+};
+
+// The dust of a jump, with a plume that can be aimed.
+class SmokeJumpUpController : public Component {
+ public:
+  Ref<Object> smokeRotateTrans;
+
+  // Turns the plume's y axis towards that point of the effect.
+  void SetRotateSmoke(float x, float y);
+};

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/assets/bitmap.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/files.h"
+#include "engine/render/atlas.h"
+#include "support/engine_test.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ShippedArt = EngineTest;
+
+TEST_F(ShippedArt, EverySpriteDrawsSomething) {
+  const std::vector<std::string> names = Sprite::Names();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const Bitmap bitmap = Sprite(name).Source().Rasterize(48, 48);
+    EXPECT_TRUE(std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a > 0; })) << name;
+  }
+}
+
+class Art : public testing::Test {
+ protected:
+  void AddSheet(const std::string& name, const std::string& sprites) {
+    std::filesystem::create_directories(dir / "art");
+    WriteFile(dir / ("art/" + name + ".svg"), "<svg fill=\"#00f\">\n" + sprites + "\n</svg>");
+  }
+
+  TempDir dir;
+  Engine engine{{.assetDirs = {dir.Path()}}};
+};
+
+TEST_F(Art, SpritesInheritUseAndTakeOtherColours) {
+  AddSheet("s", R"(<defs><rect id="tile" width="10" height="10" fill="currentColor"/></defs>
+    <svg id="row" viewBox="-10 -10 40 10" data-slice="1 2 3 4" color="#fff">
+      <rect x="-10" y="-10" width="10" height="10"/>
+      <use href="#tile" y="-10" color="#f00"/>
+      <use href="#tile" x="10" y="-10"/>
+      <rect x="20" y="-10" width="10" height="10" fill="#fff" opacity=".5"/>
+    </svg>)");
+  const auto colors = [](const Sprite& sprite) { return sprite.Source().Rasterize(4, 1).pixels; };
+  const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255}, half{127, 127, 127, 127};
+
+  const Sprite plain("s/row");
+  EXPECT_EQ(plain.Bounds(), (Rect{{-10, 0}, {30, 10}}));
+  EXPECT_EQ(plain.Slice(), (Insets{1, 2, 3, 4}));
+  EXPECT_THAT(colors(plain), ElementsAre(blue, red, white, half));
+
+  const Sprite skinned("s/row", {.current = 0x00ff00, .swaps = {{0xff0000, 0x0000ff}}});
+  EXPECT_NE(skinned, plain);
+  EXPECT_THAT(colors(skinned), ElementsAre(blue, blue, green, half));
+}
+
+TEST_F(Art, FaultsAreFailuresThatNameTheirPlace) {
+  const std::string open = R"(<svg id="a" viewBox="0 0 9 9">)";
+  const std::pair<std::string, std::string> cases[] = {
+      {open + "\n<g></svg>", ".svg:3: <g> of line 3 is not closed"},
+      {R"(<svg id="a" viewBox="0 0 9"/>)", ".svg:2: viewBox needs 4"},
+      {open + R"(<use href="#b"/></svg>)", ".svg:2: nothing has the id \"b\""},
+      {open + R"(<use href="#a"/></svg>)", ".svg:2: an element uses itself"},
+      {open + R"x(<path fill="url(#soft-red)"/></svg>)x", ".svg:2: \"red\" is not a colour"},
+      {R"(<svg id="b" viewBox="0 0 9 9"/>)", "There is no sprite"}};
+  int number = 0;
+  for (const auto& [sprites, message] : cases) {
+    const std::string sheet = std::to_string(++number);
+    AddSheet(sheet, sprites);
+    if (const Sprite sprite(sheet + "/a"); sprite) sprite.Source().Rasterize(9, 9);
+    EXPECT_THAT(Failures::Take(), testing::Contains(HasSubstr(message)));
+  }
+}
+
+TEST_F(Art, DownloadedBytesAreOnlyEverAPhoto) {
+  Bitmap photo(6, 4);
+  photo.At(0, 0) = {10, 20, 30, 255};
+  ASSERT_TRUE(photo.SavePng(dir / "photo.png"));
+  const std::string bytes = *ReadFile(dir / "photo.png");
+
+  const Sprite sprite = Sprite::FromImage(bytes);
+  EXPECT_EQ(sprite.Size(), (Vec2{6, 4}));
+  EXPECT_EQ(sprite.Source().Rasterize(6, 4).pixels, photo.pixels);
+  for (const std::string& bad : {std::string(), bytes.substr(0, 40), std::string(R"(<svg width="9" height="9"/>)")}) {
+    EXPECT_FALSE(Sprite::FromImage(bad));
+  }
+}
+
+TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 30 20"><rect width="30" height="20" fill="currentColor"/></svg>)");
+  Atlas atlas(256);
+  std::map<int, Bitmap> device;
+  const auto expectShown = [&](uint32_t blue, float scale) {
+    const Atlas::Region region = atlas.Find(Sprite("s/a", {.current = blue}), scale);
+    atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
+      const Atlas::Page& size = atlas.Pages().at(number);
+      Bitmap& page = device.try_emplace(number, size.width, size.height).first->second;
+      for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &page.At(x, y + row));
+    });
+    const Bitmap& page = device.at(region.page);
+    for (const Vec2 at : {region.corner, region.corner + region.size}) {
+      EXPECT_EQ(page.At(static_cast<int>(at.x * page.width), static_cast<int>(at.y * page.height)).b, blue);
+    }
+  };
+  for (uint32_t frame = 0; frame < 250; ++frame) {
+    atlas.BeginFrame();
+    expectShown(255, 1);
+    expectShown(frame, frame % 10 == 0 ? 8 : 0.5f + frame % 3);
+    EXPECT_LE(atlas.Pages().size(), 4u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/after_image.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/light.h"
+#include "engine/render/offscreen_indicator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+#include "engine/scene/random.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public EngineTest {
+ protected:
+  static Object& Add(const std::string& name, Vec2 at = {}) { return World::Current().SceneRoot().AddChild(name, at); }
+
+  static SpriteRenderer& Block(Object& object, Vec2 size = {1, 1}, Sorting sorting = {}) {
+    return object.Add<SpriteRenderer>(Sprite(), SpriteRenderer::Mode::Sliced, Rect::Around({}, size), sorting);
+  }
+
+  static Image& Panel(Object& parent, const std::string& name, Vec2 at, Vec2 size) {
+    Object& object = parent.AddChild(name, at);
+    object.SetSize(size);
+    Image& image = object.Add<Image>();
+    image.blocksInput = true;
+    return image;
+  }
+
+  static std::vector<std::string> Order() {
+    Scenery scenery;
+    scenery.Gather();
+    std::vector<std::string> names;
+    for (const Scenery::Item& item : scenery.graphics) names.push_back(item.graphic->GetObject().name);
+    return names;
+  }
+
+  // What is painted, in square pixels.
+  float PaintedArea() {
+    const Frame& frame = renderer.BuildFrame();
+    float area = 0;
+    for (const DrawList* list : {&frame.lit, &frame.unlit}) {
+      for (const DrawList::Batch& batch : list->batches) {
+        const auto at = [&](int i) { return list->vertices[batch.firstVertex + list->indices[batch.firstIndex + i]].at; };
+        for (int i = 0; i < batch.indexCount; i += 3) area += std::abs(Cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
+      }
+    }
+    return area;
+  }
+
+  Renderer renderer;
+};
+
+TEST_F(Drawing, OrderIsLayerThenOrderThenYWithGroupsAndCanvasesOnTop) {
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Panel(canvas, "lifted", {}, {9, 9}).GetObject().Add<SortingGroup>(Sorting("UI", 1));
+  Panel(canvas, "first", {0, -100}, {9, 9}).sorting.order = 7;
+  Panel(canvas, "second", {0, 100}, {9, 9});
+  Block(Add("near", {0, -1}));
+  Object& figure = Add("figure");
+  figure.Add<SortingGroup>();
+  Block(figure.AddChild("label"), {1, 1}, {"UI", 9});
+  Block(figure.AddChild("hat", {0, 3}), {1, 1}, {"Default", 1});
+  Block(figure.AddChild("feet", {0, -3}));
+  Block(Add("far", {0, 1}));
+  Block(Add("raised", {0, 4}), {1, 1}, {"Default", 1});
+  Block(Add("floor", {0, -4}), {1, 1}, {"Ground", 5}).material.lit = false;
+  Block(Add("outOfView", {50, 0}));
+  EXPECT_THAT(Order(), ElementsAre("floor", "far", "feet", "hat", "near", "raised", "label", "first", "second", "lifted"));
+
+  Add("night").Add<AmbientLight>();
+  EXPECT_THAT(Order(), ElementsAre("far", "feet", "hat", "near", "raised", "floor", "label", "first", "second", "lifted"));
+}
+
+TEST_F(Drawing, CanvasFillsTheViewAndIsHitThroughItsMasks) {
+  engine.SetScreenSize({960, 720});
+  Camera& camera = Add("camera", {30, 10}).Add<Camera>(6);
+  Object& root = Add("canvas");
+  Canvas& canvas = root.Add<Canvas>();
+  Image& back = Panel(root, "back", {}, {});
+  back.GetObject().Stretch();
+  Object& window = root.AddChild("window");
+  window.SetSize({200, 200});
+  window.Add<RectMask>();
+  Image& row = Panel(window, "row", {}, {1000, 100});
+  Object& corner = root.AddChild("corner");
+  corner.SetAnchor({1, 1});
+  Step();
+  EXPECT_VEC_NEAR(root.Size(), 1920, 1440, 0.01f);
+  EXPECT_VEC_NEAR(corner.Position(), 38, 16, 0.001f);
+  EXPECT_VEC_NEAR(canvas.ScreenToCanvas({0, 0}), -960, 720, 0.01f);
+
+  camera.SetPosition({-400, 3});  // The canvas has not yet followed, and must not care.
+  const auto hit = [](Vec2 pixel) {
+    Scenery scenery;
+    scenery.Gather();
+    return scenery.HitTest(pixel).Get();
+  };
+  EXPECT_EQ(hit({520, 360}), &row);
+  EXPECT_EQ(hit({540, 360}), &back);
+  EXPECT_NEAR(PaintedArea(), 960 * 720 + 100 * 50, 1);
+  window.Add<CanvasGroup>().blocksInput = false;
+  EXPECT_EQ(hit({520, 360}), &back);
+}
+
+TEST_F(Drawing, FillsAndMasksPaintTheirShare) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Image& image = Panel(canvas, "image", {}, {200, 100});
+  for (const Image::Type type : {Image::Type::Filled, Image::Type::Radial}) {
+    for (const float amount : {0.f, 0.375f, 1.f}) {
+      image.type = type;
+      image.fillAmount = amount;
+      EXPECT_NEAR(PaintedArea(), 200 * 100 * amount, 1);
+    }
+  }
+  canvas.SetActive(false);
+
+  SpriteRenderer& block = Block(Add("block"), {4, 4});
+  Add("mask").Add<SpriteMask>(Rect{{0, 0}, {1, 9}});
+  Add("overlappingMask").Add<SpriteMask>(Rect{{0, 0}, {2, 1}});
+  block.maskInteraction = MaskInteraction::VisibleInsideMask;
+  EXPECT_NEAR(PaintedArea(), 3 * 100 * 100, 1);
+  block.maskInteraction = MaskInteraction::VisibleOutsideMask;
+  EXPECT_NEAR(PaintedArea(), 13 * 100 * 100, 1);
+}
+
+TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
+  TileMap& map = Add("map").Add<TileMap>();
+  for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
+  Add("name").Add<Text>("Pimbolo");
+  const Frame& frame = renderer.BuildFrame();
+  EXPECT_EQ(frame.lit.vertices.size(), 4u * (20 * 12 + 3 * 7));
+  EXPECT_EQ(frame.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, WallsAreLitAndThrowShadows) {
+  Display display({.width = 320, .height = 180, .offscreen = true});
+  Block(Add("floor"), {40, 40});
+  Add("night").Add<AmbientLight>(Color::Hex(0x333333));
+  PointLight& light = Add("lamp").Add<PointLight>(7, 9);
+  light.shadowIntensity = 1;
+  for (const float x : {2.f, 3.f}) Add("wall", {x, 0}).Add<ShadowCaster>(Rect{{0, -1}, {1, 1}});
+  const auto brightness = [&display](Vec2 point) {
+    const Bitmap picture = display.Capture();
+    const Vec2 pixel = Camera::WorldToScreen(point);
+    return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).g;
+  };
+  EXPECT_NEAR(brightness({-5, 0}), 255, 2);
+  EXPECT_NEAR(brightness({3.5f, 0}), 255, 2);
+  EXPECT_NEAR(brightness({5, 0}), 0x33, 2);
+  EXPECT_NEAR(brightness({-9, 4}), 0x33, 2);
+  light.shadowIntensity = 0.5f;
+  EXPECT_NEAR(brightness({5, 0}), (255 + 0x33) / 2, 3);
+}
+
+TEST_F(Drawing, ObjectsLearnOfTheViewAndArePointedToWithoutARenderer) {
+  struct Listener : Component {
+    void OnBecameVisible() override { heard += '+'; }
+    void OnBecameInvisible() override { heard += '-'; }
+    std::string heard;
+  };
+  Object& chick = Add("chick", {40, 0});
+  Block(chick);
+  const Listener& listener = chick.Add<Listener>();
+  const OffscreenIndicator& indicator = chick.AddChild("waypoint").Add<OffscreenIndicator>();
+  Step(2);
+  EXPECT_VEC_NEAR(indicator.ScreenPosition().value(), 1280 - 100 * 2 / 3.f, 360, 0.1f);
+  Camera& camera = Add("camera", {35, 0}).Add<Camera>();
+  Step(2);
+  EXPECT_FALSE(indicator.ScreenPosition());
+  camera.SetPosition({35, 20});
+  Step(2);
+  EXPECT_EQ(listener.heard, "+-");
+}
+
+TEST_F(Drawing, AfterImagesFadeAwayOnceSwitchedOff) {
+  Object& runner = Add("runner");
+  Block(runner);
+  AfterImage& trail = runner.Add<AfterImage>();
+  for (int frame = 0; frame < 20; ++frame, Step()) runner.SetPosition({frame * 0.1f, 0});
+  EXPECT_GT(Order().size(), 2u);
+  EXPECT_EQ(Order().back(), "runner");
+  trail.SetEnabled(false);
+  RunFor(0.5f);
+  EXPECT_THAT(Order(), ElementsAre("runner"));
+}
+
+TEST_F(Drawing, ParticlesPlayWithTheirChildrenAndLeaveTheRunsStreamAlone) {
+  Rng untouched = Random::Stream();
+  Object& effect = Add("effect");
+  auto& burst = effect.Add<ParticleSystem>(ParticleOptions{
+      .sprites = {Sprite::Disc()}, .burst = 5, .playOnEnable = false, .direction = 0, .speed = 400, .lifetime = 0.8f});
+  auto& stream = effect.AddChild("stream").Add<ParticleSystem>(
+      ParticleOptions{.sprites = {Sprite::Disc()}, .rate = 20, .loop = true, .playOnEnable = false, .lifetime = 0.5f});
+  std::vector<size_t> crossings;
+  burst.trigger = [](Vec2 at) { return at.x > 1 && at.x < 2; };
+  burst.onTrigger.Connect(burst, [&](auto& entered, auto& left) { crossings.insert(crossings.end(), {entered.size(), left.size()}); });
+  Step();
+  EXPECT_FALSE(burst.IsPlaying());
+
+  burst.Play();
+  RunFor(2);
+  EXPECT_THAT(crossings, ElementsAre(5, 0, 0, 5));
+  EXPECT_EQ(burst.ParticleCount(), 0);
+  EXPECT_NEAR(stream.ParticleCount(), 10, 1);
+  burst.Stop();
+  EXPECT_TRUE(burst.IsPlaying());
+  RunFor(0.6f);
+  EXPECT_FALSE(burst.IsPlaying());
+  EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+}
+
+TEST_F(Drawing, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& label = canvas.AddChild("label");
+  Text& text = label.Add<Text>("Find the lost chicks");
+  const Vec2 oneLine = text.PreferredSize();
+  label.SetSize(oneLine);
+  EXPECT_EQ(text.ShownSize(), text.style.size);
+
+  label.SetSize({oneLine.x * 0.7f, 0});
+  EXPECT_FLOAT_EQ(text.PreferredSize().y, 2 * oneLine.y);
+  label.SetSize({oneLine.x * 0.7f, oneLine.y});
+  EXPECT_LT(text.ShownSize(), text.style.size * 0.75f);
+  EXPECT_LE(text.LocalBounds().Size().x, label.Size().x);
+
+  const auto codes = [](std::string_view source, bool rich) {
+    std::u32string read;
+    for (const Letter& letter : ReadLetters(source, rich, 40)) read += letter.code;
+    return read;
+  };
+  EXPECT_EQ(codes("<b><color=red>é</color></b> <3 <x>", true), U"é <3 <x>");
+  EXPECT_EQ(codes("<size=900>a", false), U"<size=900>a");
+  EXPECT_EQ(codes("a\xe2\x82", true), U"a\ufffd");
+  const std::vector<Letter> letters = ReadLetters("<size=20><color=#ff0000>a</color></size>b", true, 40);
+  EXPECT_EQ(letters[0].size, 0.5f);
+  EXPECT_EQ(letters[0].color, Color::Hex(0xff0000));
+  EXPECT_FALSE(letters[1].color);
+}
+
+}  // namespace
