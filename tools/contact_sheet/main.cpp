@@ -3,9 +3,11 @@
 #include "app/build_info.h"
 #include "contact_sheet/rigs.h"
 #include "contact_sheet/sheet.h"
+#include "content/effects/effects.h"
 #include "engine/base/failure.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "game/core/pooling/pooling_table.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ contact_sheet art PREFIX OUT.png     the sprites whose names begin with PREFIX
 contact_sheet rigs PREFIX OUT.png    the rigs whose names begin with PREFIX, at rest
 contact_sheet skins RIG OUT.png      the rig in each of its skins
 contact_sheet moves RIG OUT.png      the rig in the middle of each of its animations
+contact_sheet effects TIME OUT.png   the pooled effects, TIME seconds after they start
 )";
 
 std::vector<Exhibit> Art(const std::string& prefix) {
@@ -26,9 +29,21 @@ std::vector<Exhibit> Art(const std::string& prefix) {
   return exhibits;
 }
 
+std::vector<Exhibit> Effects() {
+  effects::RegisterPools();
+  std::vector<Exhibit> exhibits;
+  for (const ePrefabPool key : ValuesOf<ePrefabPool>()) {
+    if (PerRun<PoolingTable>().VariantCount(key) == 0) continue;
+    exhibits.push_back({NameOf(key), Rect::Around({}, {600, 600}),
+                        [key](Object& root) { PerRun<PoolingTable>().Build(key, 0, root); }});
+  }
+  return exhibits;
+}
+
 std::vector<Exhibit> Exhibits(const std::vector<std::string>& args) {
   if (args.size() == 3) {
     if (args[0] == "art") return Art(args[1]);
+    if (args[0] == "effects") return Effects();
     if (args[0] == "rigs") return RigExhibits(args[1]);
     if (args[0] == "skins") return SkinExhibits(args[1]);
     if (args[0] == "moves") return AnimationExhibits(args[1]);
@@ -43,8 +58,8 @@ int main(int argc, char** argv) {
   Engine engine({.assetDirs = {kSourceAssetsDir, kBakedAssetsDir}});
   Guarded("contact_sheet", [&] {
     const std::vector<Exhibit> exhibits = Exhibits(args);
-    if (exhibits.empty()) throw std::runtime_error("nothing begins with " + args[1]);
-    if (!SaveContactSheet(exhibits, args[2])) throw std::runtime_error("can't write " + args[2]);
+    const float seconds = args[0] == "effects" ? std::stof(args[1]) : 0;
+    if (!SaveContactSheet(exhibits, args[2], seconds)) throw std::runtime_error("can't write " + args[2]);
   });
   return Failures::Count() == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "contact_sheet/sheet.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
@@ -39,6 +40,7 @@ void AddCell(Object& canvas, const Exhibit& exhibit, Vec2 fromTopLeft, float sid
 }  // namespace
 
 bool SaveContactSheet(const std::vector<Exhibit>& exhibits, const std::string& file, float seconds) {
+  if (exhibits.empty()) throw std::runtime_error("there is nothing of that name to show");
   const int count = static_cast<int>(exhibits.size());
   const int columns = Clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.5f))), kFewestColumns, kMostColumns);
   const int rows = (count + columns - 1) / columns;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kDeepestNesting = 64;  // Anything deeper is a <use> of itself.
 
+// Without this factor, rounding leaves the last column of a tile a little transparent, which shows as a seam.
+constexpr float kOvershoot = 1.000002f;
+
 // A soft gradient runs from the colour mixed with warm light to the colour mixed with the night.
 constexpr uint32_t kSoftLight = 0xfffbe8;
 constexpr uint32_t kSoftShade = 0x3a1c4a;
@@ -70,8 +73,9 @@ class ArtSheet::Writer {
 
   std::string Document(const Entry& entry, int width, int height) {
     const Rect& bounds = entry.bounds;
-    body_ = fmt::format(R"svg(<g transform="scale({:f} {:f}) translate({:f} {:f})">)svg", width / bounds.Size().x,
-                        height / bounds.Size().y, -bounds.min.x, bounds.max.y);
+    body_ = fmt::format(R"svg(<g transform="scale({:.9f} {:.9f}) translate({:f} {:f})">)svg",
+                        width * kOvershoot / bounds.Size().x, height * kOvershoot / bounds.Size().y, -bounds.min.x,
+                        bounds.max.y);
     const Style style = Open("g", sheet_.root_, {});
     Write(*entry.element,
           {.color = palette_.current.value_or(style.color), .colorIsGiven = palette_.current.has_value()});

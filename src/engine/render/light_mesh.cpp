@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -11,6 +12,9 @@ constexpr int kFadeSteps = 5;
 constexpr float kCornerMiss = 0.01f;
 // Casters that are no more pixels apart than this count as one block.
 constexpr float kTouching = 0.5f;
+// A shadow's edge is this many pixels wide where it begins, and widens by this share of its length.
+constexpr float kNarrowestPenumbra = 5;
+constexpr float kPenumbraSpread = 0.16f;
 
 struct Ray {
   Vec2 direction;
@@ -78,31 +82,56 @@ class Shadows {
   std::vector<std::pair<float, float>> crossings_;
 };
 
-// Adds the light along each ray, from where it is `shadowed` or else up to there.
-void AddFan(const Scenery::Light& light, std::span<const Ray> rays, bool shadowed, DrawList& list) {
-  using Spoke = std::array<DrawList::Vertex, kFadeSteps + 2>;
-  const float strength = light.color.a * (shadowed ? 1 - light.shadowIntensity : 1);
-  const auto spokeOf = [&](const Ray& ray) {
-    Spoke spoke;
-    for (int i = 0; i < static_cast<int>(spoke.size()); ++i) {
-      const float ring = i == 0 ? 0 : Lerp(light.innerRadius, light.outerRadius, (i - 1.f) / kFadeSteps);
-      const float distance = shadowed ? std::max(ring, ray.reach) : std::min(ring, ray.reach);
-      const float left = 1 - InverseLerp(light.innerRadius, light.outerRadius, distance);
-      spoke[i] = {light.at + ray.direction * distance,
-                  ToPixel(light.color.WithAlpha(strength * left * left * (3 - 2 * left)))};
-    }
-    return spoke;
-  };
+// Points along a ray: at the light, and on each ring from the inner radius to the outer one.
+using Spoke = std::array<DrawList::Vertex, kFadeSteps + 2>;
 
+// The spoke's points are kept between the two distances. `dim` says what becomes of the light's strength there.
+Spoke MakeSpoke(const Scenery::Light& light, Vec2 direction, float nearest, float farthest, auto dim) {
+  Spoke spoke;
+  for (size_t i = 0; i < spoke.size(); ++i) {
+    const float ring = i == 0 ? 0 : Lerp(light.innerRadius, light.outerRadius, (i - 1.f) / kFadeSteps);
+    const float distance = Clamp(ring, nearest, farthest);
+    const float left = 1 - InverseLerp(light.innerRadius, light.outerRadius, distance);
+    const float strength = Clamp01(light.color.a * left * left * (3 - 2 * left));
+    spoke[i] = {light.at + direction * distance, ToPixel(light.color.WithAlpha(dim(strength)))};
+  }
+  return spoke;
+}
+
+void AddStrip(const Spoke& from, const Spoke& to, DrawList& list) {
+  for (size_t i = 1; i < to.size(); ++i) {
+    if (from[i].at == from[i - 1].at && to[i].at == to[i - 1].at) continue;
+    list.Add(DrawList::kNoPage, std::array{from[i - 1], from[i], to[i], to[i - 1]});
+  }
+}
+
+void AddFan(std::span<const Ray> rays, DrawList& list, auto spokeOf) {
   Spoke from = spokeOf(rays.back());
   for (const Ray& ray : rays) {
     const Spoke to = spokeOf(ray);
-    for (size_t i = 1; i < to.size(); ++i) {
-      if (from[i].at == from[i - 1].at && to[i].at == to[i - 1].at) continue;
-      list.Add(DrawList::kNoPage, std::array{from[i - 1], from[i], to[i], to[i - 1]});
-    }
+    AddStrip(from, to, list);
     from = to;
   }
+}
+
+// Where one of two neighbouring rays slips past a corner, lets its light fade out into the other's shadow.
+void AddPenumbra(const Scenery::Light& light, const Ray& first, const Ray& second, DrawList& list) {
+  if (Cross(first.direction, second.direction) > 3 * kCornerMiss * kDegToRad) return;
+  if (std::abs(first.reach - second.reach) < kNarrowestPenumbra) return;
+  const bool firstPasses = first.reach > second.reach;
+  const auto [near, far] = std::minmax(first.reach, second.reach);
+  const Vec2 direction = firstPasses ? first.direction : second.direction;
+  // On top of the light that gets through the shadow, this makes up the full strength.
+  const Spoke edge = MakeSpoke(light, direction, near, far, [shade = light.shadowIntensity](float strength) {
+    return strength * shade / (1 - strength * (1 - shade));
+  });
+  const Vec2 intoShadow = direction.Rotated(firstPasses ? 90 : -90);
+  Spoke faded = edge;
+  for (DrawList::Vertex& vertex : faded) {
+    vertex.at += intoShadow * (kNarrowestPenumbra + (Distance(vertex.at, light.at) - near) * kPenumbraSpread);
+    vertex.color = {};
+  }
+  AddStrip(edge, faded, list);
 }
 
 }  // namespace
@@ -111,6 +140,12 @@ void AddLightMesh(const Scenery::Light& light, std::span<const Rect> shadowCaste
                   DrawList& list) {
   Shadows shadows(light, shadowCasters, screen);
   const std::vector<Ray> rays = shadows.Rays();
-  AddFan(light, rays, false, list);
-  if (!shadows.IsEmpty() && light.shadowIntensity < 1) AddFan(light, rays, true, list);
+  AddFan(rays, list, [&](const Ray& ray) { return MakeSpoke(light, ray.direction, 0, ray.reach, std::identity()); });
+  if (shadows.IsEmpty()) return;
+
+  for (size_t i = 0; i < rays.size(); ++i) AddPenumbra(light, rays[i], rays[(i + 1) % rays.size()], list);
+  if (light.shadowIntensity >= 1) return;
+  const auto shaded = [&light](float strength) { return strength * (1 - light.shadowIntensity); };
+  AddFan(rays, list,
+         [&](const Ray& ray) { return MakeSpoke(light, ray.direction, ray.reach, light.outerRadius, shaded); });
 }

@@ -97,7 +97,9 @@ void ParticleSystem::Emit(int count) {
   if (count <= 0 || options.sprites.empty() || options.colors.empty()) return;
   const Affine frame = GetObject().LocalToWorld();
   for (int i = 0; i < count; ++i) {
-    const Vec2 direction = Vec2::FromAngle(Pick(options.direction));
+    // Each gets a slice of the directions to itself, or a small burst would often come out lopsided.
+    const float slice = (i + rng_.Value()) / count;
+    const Vec2 direction = Vec2::FromAngle(Lerp(options.direction.low, options.direction.high, slice));
     const Vec2 share{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     particles_.push_back({.frame = frame,
                           .position = options.area * share + direction * Pick(options.radius),

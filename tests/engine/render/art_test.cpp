@@ -21,7 +21,8 @@ TEST_F(ShippedArt, EverySpriteDrawsSomething) {
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
     const Bitmap bitmap = Sprite(name).Source().Rasterize(48, 48);
-    EXPECT_TRUE(std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a > 0; })) << name;
+    EXPECT_TRUE(std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a > 0; }))
+        << name;
   }
 }
 
@@ -45,7 +46,8 @@ TEST_F(Art, SpritesInheritUseAndTakeOtherColours) {
       <rect x="20" y="-10" width="10" height="10" fill="#fff" opacity=".5"/>
     </svg>)");
   const auto colors = [](const Sprite& sprite) { return sprite.Source().Rasterize(4, 1).pixels; };
-  const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255}, half{127, 127, 127, 127};
+  const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
+      half{127, 127, 127, 127};
 
   const Sprite plain("s/row");
   EXPECT_EQ(plain.Bounds(), (Rect{{-10, 0}, {30, 10}}));

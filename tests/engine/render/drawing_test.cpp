@@ -49,7 +49,9 @@ class Drawing : public EngineTest {
     float area = 0;
     for (const DrawList* list : {&frame.lit, &frame.unlit}) {
       for (const DrawList::Batch& batch : list->batches) {
-        const auto at = [&](int i) { return list->vertices[batch.firstVertex + list->indices[batch.firstIndex + i]].at; };
+        const auto at = [&](int i) {
+          return list->vertices[batch.firstVertex + list->indices[batch.firstIndex + i]].at;
+        };
         for (int i = 0; i < batch.indexCount; i += 3) area += std::abs(Cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
       }
     }
@@ -75,10 +77,12 @@ TEST_F(Drawing, OrderIsLayerThenOrderThenYWithGroupsAndCanvasesOnTop) {
   Block(Add("raised", {0, 4}), {1, 1}, {"Default", 1});
   Block(Add("floor", {0, -4}), {1, 1}, {"Ground", 5}).material.lit = false;
   Block(Add("outOfView", {50, 0}));
-  EXPECT_THAT(Order(), ElementsAre("floor", "far", "feet", "hat", "near", "raised", "label", "first", "second", "lifted"));
+  EXPECT_THAT(Order(),
+              ElementsAre("floor", "far", "feet", "hat", "near", "raised", "label", "first", "second", "lifted"));
 
   Add("night").Add<AmbientLight>();
-  EXPECT_THAT(Order(), ElementsAre("far", "feet", "hat", "near", "raised", "floor", "label", "first", "second", "lifted"));
+  EXPECT_THAT(Order(),
+              ElementsAre("far", "feet", "hat", "near", "raised", "floor", "label", "first", "second", "lifted"));
 }
 
 TEST_F(Drawing, CanvasFillsTheViewAndIsHitThroughItsMasks) {
@@ -205,7 +209,9 @@ TEST_F(Drawing, ParticlesPlayWithTheirChildrenAndLeaveTheRunsStreamAlone) {
       ParticleOptions{.sprites = {Sprite::Disc()}, .rate = 20, .loop = true, .playOnEnable = false, .lifetime = 0.5f});
   std::vector<size_t> crossings;
   burst.trigger = [](Vec2 at) { return at.x > 1 && at.x < 2; };
-  burst.onTrigger.Connect(burst, [&](auto& entered, auto& left) { crossings.insert(crossings.end(), {entered.size(), left.size()}); });
+  burst.onTrigger.Connect(burst, [&](auto& entered, auto& left) {
+    crossings.insert(crossings.end(), {entered.size(), left.size()});
+  });
   Step();
   EXPECT_FALSE(burst.IsPlaying());
 
