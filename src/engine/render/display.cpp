@@ -29,13 +29,16 @@ void Clear(SDL_Renderer* device, Color color) {
   SDL_RenderClear(device);
 }
 
-// A graphics card gets pages large enough for a full screen of art; a device that draws in main memory, smaller ones.
-int PageSizeFor(SDL_Renderer* device, bool offscreen) {
+// A page should hold all the art of a scene, which takes more room on a screen with more pixels than full HD.
+int PageSizeFor(SDL_Renderer* device, float pixelsPerPoint) {
   constexpr int kLargePage = 2 * Renderer::kPageSize;
+  constexpr int kFullHdLines = 1080;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(device, &info);
-  const bool roomy = !offscreen && (info.flags & SDL_RENDERER_ACCELERATED) && info.max_texture_width >= kLargePage;
-  return roomy ? kLargePage : Renderer::kPageSize;
+  SDL_DisplayMode screen{};
+  SDL_GetDesktopDisplayMode(0, &screen);
+  return screen.h * pixelsPerPoint > kFullHdLines && info.max_texture_width >= kLargePage ? kLargePage
+                                                                                          : Renderer::kPageSize;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!device_) Fail("draw in the window");
-  renderer_ = std::make_unique<Renderer>(PageSizeFor(device_.get(), options.offscreen));
+  renderer_ = std::make_unique<Renderer>(PageSizeFor(device_.get(), PixelsPerPoint()));
 }
 
 Display::~Display() = default;
