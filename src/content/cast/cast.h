@@ -21,7 +21,7 @@ inline constexpr char kHider[] = "hider";
 inline constexpr char kChild[] = "child";  // 1.3. Skins "S0".."S7"; runs and dances as a hider does. Needs a Shadow.
 inline constexpr char kChick[] = "chick";  // 0.9. Skins "Bird/I0".."Bird/I11".
 
-// Monsters have shadows of their own, and all have "walk", "run", "attack", "attack_miss", "attack_moderun", "jump",
+// Monsters have shadows of their own, and all have "walk", "run", "attack", "attack_miss", "attack_moderun",
 // "scan", "roar", "angry", "angry_loop", "dance" and "lose". The event "attack" comes kStrikeSeconds into "attack".
 inline constexpr char kKorrinBird[] = "korrin_bird";      // 3.3; the shears strike 2.3 ahead.
 inline constexpr char kTizzara[] = "tizzara";             // 2.9; the scythes strike 2 ahead.

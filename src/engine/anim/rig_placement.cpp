@@ -25,7 +25,7 @@ std::vector<Joint> Joints(const Rig& rig, const RigPose& pose) {
     const Rig::Bone& bone = rig.bones[i];
     const BonePose& p = pose[i];
     const Vec2 rest = bone.parent < 0 ? bone.pivot : bone.pivot - rig.bones[bone.parent].pivot;
-    const Vec2 scale = Vec2{p[ScaleX] / p[Squash], p[ScaleY] * p[Squash]} * p[Scale];
+    const Vec2 scale = Vec2{p[ScaleX] / std::sqrt(p[Squash]), p[ScaleY] * p[Squash]} * p[Scale];
     joints.push_back({rest + Vec2{p[X], p[Y]}, bone.rotation + p[Rotation], bone.scale * scale, {}});
   }
   return joints;
