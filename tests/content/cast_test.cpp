@@ -1,5 +1,6 @@
 #include "content/cast/cast.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -17,16 +18,18 @@ struct Role {
 };
 
 std::vector<Role> Roles() {
-  const std::string sprout = "idle run/footstep run2/footstep run3/footstep dance_1 dance_2 dance_3 dance_4 dance_5 dance_6 ";
+  const std::string sprout =
+      "idle run/footstep run2/footstep run3/footstep dance_1 dance_2 dance_3 dance_4 dance_5 dance_6 ";
   const std::string hunter = "idle walk/l run/r attack/attack attack_miss attack_moderun/attack scan angry angry_loop ";
   const std::string carrier = hunter + "idle_carry run_carry/l";
   std::vector<Role> roles{
-      {cast::kHider, sprout +
-           "idle_bird run_bird/footstep run_bird2/footstep fx lose caught caught_idle caught_run stun die hit attack walk "
-           "run_item run_item2 run_hookrig run_hookrig2 fall fall1 fall_bananapeel fall_mode7 die_bird/hit "
-           "die_brummock/hit/die die_plushko/hit die_spindra/hit die_red/hit die_green jump_up jump_down jump_up1 "
-           "jump_down1 slide_in slide_loop slide_out pose1 pose2 pose3 pose4 pose5 pose6 pose7 item_ball_loop "
-           "item_ball_run item_ball_end straw straw_caught"},
+      {cast::kHider,
+       sprout + "idle_bird run_bird/footstep run_bird2/footstep fx lose caught caught_idle caught_run stun die hit "
+                "attack walk "
+                "run_item run_item2 run_hookrig run_hookrig2 fall fall1 fall_bananapeel fall_mode7 die_bird/hit "
+                "die_brummock/hit/die die_plushko/hit die_spindra/hit die_red/hit die_green jump_up jump_down jump_up1 "
+                "jump_down1 slide_in slide_loop slide_out pose1 pose2 pose3 pose4 pose5 pose6 pose7 item_ball_loop "
+                "item_ball_run item_ball_end straw straw_caught"},
       {cast::kChild, sprout},
       {cast::kChick, "idle"},
       {cast::kKorrinBird, hunter},
