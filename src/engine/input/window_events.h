@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+class Display;
+
+// Hands what has happened to the window since the last call to the Input and the Engine: touches, the mouse, keys,
+// typed text, focus, a new size, the wish to quit.
+void PumpWindowEvents(Display& display);
+
+// Whether this is the name of a key.
+bool IsKeyName(std::string_view name);
