@@ -1,0 +1,47 @@
+#include "app/app.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <random>
+
+#include "app/build_info.h"
+#include "content/content.h"
+#include "engine/scene/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TakeSdlString(char* text) {
+  const std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+bool HoldsAssets(const fs::path& folder) {
+  std::error_code ignored;
+  return fs::is_directory(folder / "art", ignored) && fs::is_directory(folder / "config", ignored);
+}
+
+// An installed game has its assets, the baked ones among them, beside it; one in a build folder uses the sources.
+std::vector<std::string> FindAssets(const std::string& asked) {
+  const fs::path installed = fs::path(TakeSdlString(SDL_GetBasePath())) / "../share/pimbolo";
+  const std::string folder = !asked.empty() ? asked : HoldsAssets(installed) ? installed.string() : kSourceAssetsDir;
+  if (!HoldsAssets(folder)) throw std::runtime_error("the game's assets are not in " + folder);
+  return {folder, kBakedAssetsDir};
+}
+
+EngineOptions ToEngineOptions(const AppOptions& options) {
+  return {.seed = options.seed ? *options.seed : std::random_device()(),
+          .screenSize = {float(options.width), float(options.height)},
+          .assetDirs = FindAssets(options.assetsDir),
+          .date = options.date};
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : engine_(ToEngineOptions(options)) {
+  RegisterContent();
+  World::Current().LoadScene("SplashScene");
+}

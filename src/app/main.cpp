@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "app/app.h"
+#include "app/build_info.h"
+#include "engine/input/window_events.h"
+#include "engine/render/display.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: pimbolo [options]
+
+  --data-dir DIR   where the saves are kept (default: your data folder)
+  --assets DIR     where the game's assets are
+  --size WxH       the window's size (default: 1280x720)
+  --fullscreen     fill the screen
+  --seed N         start the random numbers from N
+  --help           show this
+  --version        show the version
+
+Steer with the arrow keys, WASD or the on-screen stick. The mouse is a finger, and Escape goes back.
+)";
+
+void Play(const CommandLine& line) {
+  using Clock = std::chrono::steady_clock;
+  App app(line.options);
+  Display display({.title = App::kTitle,
+                   .width = line.options.width,
+                   .height = line.options.height,
+                   .fullscreen = line.Has("--fullscreen")});
+  display.SetIcon("ui/icons/app");
+
+  for (auto last = Clock::now(); !Engine::Current().WantsToQuit();) {
+    PumpWindowEvents(display);
+    const auto now = Clock::now();
+    app.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    display.Present();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const auto line = CommandLine::Parse(argc, argv, {"--fullscreen", "--help", "--version"}, 0);
+  if (line.Has("--help")) {
+    fmt::print("{}", kHelp);
+  } else if (line.Has("--version")) {
+    fmt::print("{} {}\n", App::kTitle, kVersion);
+  } else {
+    Play(line);
+  }
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "pimbolo: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,61 @@
+#include "playtest/autoplay.h"
+
+#include <algorithm>
+
+#include "content/kit/tags.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+std::unique_ptr<Bot> MakeBot(const std::string& scene) {
+  throw DriverError("there is nothing to play in " + scene);
+}
+
+bool IsAnyShowing(const Driver& driver, std::initializer_list<const char*> screens) {
+  return std::ranges::any_of(screens, [&](const char* screen) { return driver.IsShowing(screen); });
+}
+
+std::optional<std::string> Result(const Driver& driver, const std::string& firstScene) {
+  if (IsAnyShowing(driver, {"VictoryPopup", "WinModeRunTopDownPopup", "VictoryChallengePopup"})) return "win";
+  if (driver.IsShowing("LosePopup")) return "lose";
+  if (firstScene == "TutorialScene" && driver.Scene() != firstScene) return "lesson";
+  return std::nullopt;
+}
+
+void TapTagged(Driver& driver, const char* tag) {
+  for (const Ref<Object>& button : driver.Buttons()) {
+    if (button->tag == tag) return driver.Tap(Driver::PixelOf(*button));
+  }
+}
+
+// Deals with whatever stands between the player and the level. Returns whether there was anything.
+bool HandleInterruption(Driver& driver) {
+  if (driver.CanTap("closeAd")) {
+    driver.WatchAd();
+  } else if (IsAnyShowing(driver, {"RevivePopup", "MoreTimePopup"})) {
+    TapTagged(driver, kit::kVideoButtonTag);
+  } else if (IsAnyShowing(driver, {"SkillPopup", "ShopBoosterRunModePopup", "ShopBoosterRglModePopup",
+                                   "ShopBoosterMazeEscapeModePopup"})) {
+    TapTagged(driver, kit::kCloseButtonTag);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Autoplay(Driver& driver, float seconds) {
+  const std::string scene = driver.Scene();
+  const std::unique_ptr<Bot> bot = MakeBot(scene);
+  std::optional<std::string> result;
+  driver.RunUntil(
+      [&] {
+        result = Result(driver, scene);
+        if (!result && !HandleInterruption(driver) && driver.IsInScene(scene)) bot->Play(driver);
+        return result.has_value();
+      },
+      seconds);
+  driver.Up();
+  return result.value_or("timeout");
+}

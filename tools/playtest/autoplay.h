@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+// Plays one kind of level. It may look at the game's state, but changes it by touch alone.
+class Bot {
+ public:
+  virtual ~Bot() = default;
+  // Called before each frame in which no offer or ad is in the way. It may run frames itself, to finish a gesture.
+  virtual void Play(Driver& driver) = 0;
+};
+
+// Plays the running level or lesson, taking every revive and more-time offer, until it is over. The result is "win",
+// "lose", "lesson" or "timeout". Throws DriverError in a scene that no bot plays.
+std::string Autoplay(Driver& driver, float seconds = 300);
+
+// Random taps, drags, keys and focus changes, from a stream of its own.
+void Monkey(Driver& driver, float seconds);
