@@ -7,3 +7,11 @@ function(add_tool name)
 endfunction()
 
 add_tool(contact_sheet game)
+
+# The driver and its bots, which the scenario tests share with the playtest command.
+glob_sources(driver_sources tools/playtest)
+add_library(driver STATIC ${driver_sources})
+target_include_directories(driver PUBLIC tools)
+target_link_libraries(driver PUBLIC game)
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE driver)

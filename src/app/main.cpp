@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/build_info.h"
+#include "engine/audio/audio.h"
 #include "engine/input/window_events.h"
 #include "engine/render/display.h"
 
@@ -29,6 +30,7 @@ void Play(const CommandLine& line) {
                    .width = line.options.width,
                    .height = line.options.height,
                    .fullscreen = line.Has("--fullscreen")});
+  Audio::OpenDevice();
   display.SetIcon("ui/icons/app");
 
   for (auto last = Clock::now(); !Engine::Current().WantsToQuit();) {

@@ -47,7 +47,7 @@ bool IsTappable(const Ref<Object>& object) {
 
 bool IsVisible(const Text& text) {
   const Object& object = text.GetObject();
-  return text.IsRunning() && text.color.a > 0 && !text.GetText().empty() && object.LocalToWorld().Determinant() != 0 &&
+  return text.IsRunning() && text.color.a > 0 && !text.text.empty() && object.LocalToWorld().Determinant() != 0 &&
          Rect{{}, Engine::Current().ScreenSize()}.Contains(Driver::PixelOf(object));
 }
 
@@ -225,7 +225,7 @@ bool Driver::IsShowing(const std::string& screen) const { return std::ranges::co
 std::vector<std::string> Driver::Texts() const {
   std::vector<std::string> texts;
   for (const Ref<Text>& text : World::Current().FindAll<Text>()) {
-    if (IsVisible(*text)) texts.push_back(text->GetText());
+    if (IsVisible(*text)) texts.push_back(text->text);
   }
   return texts;
 }

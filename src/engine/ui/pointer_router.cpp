@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/scenery.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -30,20 +32,24 @@ void Send(Ref<Object> object, void (Target::*handler)(Param), const Arg& argumen
 }
 
 Pointer MakePointer(int finger, Vec2 pixel, Vec2 previousPixel) {
-  return {finger, Canvas::ScreenToWorld(pixel), Canvas::ScreenToWorld(previousPixel)};
+  return {finger, Camera::ScreenToWorld(pixel), Camera::ScreenToWorld(previousPixel)};
 }
 
 }  // namespace
 
 Ref<Object> PointerRouter::HitAt(Vec2 pixel) {
-  const Ref<Graphic> hit = Canvas::HitTest(pixel);
+  Scenery scenery;
+  scenery.Gather();
+  const Ref<Graphic> hit = scenery.HitTest(pixel);
   return hit ? Ref<Object>(hit->GetObject()) : nullptr;
 }
 
 Ref<Object> PointerRouter::PressTargetAt(Vec2 pixel) { return FindTarget<PressTarget>(HitAt(pixel)); }
 
 Vec2 PointerRouter::CenterPixel(const Object& object) {
-  return Canvas::WorldToScreen(object.LocalToWorld() * object.LocalRect().Center());
+  const Vec2 center = object.LocalRect().Center();
+  const Ref<Canvas> canvas = Canvas::Of(object);
+  return canvas ? canvas->LocalToScreen(object) * center : Camera::WorldToScreen(object.LocalToWorld() * center);
 }
 
 bool PointerRouter::IsReachable(const Object& object) {

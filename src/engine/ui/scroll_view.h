@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 
 // A window, the object's rectangle, over a larger child that a finger drags and flings along one axis. The content's
-// anchors and position are the view's to set; its size is the builder's. Add a Clip to hide what lies outside.
+// anchors and position are the view's to set; its size is the builder's. Add a RectMask to hide what lies outside.
 class ScrollView : public Component, public DragTarget {
  public:
   Ref<Object> content;

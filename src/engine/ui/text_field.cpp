@@ -24,7 +24,7 @@ void DropLastCharacter(std::string& text) {
 }  // namespace
 
 void TextField::OnCreate() {
-  label->richText = false;
+  label->style.richText = false;
   PointerRouter::Current().onAnyDown.Connect(this, [this](Ref<Object> hit) {
     if (!hit || hit->GetInParents<TextField>() != this) EndEdit();
   });
@@ -65,5 +65,5 @@ void TextField::Press(std::string_view key) {
 
 void TextField::ShowValue() {
   const bool caret = editing_ && std::fmod(Time::RealNow(), kBlinkPeriod) < kBlinkPeriod / 2;
-  label->SetText(caret ? value_ + "|" : value_);
+  label->text = caret ? value_ + "|" : value_;
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+class Button;
+
+// Changes scene behind the loading curtain: the curtain closes and its bar fills, pooled objects go back, the scene is
+// replaced and the curtain opens. All of it runs in real time. While the curtain is closing, the last request wins.
+class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
+ public:
+  static constexpr const char* nameSceneSpl = "SplashScene";
+  static constexpr const char* nameSceneLevel = "Level_";
+  static constexpr const char* nameSceneWatingRoom = "WaitingRoom";
+  static constexpr const char* nameSceneHome = "HomeScene";
+  static constexpr const char* nameSceneBattle = "GameBattle";
+  static constexpr const char* nameScencePlay = "GamePlayMenu";
+  static constexpr const char* nameScenceTutorial = "TutorialScene";
+  static constexpr const char* nameSceneRunMode = "RunModeScene";
+  static constexpr const char* nameSceneRedGreenLight = "RedGreenLightModeScene";
+  static constexpr const char* nameSceneChildrenGamePlay = "ChildrenGamePlay";
+  static constexpr const char* nameSceneMazeEscape = "MazeEscapeModeScene";
+
+  void LoadAsyncScene(std::string name);
+  void LoadSceneWithName(std::string name) { LoadAsyncScene(std::move(name)); }
+  void LoadCurrentScene();
+  void LoadSceneHome() { LoadAsyncScene(nameSceneHome); }
+  void LoadSceneBattle() { LoadAsyncScene(nameSceneBattle); }
+  void LoadSceneLevel(int level) { LoadAsyncScene(nameSceneLevel + std::to_string(level)); }
+  void LoadSceneChallenge();
+
+  // These also hide the banner.
+  void LoadSceneGamePlay() { LoadWithoutBanner(nameScencePlay); }
+  void LoadSceneTutorial() { LoadWithoutBanner(nameScenceTutorial); }
+  void LoadSceneRunMode() { LoadWithoutBanner(nameSceneRunMode); }
+  void LoadSceneRedGreenLight() { LoadWithoutBanner(nameSceneRedGreenLight); }
+  void LoadSceneChildrenGamePlay() { LoadWithoutBanner(nameSceneChildrenGamePlay); }
+  void LoadSceneMazeEscape() { LoadWithoutBanner(nameSceneMazeEscape); }
+  void LoadSceneWatingRoom() { LoadWithoutBanner(nameSceneWatingRoom); }
+  // The scene in which the mode of that index is played, lessons aside.
+  void LoadSceneOfMode(int mode);
+
+  bool HaveScene(std::string_view) const { return true; }
+  void UnloadAsyncScene(std::string name, Callback<> callBack);
+  void UnloadSceneWithName(std::string name, Callback<> callBack) { UnloadAsyncScene(std::move(name), callBack); }
+
+  bool isLoading = false;
+  bool isUnloading = false;
+
+ private:
+  void LoadWithoutBanner(std::string name);
+  Routine WaitLoadAsyncScene(std::string name);
+  Routine WaitUnloadAsyncScene(std::string name, Callback<> callBack);
+};
+
+// Loads level layouts by resource path.
+class LoadLevelManager : public SingletonComponent<LoadLevelManager> {
+ public:
+  static constexpr const char* levelPath = "Levels/Level_";
+
+  // Places the layout at the origin.
+  Object& LoadLevelByPrefab(const std::string& path, int level, Ref<Object> parent);
+  void LoadByScene(int level) { SceneLoadManager::Instance()->LoadSceneLevel(level); }
+};
+
+// Goes on to the next scene of the build after a while, without the curtain.
+class LoadNextScene : public Component {
+ public:
+  float withDelay = 2;
+
+  void OnStart() override;
+};
+
+// A button that loads the nights' scene, without the curtain.
+class LoadSceneGame : public Component {
+ public:
+  Ref<Button> loadScene;
+
+  void OnCreate() override;
+};
