@@ -18,7 +18,7 @@ class FailureCheck : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (!std::getenv("PIMBOLO_WATCH")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   Log::SetLevel(std::getenv("PIMBOLO_TEST_LOG") ? Log::Level::Info : Log::Level::Error);
   testing::UnitTest::GetInstance()->listeners().Append(new FailureCheck);

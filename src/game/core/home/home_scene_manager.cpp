@@ -3,7 +3,6 @@
 #include "engine/scene/time.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
-#include "game/core/home/splash_scene_manager.h"
 #include "game/core/screens/base_ui.h"
 #include "game/mainmode/game_controller.h"
 #include "game/services/ads/api.h"
@@ -28,8 +27,8 @@ void HomeSceneManager::OnStart() {
 }
 
 void HomeSceneManager::CheckShowPopup() {
-  const GameData& data = *GameData::Instance();
-  isShowFirstProfile_ = std::exchange(SplashSceneManager::CanShowProfile(), false);
+  GameData& data = *GameData::Instance();
+  isShowFirstProfile_ = std::exchange(data.canShowProfile, false);
   isShowDaily_ = !isShowFirstProfile_ && data.DayClamReward() != Time::Date().DayOfYear() &&
                  data.IndexOfDayDaily() <= kLastRewardDay;
   CheckShowOnlyPopup();

@@ -4,8 +4,14 @@
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/services/ads/api.h"
+#include "game/services/ads/app_open_ad_manager.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/analytics/tracking_manager.h"
+#include "game/services/consent/att_popup.h"
+#include "game/services/consent/connectivity.h"
+#include "game/services/promotion/moregame_manager.h"
+#include "platform/ads.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -13,18 +19,12 @@ constexpr float kSecondsBeforeConnectionCheck = 3;
 constexpr float kSecondsAfterConnectionCheck = 2;
 constexpr float kSecondsBeforeRetry = 0.1f;
 
-struct FirstOpening {
-  bool canShowProfile = false;
-};
-
 }  // namespace
-
-bool& SplashSceneManager::CanShowProfile() { return PerRun<FirstOpening>().canShowProfile; }
 
 void SplashSceneManager::OnStart() {
   StartRoutine(LoadSceneStart());
   startTime_ = Time::Now();
-  //SVC InitInGameAds
+  Platform::Current().inGameAds->Start();
 }
 
 Routine SplashSceneManager::LoadSceneStart() {
@@ -36,7 +36,7 @@ Routine SplashSceneManager::LoadSceneStart() {
   co_await Seconds(kSecondsAfterConnectionCheck);
   GameFlowTracking::TrackingFlow(FlowStep::spl_loaded_f);
   if (API::Instance()->CanShowGDPR() && !data->GDPRShowed()) co_return gdpr->SetActive(true);
-  if (!AppOpenAdManager::splAdsShowed) MoregameManager::Instance()->ShowMoregameFull({}, false);
+  if (!AppOpenAdManager::Instance()->splAdsShowed) MoregameManager::Instance()->ShowMoregameFull({}, false);
 
   if (data->FirstLogin()) co_return SceneLoadManager::Instance()->LoadSceneHome();
   data->SetFirstLogin(true);
@@ -55,7 +55,7 @@ void SplashSceneManager::LoadLevelStart() {
 }
 
 void SplashSceneManager::LoadScence() {
-  AppOpenAdManager::splAdsShowed = true;
+  AppOpenAdManager::Instance()->splAdsShowed = true;
   const GameData& data = *GameData::Instance();
   // The nights' scene has no objectives for a side mode.
   const bool isNight = data.CurrentNight() >= 0 && data.CurrentNight() <= static_cast<int>(ModeGameType::Night4);

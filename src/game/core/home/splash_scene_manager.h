@@ -9,9 +9,6 @@ class SplashSceneManager : public SingletonComponent<SplashSceneManager> {
   Ref<Object> logo;
   Ref<Object> gdpr;
 
-  // Set at the application's first opening; home then asks for the player's name.
-  static bool& CanShowProfile();
-
   // The no-connection panel's retry.
   void CheckRetry() { StartRoutine(DelayCheckRetry()); }
   // Reports, once, how long the start took.

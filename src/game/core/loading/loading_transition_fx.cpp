@@ -57,8 +57,8 @@ void LoadingTransitionFX::EmptyBar() {
 }
 
 void LoadingTransitionFX::DressRunner() {
-  const int skin = Random::Pick(GameData::Instance()->ListIdSkin);
+  const int skin = Random::Pick(GameData::ListIdSkin);
   const Ref<MixSkinManager> skins = MixSkinManager::Instance();
-  skins->SetSkinSkeleton(*mainSkeleton, {CharacterSkinPath::SkinCharacterPath + std::to_string(skin)});
+  skins->SetSkinSkeleton(*mainSkeleton, {SkinName(CharacterSkinPath::SkinCharacterPath, skin)});
   skins->SetAnimation(*mainSkeleton, Random::Pick(kRunAnimations), true);
 }

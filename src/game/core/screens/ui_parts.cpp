@@ -9,7 +9,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
-#include "game/core/helpers/abbrevation_utility.h"
+#include "game/core/helpers/text.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every scene, level, screen and pooled template known to the running engine. Nothing is built until it is used.
+void RegisterContent();

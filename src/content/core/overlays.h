@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// Each is a canvas of its own over all of a scene's screens.
+void BuildCurtain(Object& root);
+void BuildToast(Object& root);

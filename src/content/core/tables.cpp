@@ -1,0 +1,45 @@
+#include "content/core/tables.h"
+
+#include "content/cast/cast.h"
+#include "content/kit/kit.h"
+#include "game/core/data/game_data.h"
+
+namespace {
+
+constexpr const char* kModeNames[] = {"Lost Chicks", "Night Shift",           "Red Drops", "Room Race",
+                                      "Run For It",  "Red Light Green Light", "Pit Maze"};
+
+void FillModes(MapModeResourceData& modes) {
+  for (int mode = 0; mode < std::ssize(kModeNames); ++mode) {
+    modes.ListInfoMap.push_back({.modeGameType = static_cast<ModeGameType>(mode),
+                                 .ModeIMG = "home/modes/card" + std::to_string(mode),
+                                 .modeImgChallenge = "home/modes/emblem" + std::to_string(mode),
+                                 .ModeText = kModeNames[mode],
+                                 .isUnlockFree = mode == 0,
+                                 .isMostPlayer = mode == 0});
+  }
+}
+
+void FillCast(GameData& data) {
+  for (int id = 0; id < cast::kPlayerSkinCount; ++id) {
+    data.skinResourceData.listSkinResource.push_back({id, cast::SkinIcon(id)});
+  }
+  for (int id = 0; id < cast::kBotSkinCount; ++id) data.skinResourceData.listSkinBot.push_back({id, cast::BotSkinIcon(id)});
+  data.avatarResourceData = data.skinResourceData;
+  for (int id = 0; id < cast::kPetCount; ++id) {
+    data.petResourceData.listPetResource.push_back({id, cast::PetIcon(id), cast::PetRig(id)});
+  }
+  for (BossType type : ValuesOf<BossType>()) {
+    data.bossResourceData.listBossResource.push_back({type, cast::MonsterRig(type), cast::FearRig(type)});
+  }
+}
+
+}  // namespace
+
+void FillTables(GameData& data) {
+  data.itemResourceData.listItemResource = {{ItemResourceType::Coin, kit::IconSprite("coin")},
+                                            {ItemResourceType::Diamond, kit::IconSprite("diamond")},
+                                            {ItemResourceType::Skin, kit::IconSprite("skins")}};
+  FillModes(data.mapModeResourceData);
+  FillCast(data);
+}

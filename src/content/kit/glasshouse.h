@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace kit {
+
+// The glasshouse's hall at night, to stand behind a full screen of any shape. The floor begins at that height.
+Object& Glasshouse(Object& parent, float horizon = 0);
+
+}  // namespace kit

@@ -1,0 +1,71 @@
+#include "support/play_test.h"
+
+#include "app/build_info.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "game/core/data/game_data.h"
+
+namespace {
+
+constexpr int kModeCount = 7;
+
+}  // namespace
+
+void PlayTest::SetRemote(const std::string& key, const std::string& fields) {
+  static const Json kDefaults = Json::Parse(*ReadFile(std::string(kSourceAssetsDir) + "/config/remote_defaults.json"));
+  Json record = remote_.Find(key) ? remote_[key] : kDefaults[key];
+  const Json changes = Json::Parse(fields);
+  for (const std::string& field : changes.Keys()) record.Set(field, changes[field]);
+  WriteFile(dataDir / "remote-config.json", remote_.Set(key, record).Dump());
+}
+
+void PlayTest::SetServices(const std::string& json) { WriteFile(dataDir / "services.json", json); }
+
+void PlayTest::EditSave(const std::function<void(GameData&)>& edit) {
+  Launch();
+  game->Wait(0.5f);
+  edit(Save());
+  game.reset();
+}
+
+void PlayTest::MakeVeteran(const std::function<void(GameData&)>& edit) {
+  EditSave([&](GameData& save) {
+    save.SetFirstLogin(true);
+    for (int mode = 0; mode < kModeCount; ++mode) {
+      LevelPlayInfoData& played = save.GetLevelPlayInfoDataWithOrder(mode);
+      played.levelUnlocked = true;
+      played.playCount = 1;
+      save.SetLevelPlayInfoData(played);
+    }
+    if (edit) edit(save);
+  });
+}
+
+void PlayTest::Launch() {
+  game.reset();
+  game = std::make_unique<Driver>(options, std::getenv("PIMBOLO_WATCH") != nullptr);
+}
+
+void PlayTest::LaunchToHome() {
+  Launch();
+  game->UntilScene("HomeScene");
+}
+
+void PlayTest::StartMode(int mode) {
+  game->TapWhenReady("modeCard" + std::to_string(mode));
+  const auto arrived = [&] { return game->Scene() != "HomeScene" && game->IsInScene(game->Scene()); };
+  if (!game->RunUntil(arrived)) throw DriverError("the card led nowhere");
+}
+
+GameData& PlayTest::Save() { return *GameData::Instance(); }
+
+std::vector<Json> PlayTest::Events(const std::string& name, const std::string& sink) const {
+  const std::string lines = ReadFile(dataDir / "analytics.jsonl").value_or("");
+  std::vector<Json> events;
+  for (std::string_view line : Split(lines, '\n')) {
+    if (line.empty()) continue;
+    const Json event = Json::Parse(line);
+    if (event["event"] == Json(name) && event["sink"] == Json(sink)) events.push_back(event["params"]);
+  }
+  return events;
+}
