@@ -11,7 +11,7 @@ enum class AdFormat { Interstitial, Rewarded, AppOpen };
 enum class ScreenEdge { Top, Bottom };
 
 // The height, in canvas units, that a banner takes from its edge of the screen.
-inline constexpr float kBannerHeight = 110;
+inline constexpr float kBannerHeight = 90;
 
 struct AdPayment {
   // Millionths of the currency's unit.

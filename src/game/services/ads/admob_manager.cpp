@@ -4,6 +4,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
 #include "game/core/helpers/collections.h"
+#include "game/core/screens/toast_mgr.h"
 #include "game/services/ads/api.h"
 #include "game/services/ads/app_open_ad_manager.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -190,6 +191,7 @@ void AdmobManager::ShowAdsReward(AdRequest request) {
   BeginRewardRequest(std::move(request));
   if (IsRewardAdReady()) return API::Instance()->ShowLoading({this, &AdmobManager::ShowLoadedReward});
   FreshLoadReward();
+  ToastMgr::Instance()->Show("Video Ads is unavailable at the moment");
   rewardRequest_.callback(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
+#include "game/core/screens/toast_mgr.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
@@ -122,6 +123,7 @@ void API::CallbackRewardVideo(bool success) {
   inputBlocker->SetActive(false);
   onRewardSuccess_(success);
   if (!success) return;
+  ToastMgr::Instance()->Show("Success Reward");
   PostEvent(this, EventID::UpdateData);
 }
 

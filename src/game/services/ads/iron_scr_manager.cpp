@@ -1,6 +1,7 @@
 #include "game/services/ads/iron_scr_manager.h"
 
 #include "game/core/events.h"
+#include "game/core/screens/toast_mgr.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/veltrix_settings.h"
@@ -65,6 +66,7 @@ bool IronScrManager::IsRewardAdReady() const { return Mediation().IsRewardedRead
 void IronScrManager::ShowAdsReward(AdRequest request) {
   BeginRewardRequest(std::move(request));
   if (!IsRewardAdReady()) {
+    ToastMgr::Instance()->Show("Video Ads are unavailable at the moment");
     return rewardRequest_.callback(false);
   }
   const auto show = [] {
