@@ -8,6 +8,7 @@
 #include "app/build_info.h"
 #include "content/content.h"
 #include "engine/scene/world.h"
+#include "platform/desktop/desktop.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +40,18 @@ EngineOptions ToEngineOptions(const AppOptions& options) {
           .date = options.date};
 }
 
+DesktopOptions ToDesktopOptions(const AppOptions& options) {
+  DesktopOptions desktop{.dataFolder = options.dataDir, .appVersion = kVersion};
+  if (desktop.dataFolder.empty()) desktop.dataFolder = TakeSdlString(SDL_GetPrefPath("", "pimbolo"));
+  if (desktop.dataFolder.empty()) throw std::runtime_error("there is no data folder; name one with --data-dir");
+  if (options.opensLinks) desktop.openInBrowser = [](const std::string& link) { SDL_OpenURL(link.c_str()); };
+  return desktop;
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : engine_(ToEngineOptions(options)) {
+  InstallDesktopPlatform(ToDesktopOptions(options));
   RegisterContent();
   World::Current().LoadScene("SplashScene");
 }

@@ -25,11 +25,11 @@ Steer with the arrow keys, WASD or the on-screen stick. The mouse is a finger, a
 
 void Play(const CommandLine& line) {
   using Clock = std::chrono::steady_clock;
-  App app(line.options);
-  Display display({.title = App::kTitle,
-                   .width = line.options.width,
-                   .height = line.options.height,
-                   .fullscreen = line.Has("--fullscreen")});
+  AppOptions options = line.options;
+  options.opensLinks = true;
+  App app(options);
+  Display display(
+      {.title = App::kTitle, .width = options.width, .height = options.height, .fullscreen = line.Has("--fullscreen")});
   Audio::OpenDevice();
   display.SetIcon("ui/icons/app");
 

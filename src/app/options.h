@@ -18,6 +18,8 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   // None: the system's clock.
   std::optional<DateTime> date;
+  // Whether links open in the user's browser, rather than only being noted.
+  bool opensLinks = false;
 };
 
 // The arguments of the game and of the tools that run it.

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::unique_ptr<Bot> MakeBot(const std::string& scene) {
-  throw DriverError("there is nothing to play in " + scene);
-}
+std::unique_ptr<Bot> MakeBot(const std::string& scene) { throw DriverError("there is nothing to play in " + scene); }
 
 bool IsAnyShowing(const Driver& driver, std::initializer_list<const char*> screens) {
   return std::ranges::any_of(screens, [&](const char* screen) { return driver.IsShowing(screen); });

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/core/loading/loading_transition_fx.h"
 #include "game/core/screens/base_ui.h"
+#include "platform/desktop/desktop.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::Require(const std::function<bool()>& condition, float seconds, const std::string& what) {
   if (RunUntil(condition, seconds)) return;
-  throw DriverError(fmt::format("no {} after {} s; in {} with [{}]", what, seconds, Scene(), fmt::join(Screens(), " ")));
+  throw DriverError(
+      fmt::format("no {} after {} s; in {} with [{}]", what, seconds, Scene(), fmt::join(Screens(), " ")));
 }
 
 void Driver::UntilScene(const std::string& name, float seconds) {
@@ -204,7 +206,7 @@ void Driver::SetFocus(bool focused) {
   Engine::Current().SetFocus(focused);
 }
 
-void Driver::SetOnline(bool) {}
+void Driver::SetOnline(bool online) { Desktop().online = online; }
 void Driver::SetDate(DateTime date) { Time::SetDate(date); }
 
 std::string Driver::Scene() const { return World::Current().SceneName(); }
@@ -263,7 +265,8 @@ Vec2 Driver::PixelOf(const Object& element) { return PointerRouter::CenterPixel(
 void Driver::Shot(const std::string& file) {
   const Vec2 size = Engine::Current().ScreenSize();
   if (!display_) {
-    display_ = std::make_unique<Display>(DisplayOptions{.width = int(size.x), .height = int(size.y), .offscreen = true});
+    display_ =
+        std::make_unique<Display>(DisplayOptions{.width = int(size.x), .height = int(size.y), .offscreen = true});
   }
   if (!display_->SaveScreenshot(file)) throw DriverError("can't write " + file);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kCurtainOrder = 20;
-constexpr int kToastOrder = 60;
+constexpr int kToastOrder = 400;
 constexpr float kCurtainSeconds = 0.35f;
 // A share of the screen's height: far enough up to take the hem along.
 constexpr float kCurtainRaised = 1.12f;

@@ -24,7 +24,8 @@ void FillCast(GameData& data) {
   for (int id = 0; id < cast::kPlayerSkinCount; ++id) {
     data.skinResourceData.listSkinResource.push_back({id, cast::SkinIcon(id)});
   }
-  for (int id = 0; id < cast::kBotSkinCount; ++id) data.skinResourceData.listSkinBot.push_back({id, cast::BotSkinIcon(id)});
+  for (int id = 0; id < cast::kBotSkinCount; ++id)
+    data.skinResourceData.listSkinBot.push_back({id, cast::BotSkinIcon(id)});
   data.avatarResourceData = data.skinResourceData;
   for (int id = 0; id < cast::kPetCount; ++id) {
     data.petResourceData.listPetResource.push_back({id, cast::PetIcon(id), cast::PetRig(id)});

@@ -23,7 +23,8 @@ constexpr kit::Rgb kNodeColors[HomeMenu::kNodeCount] = {0x5fc653, 0x2fb6c4, 0xef
 // Column by column, with the challenge in the place that the seven modes leave.
 void AddCards(Object& root, HomeMenu& menu) {
   const Vec2 step = kModeCardSize + Vec2{kCardGap, kCardGap};
-  Object& window = kit::Group(root, "scrollMenuItem", {{kSideWidth / 2, -20}, {-kSideWidth, 2 * step.y + 30}, kit::kLeft});
+  Object& window =
+      kit::Group(root, "scrollMenuItem", {{kSideWidth / 2, -20}, {-kSideWidth, 2 * step.y + 30}, kit::kLeft});
   window.anchorMax = kit::kRight;
   menu.scrollMenuItem = window.Add<ScrollView>();
   Object& list = kit::ScrollContent(*menu.scrollMenuItem);
@@ -45,7 +46,8 @@ void AddSkinShop(Object& side, HomeMenu& menu) {
   menu.skinShopButton =
       kit::TextButton(side, "skinShopButton", {.label = "SKINS", .icon = "skins", .at = {0, -140}, .size = {340, 112}});
   // The figures above it are a part of the button.
-  kit::Group(menu.skinShopButton->GetObject(), "figures", {{0, 220}, {380, 330}}).Add<EmptyGraphic>().blocksInput = true;
+  kit::Group(menu.skinShopButton->GetObject(), "figures", {{0, 220}, {380, 330}}).Add<EmptyGraphic>().blocksInput =
+      true;
 }
 
 void AddSideButtons(Object& side, HomeMenu& menu) {
@@ -70,8 +72,8 @@ void AddRescueNodes(Object& root, HomeMenu& menu) {
     menu.lstSpriteDone[mode] = {"home/hall/node_lit", {kNodeColors[mode]}};
     menu.lstImgIconNode[mode] = kit::Picture(nodes, "node", menu.lstSpriteUndone[mode], {.size = kNodeSize});
   }
-  menu.howToRescueButton = kit::RoundButton(pill.GetObject(), "howToRescueButton",
-                                            {"", "help", {0, 0}, {80, 80}, kit::kRight, kit::kBlue});
+  menu.howToRescueButton =
+      kit::RoundButton(pill.GetObject(), "howToRescueButton", {"", "help", {0, 0}, {80, 80}, kit::kRight, kit::kBlue});
   menu.imgNodeMovePrefab = [](Object& icon) {
     icon.sizeDelta = kNodeSize * 1.5f;
     icon.Add<Image>();

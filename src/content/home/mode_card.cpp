@@ -28,7 +28,8 @@ std::vector<Actor> CastOf(ModeGameType mode) {
               {kHider, {-50, -106}, 0.5f, "run_bird", {"Char/B0", "Bird/I0"}, true},
               {kChick, {-142, -100}, 0.36f, "idle", {"Bird/I3"}}};
     case Night2:
-      return {{kTizzara, {100, -100}, 0.33f, "idle", {}, true}, {kHider, {-62, -108}, 0.48f, "idle", {"Char/B2"}, true}};
+      return {{kTizzara, {100, -100}, 0.33f, "idle", {}, true},
+              {kHider, {-62, -108}, 0.48f, "idle", {"Char/B2"}, true}};
     case Night3:
       return {{kBrummockTobb, {-98, -92}, 0.3f, "idle"},
               {kHider, {34, -108}, 0.46f, "run2", {"Char/B5", "Tube/tube"}},
@@ -66,8 +67,9 @@ CardFrame AddFrame(Object& list, std::string name, kit::Rgb color) {
   kit::Plate(face, "shadow", {{0, -10}, kModeCardSize}, Color::Hex(kit::kInk, 0.4f));
   kit::Cell(face, "frame", {.size = kModeCardSize + Vec2{4, 4}}, color).patternScale = 1.2f;
   return {button, kit::Picture(face, "bgImage", {}, {kPictureAt, kPictureSize}),
-          kit::Paragraph(face, "titleText", {.at = kTitleAt + Vec2{-34, 0}, .size = {300, 76}, .color = kit::kNight,
-                                             .align = TextAlign::Left})};
+          kit::Paragraph(
+              face, "titleText",
+              {.at = kTitleAt + Vec2{-34, 0}, .size = {300, 76}, .color = kit::kNight, .align = TextAlign::Left})};
 }
 
 // Round, at the right end of the title.
@@ -80,9 +82,11 @@ Object& AddBadge(Object& parent, std::string name, const char* icon, kit::Rgb co
 void AddScores(Object& face, ItemSelectModeController& card) {
   card.dimWinLoseObj = kit::Plate(face, "dimWinLoseObj", {{-88, 134}, {188, 48}}).GetObject();
   kit::Icon(*card.dimWinLoseObj, "trophy", {-68, 0}, 38);
-  card.winCountText = kit::Label(*card.dimWinLoseObj, "winCountText", {.at = {-24, 0}, .size = {50, 40}, .fontSize = 32});
+  card.winCountText =
+      kit::Label(*card.dimWinLoseObj, "winCountText", {.at = {-24, 0}, .size = {50, 40}, .fontSize = 32});
   kit::Icon(*card.dimWinLoseObj, "wilted", {22, 0}, 38);
-  card.loseCountText = kit::Label(*card.dimWinLoseObj, "loseCountText", {.at = {64, 0}, .size = {46, 40}, .fontSize = 32});
+  card.loseCountText =
+      kit::Label(*card.dimWinLoseObj, "loseCountText", {.at = {64, 0}, .size = {46, 40}, .fontSize = 32});
 }
 
 void AddLock(Object& face, ItemSelectModeController& card) {
@@ -95,7 +99,8 @@ void AddLock(Object& face, ItemSelectModeController& card) {
   card.iconAds = AddBadge(lock, "iconAds", "film", kit::kGold);
   card.infoLockText = kit::Label(lock, "infoLockText", {.at = kPictureAt, .size = {350, 110}});
 
-  card.progressObj = kit::Plate(*card.lockGroupObject, "progressObj", {{0, -50}, {card.kProgressWidth + 12, 44}}).GetObject();
+  card.progressObj =
+      kit::Plate(*card.lockGroupObject, "progressObj", {{0, -50}, {card.kProgressWidth + 12, 44}}).GetObject();
   card.fillProgressImage = kit::Picture(*card.progressObj, "fillProgressImage", {"ui/kit/bar_fill", {kit::kBlue}},
                                         {{6, 0}, {card.kProgressWidth, 32}, kit::kLeft});
   card.fillProgressImage->GetObject().pivot = kit::kLeft;
@@ -103,8 +108,8 @@ void AddLock(Object& face, ItemSelectModeController& card) {
 }
 
 void AddPrice(Object& face, ItemSelectModeController& card) {
-  card.diamondSpendPlayModeText = kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"),
-                                               {.at = {116, -70}, .size = {160, 60}});
+  card.diamondSpendPlayModeText =
+      kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"), {.at = {116, -70}, .size = {160, 60}});
   card.lockSpendDiamondGroupObject = card.diamondSpendPlayModeText->GetObject().Parent();
   card.iconDiamondSpendObj = card.lockSpendDiamondGroupObject->Find("icon");
 }
@@ -121,7 +126,8 @@ ItemSelectModeController& AddModeCard(Object& list) {
   card.titleText = frame.title;
   card.onSetup.Connect(card, [&root, &picture = frame.picture.GetObject()](ModeGameType mode) {
     root.name = "modeCard" + std::to_string(static_cast<int>(mode));
-    Instantiate("cast", [mode](Object& stage) { BuildCast(stage, mode); }, picture);
+    Instantiate(
+        "cast", [mode](Object& stage) { BuildCast(stage, mode); }, picture);
   });
   AddLock(face, card);
   AddScores(face, card);

@@ -20,7 +20,8 @@ void AddChase(Object& canvas) {
     float scale;
     const char* skin;
     const char* run;
-  } kRunners[] = {{{-110, -350}, 0.62f, "Char/B3", "run2"}, {{130, -380}, 0.8f, "Char/B0", "run"},
+  } kRunners[] = {{{-110, -350}, 0.62f, "Char/B3", "run2"},
+                  {{130, -380}, 0.8f, "Char/B0", "run"},
                   {{370, -345}, 0.62f, "Char/B7", "run3"}};
   for (const auto& runner : kRunners) {
     cast::Shadow(canvas, "shadow", {runner.at, runner.scale});
@@ -50,7 +51,8 @@ void BuildSplashScene(Object& scene) {
 
   auto& splash = scene.AddChild("SplashSceneManager").Add<SplashSceneManager>();
   splash.logo = AddLogo(canvas);
-  //SVC splash.gdpr = AddConsentPanel(canvas); AddNetworkPanel(canvas);
+  splash.gdpr = AddConsentPanel(canvas);
+  AddSplashNotices(canvas);
 }
 
 }  // namespace

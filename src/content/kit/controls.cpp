@@ -32,7 +32,8 @@ void DrawRound(Object& face, const ButtonOptions& options, Rgb usualColor) {
           {{0, -size * 0.025f}, Vec2{size, size * 1.05f}});
   if (!options.icon.empty()) Icon(face, options.icon, {0, size * 0.035f}, size * 0.64f);
   if (options.label.empty()) return;
-  Label(face, "label", {options.label, {0, -size * 0.52f}, {size * 1.5f, 50}, kCenter, Clamp(size * 0.25f, 28.f, 42.f)});
+  Label(face, "label",
+        {options.label, {0, -size * 0.52f}, {size * 1.5f, 50}, kCenter, Clamp(size * 0.25f, 28.f, 42.f)});
 }
 
 }  // namespace
@@ -49,13 +50,15 @@ Button& TextButton(Object& parent, std::string name, const ButtonOptions& option
   Button& button = BareButton(parent, std::move(name), place);
   Object& face = Face(button);
   const float scale = place.size.y / kButtonSize.y;
-  Picture(face, "ground", {"ui/kit/button", {options.color.value_or(kGreen)}}, {.size = place.size}).patternScale = scale;
+  Picture(face, "ground", {"ui/kit/button", {options.color.value_or(kGreen)}}, {.size = place.size}).patternScale =
+      scale;
 
   const float lift = 10 * scale;  // The middle of the top, above the lip.
   const float iconSize = options.icon.empty() ? 0 : 76 * scale;
   const float room = place.size.x - 56 * scale - iconSize;
   if (iconSize > 0) Icon(face, options.icon, {options.label.empty() ? 0 : -room / 2, lift}, iconSize);
-  Text& label = Label(face, "label", {options.label, {iconSize / 2, lift}, {room - 8, 90 * scale}, kCenter, 58 * scale});
+  Text& label =
+      Label(face, "label", {options.label, {iconSize / 2, lift}, {room - 8, 90 * scale}, kCenter, 58 * scale});
   label.style.wrap = false;
   return button;
 }
@@ -110,8 +113,13 @@ TextField& InputField(Object& parent, std::string name, const Place& place, int 
   TextField& field = object.Add<TextField>();
   field.characterLimit = characterLimit;
   field.label = Paragraph(object, "text",
-                          {"", {-height * 0.25f, 0}, {place.size.x - height * 1.2f, height}, kCenter, height * 0.52f,
-                           kNight, TextAlign::Left});
+                          {"",
+                           {-height * 0.25f, 0},
+                           {place.size.x - height * 1.2f, height},
+                           kCenter,
+                           height * 0.52f,
+                           kNight,
+                           TextAlign::Left});
   field.label->style.wrap = false;
   return field;
 }

@@ -22,8 +22,8 @@ Object& Glasshouse(Object& parent, float horizon) {
   AddTiles(hall, "floor", {0, horizon - kExtent.y / 2}, kExtent);
   Group(hall, "ledge", {{0, horizon - 30}, {kExtent.x, 110}}).Add<Image>("home/hall/ledge");
   for (int i = -5; i <= 5; ++i) {
-    Object& vine = Picture(hall, "vine", "home/hall/vine", {.at = {i * 320.f, 20.f + i * i % 3 * 60}, .anchor = kTop})
-                       .GetObject();
+    Object& vine =
+        Picture(hall, "vine", "home/hall/vine", {.at = {i * 320.f, 20.f + i * i % 3 * 60}, .anchor = kTop}).GetObject();
     vine.pivot = kTop;
     AddSway(vine, 2.5f, 4 + i * 0.2f);
   }

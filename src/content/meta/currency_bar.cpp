@@ -16,7 +16,8 @@ Vec2 CounterAt(TextData::TextType type) {
 
 Text& AddCounter(Object& parent, TextData::TextType type, Vec2 at, Vec2 anchor) {
   const char* icon = type == TextData::TextType::Coin ? "coin" : "diamond";
-  Text& amount = kit::Counter(parent, std::string(icon) + "Text", kit::IconSprite(icon), {"", at, kCounterSize, anchor});
+  Text& amount =
+      kit::Counter(parent, std::string(icon) + "Text", kit::IconSprite(icon), {"", at, kCounterSize, anchor});
   amount.GetObject().Add<TextData>(type);
   return amount;
 }

@@ -64,9 +64,10 @@ void AddSplashNotices(Object& canvas) {
 
   auto& tracking = kit::Cover(canvas, "ATTPopup").Add<ATTPopup>();
   tracking.attPreObject = kit::Cover(tracking.GetObject(), "attPreObject");
-  Object& body = BuildNotice(*tracking.attPreObject,
-                             {"ONE QUESTION", kit::kBlue, "services/notices/privacy",
-                              "Your device will now ask about tracking. Allowing it lets us choose ads that suit you."});
+  Object& body =
+      BuildNotice(*tracking.attPreObject,
+                  {"ONE QUESTION", kit::kBlue, "services/notices/privacy",
+                   "Your device will now ask about tracking. Allowing it lets us choose ads that suit you."});
   kit::TextButton(body, "nextButton", {.label = "NEXT", .at = {0, kButtonRow + 20}})
       .onClick.Connect(&tracking, &ATTPopup::NextClick);
 }

@@ -11,7 +11,8 @@ void Slider::OnDrag(const Pointer& pointer) {
   if (!interactable) return;
   const Rect track = GetObject().LocalRect();
   const Vec2 at = pointer.LocalIn(GetObject());
-  const float share = vertical ? InverseLerp(track.min.y, track.max.y, at.y) : InverseLerp(track.min.x, track.max.x, at.x);
+  const float share =
+      vertical ? InverseLerp(track.min.y, track.max.y, at.y) : InverseLerp(track.min.x, track.max.x, at.x);
   SetValue(Lerp(minValue, maxValue, share));
 }
 

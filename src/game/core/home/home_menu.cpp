@@ -139,7 +139,8 @@ Routine HomeMenu::MoveVFXChild() {
 
 Routine HomeMenu::FlyToNode(int mode) {
   const Ref<Image> node = lstImgIconNode[mode];
-  const Vec2 card = listItemSelectModeControl.at(std::ranges::find(orderModes_, mode) - orderModes_.begin())->Position();
+  const Vec2 card =
+      listItemSelectModeControl.at(std::ranges::find(orderModes_, mode) - orderModes_.begin())->Position();
   const Ref<Object> icon = Instantiate("imgNodeMove", imgNodeMovePrefab, GetObject(), card);
   icon->SetLocalScale(0);
   icon->Get<Image>()->sprite = lstSpriteDone[mode];

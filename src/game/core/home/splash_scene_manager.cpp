@@ -7,8 +7,8 @@
 #include "game/services/ads/app_open_ad_manager.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/analytics/tracking_manager.h"
-#include "game/services/consent/att_popup.h"
 #include "game/services/consent/connectivity.h"
+#include "game/services/consent/consent.h"
 #include "game/services/promotion/moregame_manager.h"
 #include "platform/ads.h"
 #include "platform/platform.h"
@@ -23,6 +23,7 @@ constexpr float kSecondsBeforeRetry = 0.1f;
 
 void SplashSceneManager::OnStart() {
   StartRoutine(LoadSceneStart());
+  NetworkManager::Instance()->onRetry.Connect(this, &SplashSceneManager::CheckRetry);
   startTime_ = Time::Now();
   Platform::Current().inGameAds->Start();
 }

@@ -23,9 +23,9 @@ class CanvasFollowDevice : public Component {
   Ref<Canvas> scaler;
   Ref<Camera> cam;
   // In ascending order of aspect. Between two rows the size is interpolated; outside them it is left alone.
-  std::vector<ResolutionInfor> Resolutions = {{"Fold 2 5G Tablet", 1.2488688f}, {"Ipad", 1.3339844f},
-                                              {"Iphone 7", 1.7777778f},         {"Iphone XS Max", 2.1662223f},
-                                              {"Redmi", 2.2222223f},            {"Fold2 5G Phone", 2.76875f}};
+  std::vector<ResolutionInfor> Resolutions = {
+      {"Fold 2 5G Tablet", 1.2488688f}, {"Ipad", 1.3339844f},  {"Iphone 7", 1.7777778f},
+      {"Iphone XS Max", 2.1662223f},    {"Redmi", 2.2222223f}, {"Fold2 5G Phone", 2.76875f}};
   // Looks the rows up by height over width.
   bool IsInvert = false;
   bool changeCamSize = false;

@@ -30,8 +30,8 @@ void TextData::OnDisable() { RemoveListener(this, EventID::UpdateData, &TextData
 void TextData::UpdateText() {
   const Ref<GameData> data = GameData::Instance();
   switch (textType) {
-    case TextType::Coin: txtOut->text = AbbrevationUtility::AbbreviateNumber(data->CoinFake()); break;
-    case TextType::Diamond: txtOut->text = AbbrevationUtility::AbbreviateNumber(data->DiamondFake()); break;
+    case TextType::Coin: txtOut->text = AbbrevationUtility::AbbreviateNumber(data->CoinFake); break;
+    case TextType::Diamond: txtOut->text = AbbrevationUtility::AbbreviateNumber(data->DiamondFake); break;
     case TextType::Level: txtOut->text = "Level: " + std::to_string(data->CurrentLevel() + 1LL); break;
   }
 }

@@ -152,7 +152,8 @@ void AddItemEffectManager::Launch(const StreamPtr& stream) {
   const ItemEffect& effect = stream->effect;
   const Vec2 position = stream->parent->LocalToWorld() * stream->from;
   const Ref<ItemShowController> icon = PoolingManager::Instance()->GetObject<ItemShowController>(
-      ePrefabPool::ItemShowUIPrefab, {stream->parent, position, {effect.startScale, effect.startScale}, effect.startAngle});
+      ePrefabPool::ItemShowUIPrefab,
+      {stream->parent, position, {effect.startScale, effect.startScale}, effect.startAngle});
   icon->SetItemType(stream->type);
   icon->GetObject().SetSiblingIndex(0);
   if (stream->isPayment) SetDataStartEffectItemUI(*stream, position);
@@ -175,9 +176,10 @@ void AddItemEffectManager::Fly(const StreamPtr& stream, ItemShowController& icon
   } else {
     const Vec2 drawn = spread.burst.At({Random::Value(), Random::Value()});
     const Vec2 burst{AwayFromZero(drawn.x, spread.leastBurst), AwayFromZero(drawn.y, spread.leastBurst)};
-    flight = Tween::Sequence(object)
-                 .Append(Tween::LocalMove(object, stream->from + burst * stream->unit, kBurstSeconds).Ease(Ease::OutBack))
-                 .Append(Tween::LocalMove(object, stream->to, seconds).Ease(Ease::InBack));
+    flight =
+        Tween::Sequence(object)
+            .Append(Tween::LocalMove(object, stream->from + burst * stream->unit, kBurstSeconds).Ease(Ease::OutBack))
+            .Append(Tween::LocalMove(object, stream->to, seconds).Ease(Ease::InBack));
   }
   flight.Unscaled().OnComplete({this, [this, stream, &icon] { SetDataDoneEffectItemUI(*stream, icon); }});
 }
