@@ -40,9 +40,9 @@ void AddCards(Object& root, HomeMenu& menu) {
 void AddSkinShop(Object& side, HomeMenu& menu) {
   kit::Shine(side, {0, 110}, 560);
   kit::Picture(side, "stump", "home/hall/stump", {{0, -70}});
-  menu.skinShopBtnGraphic[1] = cast::Figure(side, "friend", cast::kHider, {{92, -22}, 0.78f, {}, "idle"});
+  menu.skinShopBtnGraphic[1] = cast::Figure(side, "friend", cast::kHider, {{96, -30}, 0.68f, {}, "idle"});
   menu.skinShopBtnGraphic[1]->scale.x = -1;
-  menu.skinShopBtnGraphic[0] = cast::Figure(side, "hero", cast::kHider, {{-62, -52}, 1.02f, {}, "dance_1"});
+  menu.skinShopBtnGraphic[0] = cast::Figure(side, "hero", cast::kHider, {{-70, -52}, 0.86f, {}, "dance_1"});
   menu.skinShopButton =
       kit::TextButton(side, "skinShopButton", {.label = "SKINS", .icon = "skins", .at = {0, -140}, .size = {340, 112}});
   // The figures above it are a part of the button.
