@@ -2,8 +2,8 @@
 
 #include "app/build_info.h"
 #include "engine/base/files.h"
-#include "engine/base/strings.h"
 #include "game/core/data/game_data.h"
+#include "support/event_log.h"
 
 namespace {
 
@@ -60,12 +60,9 @@ void PlayTest::StartMode(int mode) {
 GameData& PlayTest::Save() { return *GameData::Instance(); }
 
 std::vector<Json> PlayTest::Events(const std::string& name, const std::string& sink) const {
-  const std::string lines = ReadFile(dataDir / "analytics.jsonl").value_or("");
   std::vector<Json> events;
-  for (std::string_view line : Split(lines, '\n')) {
-    if (line.empty()) continue;
-    const Json event = Json::Parse(line);
-    if (event["event"] == Json(name) && event["sink"] == Json(sink)) events.push_back(event["params"]);
+  for (const Json& event : ReadEvents(dataDir.Path(), sink)) {
+    if (event["event"] == Json(name)) events.push_back(event["params"]);
   }
   return events;
 }

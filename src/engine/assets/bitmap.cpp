@@ -17,14 +17,39 @@ Stream Open(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+// Bytes past the end count as zero.
+uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t count) {
+  uint32_t number = 0;
+  for (size_t i = at; i < at + count; ++i) number = number << 8 | (i < bytes.size() ? uint8_t(bytes[i]) : 0);
+  return number;
+}
+
+uint32_t LongerSideOfPng(std::string_view bytes) {
+  constexpr size_t kFirstChunkName = 12, kWidth = 16, kHeight = 20;
+  if (bytes.find("IHDR") != kFirstChunkName) return UINT32_MAX;
+  return std::max(BigEndianAt(bytes, kWidth, 4), BigEndianAt(bytes, kHeight, 4));
+}
+
+// Walks the segments (0xff, marker, length, data) up to the frame header, which holds the size.
+uint32_t LongerSideOfJpeg(std::string_view bytes) {
+  for (size_t at = 2; BigEndianAt(bytes, at, 1) == 0xff; at += 2 + BigEndianAt(bytes, at + 2, 2)) {
+    const uint32_t marker = BigEndianAt(bytes, at + 1, 1);
+    const bool isFrame = marker >= 0xc0 && marker <= 0xc2;
+    const bool isTableOrNote = marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker < 0xff);
+    if (isFrame) return std::max(BigEndianAt(bytes, at + 5, 2), BigEndianAt(bytes, at + 7, 2));
+    if (!isTableOrNote) break;
+  }
+  return UINT32_MAX;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const Stream stream = Open(bytes);
   if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
-  Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-  if (!surface || static_cast<uint32_t>(std::max(surface->w, surface->h)) > kLargestDecodedSide) return std::nullopt;
-  return Take(surface.release());
+  // Before decoding: a small file can claim a picture that would fill the memory.
+  const uint32_t longerSide = IMG_isPNG(stream.get()) ? LongerSideOfPng(bytes) : LongerSideOfJpeg(bytes);
+  return longerSide <= kLargestDecodedSide ? Take(IMG_Load_RW(stream.get(), 0)) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view document) {

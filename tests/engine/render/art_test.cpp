@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -88,6 +90,17 @@ TEST_F(Art, DownloadedBytesAreOnlyEverAPhoto) {
   EXPECT_EQ(sprite.Source().Rasterize(6, 4).pixels, photo.pixels);
   for (const std::string& bad : {std::string(), bytes.substr(0, 40), std::string(R"(<svg width="9" height="9"/>)")}) {
     EXPECT_FALSE(Sprite::FromImage(bad));
+  }
+
+  for (int width : {4096, 4097}) {
+    const Bitmap strip(width, 2);
+    SDL_Surface* surface = strip.AsSurface();
+    ASSERT_EQ(IMG_SaveJPG(surface, (dir / "strip.jpg").c_str(), 80), 0);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(strip.SavePng(dir / "strip.png"));
+    for (const char* file : {"strip.jpg", "strip.png"}) {
+      EXPECT_EQ(Sprite::FromImage(*ReadFile(dir / file)).Size().x, width == 4096 ? width : 0) << file;
+    }
   }
 }
 

@@ -102,7 +102,7 @@ void MoregameManager::LoadMoregameFull() {
 
 void MoregameManager::ShowMoregameFull(Callback<bool> onClosed, bool force) {
   if ((fullMoregameShowed_ || openFirstTime_) && !force) return;
-  if (!featureImage_) return onClosed(false);
+  if (!HasFeatureImage()) return onClosed(false);
   const auto full = Instantiate("MoregameFull", MoregameFullPrefab, GetObject()).Get<MoreGameFullManager>();
   full->Infor = *featureItem_;
   full->ShowMoregame(featureImage_, std::move(onClosed), force, featureItem_->Portrait);

@@ -27,6 +27,7 @@ class MoregameManager : public SingletonComponent<MoregameManager> {
   void OnCreate() override;
 
   bool IsMoregameLoaded() const { return isMoregameLoaded_; }
+  bool HasFeatureImage() const { return static_cast<bool>(featureImage_); }
   // In a random order.
   const std::vector<MoregameInfor>& MoregameCanUse() const { return moregameCanUse_; }
   // No picture until its icon has arrived.

@@ -1,0 +1,126 @@
+#include <filesystem>
+
+#include "engine/base/files.h"
+#include "support/services_test.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+class GameDataTest : public ServicesTest {
+ protected:
+  static std::string Stored(eData key) { return SaveUtility::ByteToString(ReadFile(SaveUtility::PathOf(key)).value()); }
+  int CountFiles(const std::string& ending) {
+    return std::ranges::count(fs::directory_iterator(folder.Path()), ending,
+                              [](const auto& file) { return file.path().extension().string(); });
+  }
+};
+
+TEST_F(GameDataTest, NamesAndBytesMatchAFileWorkedOutByHand) {
+  // With the key "AB", "Coin" mixes to the bytes 2 45 40 44, and {"value":250} to the text below.
+  Put("device-id", "AB\n");
+  Put("2454044.dat", ":`7#-7$`{ptr<");
+  Launch();
+  EXPECT_EQ(Data().Coin(), 250);
+  EXPECT_EQ(Data().CoinFake, 250);
+  Data().SetCoin(7);
+  EXPECT_EQ(ReadFile(folder / "2454044.dat"), ":`7#-7$`{u<");
+}
+
+TEST_F(GameDataTest, AFirstLaunchWritesEveryKeyAndARelaunchReadsThem) {
+  Launch();
+  EXPECT_EQ(CountFiles(".dat"), 69);
+  EXPECT_EQ(Stored(eData::PlayerName), R"({"value":"Player #4587"})");
+  EXPECT_EQ(Stored(eData::ListPetUnlocked), R"({"value":[-1]})");
+  EXPECT_EQ(Stored(eData::ListNodeLevel), R"({"value":[]})");
+  EXPECT_EQ(Stored(eData::StartAngleSpin), R"({"value":22.5})");
+
+  Data().SetPlayerName("Žofie 🌱");
+  Data().UnlockSkillBattle(SkillNameType::DropStraw);
+  LevelPlayInfoData& first = Data().GetLevelPlayInfoData(3);
+  EXPECT_EQ(Stored(eData::ListLevelPlayInfoData),
+            R"({"value":[{"levelUnlocked":false,"levelId":3,"playCount":0,"victoryCount":0,"loseCount":0,)"
+            R"("deadCount":0,"reviveCount":0,"skipCount":0,"score":0}]})");
+  for (int id = 4; id < 40; ++id) Data().GetLevelPlayInfoData(id);
+  first.victoryCount = 2;
+  Data().SetLevelPlayInfoData(first);
+  Data().SetSkinAdsProgressData({5, 1});
+  Data().SetSkinAdsProgressData({5, 2});
+
+  Launch();
+  EXPECT_EQ(Data().PlayerName(), "Žofie 🌱");
+  EXPECT_EQ(Stored(eData::ListSkillBattleUnlocked), R"({"value":[6]})");
+  EXPECT_EQ(Data().GetLevelPlayInfoData(3).victoryCount, 2);
+  EXPECT_EQ(Stored(eData::ListSkinAdsProgressData), R"({"value":[{"id":5,"currentProgress":2}]})");
+
+  Data().ClearData();
+  Launch();
+  EXPECT_EQ(Data().PlayerName(), "Player #4587");
+}
+
+TEST_F(GameDataTest, ADamagedFileIsSetAsideAndCostsNothingElse) {
+  Launch();
+  Data().AddSkinChildren(3);
+  for (const std::string damage : {"", "garbage", "{}", R"({"value":"many"})", R"({"value":[4,"x"]})"}) {
+    const fs::path path = SaveUtility::PathOf(eData::ListSkinUnlockedID);
+    const std::string bytes = SaveUtility::ToByte(damage);
+    Put(path.filename(), bytes);
+    Launch();
+    EXPECT_EQ(Stored(eData::ListSkinUnlockedID), R"({"value":[0]})") << damage;
+    EXPECT_FALSE(Data().CheckSkinUnlock(4));
+    EXPECT_EQ(ReadFile(fs::path(path).replace_extension(".damaged")), bytes);
+    EXPECT_THAT(Data().ListSkinChildren(), ElementsAre(3));
+  }
+}
+
+TEST_F(GameDataTest, AFailedWriteLeavesTheOldFile) {
+  Launch();
+  Data().SetDiamond(5);
+  fs::create_directory(SaveUtility::PathOf(eData::Diamond) + ".tmp");
+  Data().SetDiamond(9);
+  EXPECT_EQ(Data().Diamond(), 9);
+  EXPECT_EQ(Stored(eData::Diamond), R"({"value":5})");
+}
+
+TEST_F(GameDataTest, LevelsAreClampedAndBalancesAreNot) {
+  Launch();
+  Data().SetCurrentLevel(7);
+  EXPECT_EQ(std::pair(Data().CurrentLevel(), Data().LevelUnlocked()), std::pair(4, 5));
+  Data().SetCurrentLevel(1);
+  EXPECT_EQ(std::pair(Data().CurrentLevel(), Data().LevelUnlocked()), std::pair(1, 5));
+
+  Data().SetCoin(5);
+  Data().AddCurrency(ItemResourceType::Coin, -10);
+  EXPECT_EQ(std::pair(Data().Coin(), Data().CoinFake), std::pair(-5, -10));
+  Data().SetCurrency(ItemResourceType::Diamond, 3);
+  Data().AddCurrency(ItemResourceType::Diamond, INT32_MAX);
+  EXPECT_EQ(Data().Diamond(), INT32_MAX);
+}
+
+TEST_F(GameDataTest, StatisticsGoByCardPositionAndLockedListsByTheRemoteOrder) {
+  SetRemote(R"({"DataConfig": {"ListNamePlayer": "A;B;;C", "OderOfMode": [6, 5, 4, 3, 2, 1, 0]},
+                "SkinConfig": {"ListTotalSkin": [3, 0, 2, 1]}})");
+  Launch();
+  EXPECT_EQ(Data().GetLevelPlayInfoDataWithOrder(1).levelId, 5);
+  EXPECT_EQ(Data().GetLevelPlayInfoDataWithOrder(9).levelId, -1);
+  Data().UnlockSkin(2);
+  EXPECT_THAT(Data().ListIdSkinLock(), ElementsAre(3, 1));
+  Data().LoadAsset();
+  EXPECT_THAT(Data().ListNamePlayerRandom, ElementsAre("A", "B", "", "C"));
+}
+
+TEST_F(GameDataTest, StoredCardsKeepTheirPrizeAndSkillsStopAtTheirHighestLevel) {
+  Launch();
+  Data().SetPresonalItemData({.id = 1, .rewardValue = 50});
+  Data().SetPresonalItemData({.id = 1, .rewardValue = 999, .isFlip = true});
+  EXPECT_EQ(Data().GetPersonalItemData(1)->rewardValue, 50);
+  EXPECT_TRUE(Data().GetPersonalItemData(1)->isFlip);
+
+  Data().skillInfoData.listSkillInfo = {{.id = 8, .skillName = SkillNameType::Magnet, .levelMax = 2}};
+  Data().SetSkillData({8, 1});
+  for (int i = 0; i < 3; ++i) Data().UpgradeSkill(SkillNameType::Magnet);
+  EXPECT_EQ(Stored(eData::ListSkillData), R"({"value":[{"id":8,"level":2}]})");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "engine/base/files.h"
+#include "game/services/ads/api.h"
+#include "support/services_test.h"
+
+namespace {
+
+using DesktopTest = ServicesTest;
+
+TEST_F(DesktopTest, DamagedFilesGiveTheDefaults) {
+  for (const char* damage : {"{", "[]", R"({"online": false, "ads": "some", "CurrentCohortDay": "x"})"}) {
+    for (const char* file : {"services.json", "preferences.json", "remote-config.json"}) Put(file, damage);
+    Launch();
+    EXPECT_TRUE(API::Instance()->IsRewardLoaded()) << damage;
+    EXPECT_EQ(Json::Parse(ReadFile(folder / "preferences.json").value())["CurrentCohortDay"], Json(0)) << damage;
+  }
+}
+
+TEST_F(DesktopTest, ServicesFileSetsHowTheStandInsBehave) {
+  Put("services.json", R"({"online": false, "ads": "fail-to-show", "installedApps": ["moth"]})");
+  Launch();
+  EXPECT_TRUE(API::Instance()->HasTurnOffInternet());
+  EXPECT_EQ(Desktop().ads, DesktopState::Ads::FailToShow);
+  EXPECT_TRUE(API::Instance()->IsAppInstalled("moth"));
+  EXPECT_FALSE(API::Instance()->IsAppInstalled("bee"));
+}
+
+TEST_F(DesktopTest, AFolderThatCannotBeMadeIsRefused) {
+  Put("file", "");
+  Launch();
+  EXPECT_THROW(InstallDesktopPlatform({folder / "file/saves"}), std::runtime_error);
+}
+
+TEST_F(DesktopTest, EachLaunchReplacesTheWeekOfNotifications) {
+  const auto launchAndList = [this] {
+    Launch();
+    RunFor(3);
+    return Json::Parse(ReadFile(folder / "notifications.json").value())["scheduled"].Items();
+  };
+  const std::vector<Json> first = launchAndList();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back()["fireTime"].AsString(), "2026-03-21 19:30:00");
+  date = date.AddDays(1);
+  const std::vector<Json> second = launchAndList();
+  ASSERT_EQ(second.size(), first.size());
+  EXPECT_EQ(second.back()["fireTime"].AsString(), "2026-03-22 19:30:00");
+}
+
+}  // namespace
