@@ -5,13 +5,13 @@
 AdRewardButton& AddAdRewardButton(Object& parent, AdRewardButton::ItemType type, Vec2 at) {
   const bool coins = type == AdRewardButton::ItemType::AdsCoin;
   Object& card = kit::Cell(parent, coins ? "coinOffer" : "diamondOffer", {at, {380, 460}}).GetObject();
-  kit::Shine(card, {0, 100}, 300, coins ? kit::kGold : kit::kBlue);
-  kit::Icon(card, coins ? "coins" : "diamonds", {0, 100}, 210);
+  kit::Shine(card, {0, 110}, 250, coins ? kit::kGold : kit::kBlue);
+  kit::Icon(card, coins ? "coins" : "diamonds", {0, 116}, 190);
 
   auto& offer = card.Add<AdRewardButton>();
   offer.itemType = type;
   (coins ? offer.txtAmountCoin : offer.txtAmountDiamond) =
-      kit::Heading(card, "amount", {.at = {0, -36}, .size = {320, 90}});
+      kit::Heading(card, "amount", {.at = {0, -18}, .size = {320, 84}});
   offer.button = kit::VideoButton(card, coins ? "coinAdsButton" : "diamondAdsButton",
                                   {.label = "FREE", .at = {0, -148}, .size = {320, 116}});
   AddBonusLabel(*offer.button);

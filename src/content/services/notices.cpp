@@ -28,8 +28,8 @@ Object& BuildNotice(Object& root, const Notice& notice) {
   root.SetActive(false);
   Object& body = kit::Popup(root, {.title = notice.title, .size = {1140, 820}, .color = notice.color}).body;
   root.Add<SpringOpen>();
-  AddBob(kit::Picture(body, "picture", notice.picture, {{0, 175}, {280, 240}}).GetObject(), {0, 8}, 2.4f);
-  kit::Paragraph(body, "message", {.text = notice.text, .at = {0, -55}, .size = {940, 190}, .fontSize = 46});
+  AddBob(kit::Picture(body, "picture", notice.picture, {{0, 182}, {280, 240}}).GetObject(), {0, 8}, 2.4f);
+  kit::Paragraph(body, "message", {.text = notice.text, .at = {0, -42}, .size = {940, 190}, .fontSize = 46});
   return body;
 }
 
@@ -48,11 +48,11 @@ Object& AddConsentPanel(Object& canvas) {
                                     "Ads keep Pimbolo Nights free. May we and our partners use your device's data to "
                                     "choose ads for you and to improve the game?"});
   auto& popup = root.Add<GDPRPopup>();
-  kit::TextButton(body, "declineButton", {"DECLINE", "", {-230, kButtonRow + 40}, {400, 130}, kit::kCenter, kit::kRed})
+  kit::TextButton(body, "declineButton", {"DECLINE", "", {-230, kButtonRow + 48}, {400, 130}, kit::kCenter, kit::kRed})
       .onClick.Connect(popup, [&popup] { popup.ButtonGDPR(false); });
-  kit::TextButton(body, "acceptButton", {"ACCEPT", "", {230, kButtonRow + 40}, {400, 130}})
+  kit::TextButton(body, "acceptButton", {"ACCEPT", "", {230, kButtonRow + 48}, {400, 130}})
       .onClick.Connect(popup, [&popup] { popup.ButtonGDPR(true); });
-  kit::LinkButton(body, "privacyButton", {.label = "Privacy policy", .at = {0, kButtonRow - 66}, .color = kit::kBrown})
+  kit::LinkButton(body, "privacyButton", {.label = "Privacy policy", .at = {0, kButtonRow - 62}, .color = kit::kBrown})
       .onClick.Connect(popup, [&popup] { popup.OpenLink(VeltrixSettings::LoadInstance().privacyPolicyUrl); });
   return root;
 }

@@ -18,7 +18,7 @@ Image& AddPictureView(Object& parent, std::string name, const kit::Place& place)
 // A framed icon under a button's face.
 Image& AddIconView(const Button& button) {
   Object& cell = kit::Cell(kit::Face(button), "cell", {.size = kIconCell}, kit::kCream).GetObject();
-  return AddPictureView(cell, "icon", {.size = kIconCell - Vec2{26, 26}});
+  return AddPictureView(cell, "icon", {.size = kIconCell - Vec2{34, 34}});
 }
 
 // The picture in its frame, over the download button. Returns the picture's view.
