@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/core/audio/audio_names.h"
+
+// The four nights, by their mode index.
+namespace Night {
+
+// Carry the lost items to the gathering point.
+inline constexpr int kItems = 0;
+// Finish the task stations.
+inline constexpr int kTasks = 1;
+// Carry blood to the gathering point.
+inline constexpr int kBlood = 2;
+// Race through the rooms to the finish.
+inline constexpr int kRace = 3;
+
+// The race has three checkpoints, and its finish counts as the fourth.
+inline constexpr int kFinishCheckpoint = 4;
+
+// The saved mode index.
+int Current();
+inline bool IsDelivery(int night) { return night == kItems || night == kBlood; }
+// Also for the lessons.
+eMusicName Music(int night);
+
+}  // namespace Night
