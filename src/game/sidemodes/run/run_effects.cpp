@@ -2,6 +2,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "game/core/pooling/pooling_manager.h"
+
+Ref<Object> ShowRunEffect(ePrefabPool effect, Vec2 position, Ref<Object> parent) {
+  constexpr float kSeconds = 3;
+  const Ref<BasePooling> item = PoolingManager::Instance()->GetObject(effect, {.parent = parent, .position = position});
+  if (!item) return nullptr;
+  item->Disable(kSeconds);
+  return item->GetObject();
+}
 
 void VFXController::PlayParticle(bool play) {
   if (play) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/pooling/prefab_pool.h"
 
 class AudioSource;
 class ParticleSystem;
+
+// Shows a pooled effect at that place in the world, and retires it once it has surely played out.
+Ref<Object> ShowRunEffect(ePrefabPool effect, Vec2 position, Ref<Object> parent = nullptr);
 
 // A pooled effect that its user starts and stops, such as the glare where a beam begins.
 class VFXController : public Component {
