@@ -3,10 +3,12 @@
 #include "content/effects/effects.h"
 #include "content/home/home.h"
 #include "content/meta/reward_effect.h"
+#include "content/sidemodes/run/run.h"
 
 void RegisterContent() {
   RegisterSplash();
   RegisterHome();
   effects::RegisterPools();
   RegisterRewardEffect();
+  RegisterRunMode();
 }

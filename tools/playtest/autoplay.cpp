@@ -4,10 +4,14 @@
 
 #include "content/kit/tags.h"
 #include "engine/scene/time.h"
+#include "playtest/bots/run_bot.h"
 
 namespace {
 
-std::unique_ptr<Bot> MakeBot(const std::string& scene) { throw DriverError("there is nothing to play in " + scene); }
+std::unique_ptr<Bot> MakeBot(const std::string& scene) {
+  if (scene == "RunModeScene") return MakeRunBot();
+  throw DriverError("there is nothing to play in " + scene);
+}
 
 bool IsAnyShowing(const Driver& driver, std::initializer_list<const char*> screens) {
   return std::ranges::any_of(screens, [&](const char* screen) { return driver.IsShowing(screen); });

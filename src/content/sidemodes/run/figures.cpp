@@ -59,7 +59,8 @@ void AddMagnet(Object& runner) {
 CharacterCanvasController& AddNameLabel(Object& runner) {
   Object& object = runner.AddChild("canvasControl", {0, 2.3f});
   auto& label = object.Add<CharacterCanvasController>();
-  label.characterNameText = object.AddChild("characterNameText").Add<Text>("", TextStyle{.size = 36, .richText = false});
+  label.characterNameText =
+      object.AddChild("characterNameText").Add<Text>("", TextStyle{.size = 36, .richText = false});
   label.characterNameText->sorting.order = kRunner;
   return label;
 }

@@ -34,7 +34,9 @@ void AddChain(Object& parent, float x, float bottom, float top = kCeiling) {
       .Add<SpriteRenderer>("run/course/chain", SpriteRenderer::Mode::Tiled, area, Sorting("Default", kShadows));
 }
 
-Collider& AddZone(Object& object, const Rect& area) { return AddTrigger<BoxCollider>(object, area.Size(), area.Center()); }
+Collider& AddZone(Object& object, const Rect& area) {
+  return AddTrigger<BoxCollider>(object, area.Size(), area.Center());
+}
 
 // A line that the runner can't miss, that far before the hazard.
 Collider& AddTripLine(Object& object, float distance) { return AddZone(object, {{-distance, 0}, {1 - distance, 8}}); }

@@ -6,9 +6,9 @@
 
 #include "content/cast/cast.h"
 #include "content/sidemodes/run/run_parts.h"
-#include "PICKUPS"
 #include "content/world/text_map.h"
 #include "engine/physics/physics.h"
+#include "game/mainmode/pickups.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/runner.h"
 
@@ -34,7 +34,23 @@ void AddSignpost(Object& course, float x, Move move) {
   arrow.SetLocalScale({0.7f, move == Move::Jump ? 0.7f : -0.7f});
 }
 
-void AddCoin(Object& course, Vec2 at) { BuildCoinPickup(course.AddChild("coin", at)); }
+// Seen from the side, a pickup floats.
+template <class Pickup>
+void AddPickup(Object& course, const char* icon, Vec2 at, float scale) {
+  Object& object = course.AddChild(icon, at);
+  auto& pickup = object.Add<Pickup>();
+  pickup.myCollider = AddTrigger<CircleCollider>(object, 0.6f);
+  pickup.shadowFakeObj = object.AddChild("shadowFakeObj");
+  Object& picture = object.AddChild("spriteRender");
+  picture.SetLocalScale(scale);
+  pickup.spriteRender = picture.Add<SpriteRenderer>(kit::IconSprite(icon));
+  pickup.valueText = object.AddChild("valueText", {0, 0.7f}).Add<Text>();
+}
+
+void AddCoin(Object& course, Vec2 at) {
+  AddPickup<CoinIngameController>(course, "coin", at, 0.66f);
+  course.Child(course.ChildCount() - 1).tag = "Coin";
+}
 
 // Beyond the gate the seedlings are waiting under their bunting.
 void AddWelcome(Object& finish) {
@@ -44,7 +60,8 @@ void AddWelcome(Object& finish) {
     const std::string dance = fmt::format("dance_{}", skin + 1);
     Object& child = finish.AddChild("child", {x, 0.22f});
     AddArt(child, "shadow", {}, kProps).SetLocalScale({0.5f, 0.7f});
-    cast::Figure(child, "figure", cast::kChild, {.scale = 0.52f, .skins = {fmt::format("S{}", skin++)}, .animation = dance});
+    cast::Figure(child, "figure", cast::kChild,
+                 {.scale = 0.52f, .skins = {fmt::format("S{}", skin++)}, .animation = dance});
   }
 }
 
@@ -78,7 +95,7 @@ void LayCourse(const TextMap& map, RunModeLevelController& level) {
     } else if (symbol == 'n') {
       for (const Vec2 onArc : {Vec2{-1.6f, 2.5f}, Vec2{0, 3.3f}, Vec2{1.6f, 2.5f}}) AddCoin(course, Vec2{x, 0} + onArc);
     } else if (symbol == '*') {
-      BuildDiamondPickup(course.AddChild("diamond", {x, 3.3f}));
+      AddPickup<DiamondIngameController>(course, "diamond", {x, 3.3f}, 0.9f);
     } else if (symbol == 'F') {
       level.winColliderTrans = AddFinish(course, x);
     } else if (symbol != '.') {

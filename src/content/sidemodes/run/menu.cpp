@@ -21,8 +21,9 @@ void DrawMoveButton(Object& face, Move move, float size) {
 // The touch area is far larger than the button, for thumbs in a hurry.
 Button& AddMoveButton(Object& parent, std::string name, Move move, std::vector<std::string> keys) {
   const bool right = move == Move::Jump;
-  Button& button = kit::BareButton(
-      parent, std::move(name), {{right ? -210.f : 210.f, 160}, {420, 480}, right ? kit::kBottomRight : kit::kBottomLeft});
+  Button& button =
+      kit::BareButton(parent, std::move(name),
+                      {{right ? -210.f : 210.f, 160}, {420, 480}, right ? kit::kBottomRight : kit::kBottomLeft});
   DrawMoveButton(kit::Face(button), move, 240);
   button.GetObject().Add<KeyShortcut>(std::move(keys));
   return button;
@@ -33,17 +34,21 @@ void AddTapToPlay(Object& root, RunModeMenu& menu) {
   menu.tapToPlayButton = area.Add<Button>();
   area.Add<KeyShortcut>(std::vector<std::string>{"Space", "Up", "Return"});
   const int layout = RunModeLevelManager::LayoutOfLevel(GameData::Instance()->CurrentLevelRunMode());
-  kit::Ribbon(area, "levelText", {.text = "LEVEL " + std::to_string(layout), .at = {0, -130}, .size = {560, 130}, .anchor = kit::kTop});
-  AddPulse(kit::Heading(area, "prompt", {.text = "TAP TO RUN!", .at = {0, 170}, .fontSize = 110}).GetObject(), 1.08f, 1);
+  kit::Ribbon(area, "levelText",
+              {.text = "LEVEL " + std::to_string(layout), .at = {0, -130}, .size = {560, 130}, .anchor = kit::kTop});
+  AddPulse(kit::Heading(area, "prompt", {.text = "TAP TO RUN!", .at = {0, 170}, .fontSize = 110}).GetObject(), 1.08f,
+           1);
   kit::PointingHand(area, "hand", {340, 90});
 }
 
 void AddProgressBar(Object& root, RunModeMenu& menu) {
   const float width = menu.sizeFillDestinationRect;
-  Object& bar = kit::Picture(root, "destinationProgressObj", {"ui/kit/pill", {0x2c2450}}, {{0, -84}, {width + 24, 54}, kit::kTop})
-                    .GetObject();
+  Object& bar =
+      kit::Picture(root, "destinationProgressObj", {"ui/kit/pill", {0x2c2450}}, {{0, -84}, {width + 24, 54}, kit::kTop})
+          .GetObject();
   Object& fill =
-      kit::Picture(bar, "destinationProgressFillRect", {"ui/kit/bar_fill", {kit::kLime}}, {{-width / 2, 0}, {1, 1}}).GetObject();
+      kit::Picture(bar, "destinationProgressFillRect", {"ui/kit/bar_fill", {kit::kLime}}, {{-width / 2, 0}, {1, 1}})
+          .GetObject();
   fill.pivot = kit::kLeft;
   kit::Picture(bar, "flag", "run/course/flag", {{24, 20}, {90, 100}, kit::kRight});
   const Ref<GameData> data = GameData::Instance();
@@ -75,7 +80,8 @@ void AddDeathFlash(Object& root, RunModeMenu& menu) {
 // What the caretaker says, over a picture of the button and of the hazards that it answers.
 Object& AddLesson(Object& parent, std::string name, Move move, std::string speech, std::vector<std::string> hazards) {
   Object& lesson = kit::Cover(parent, std::move(name));
-  kit::SpeechBubble(lesson, "bubble", {.text = std::move(speech), .at = {130, 250}, .size = {1240, 270}, .fontSize = 58}, 0.1f);
+  kit::SpeechBubble(lesson, "bubble",
+                    {.text = std::move(speech), .at = {130, 250}, .size = {1240, 270}, .fontSize = 58}, 0.1f);
   Object& card = kit::Cell(lesson, "card", {{270, -130}, {960, 340}}, kit::kPurple).GetObject();
   DrawMoveButton(kit::Group(card, "button", {.at = {-310, 0}}), move, 230);
   float x = -60;

@@ -34,8 +34,9 @@ void AddScenery(Object& level, std::string_view theme, Object& course) {
     const Rect art = sprite.Bounds();
     const Rect area{{-kHalfWidth, art.min.y * kWorldUnitsPerArtUnit}, {kHalfWidth, art.max.y * kWorldUnitsPerArtUnit}};
     Object& layer = scenery.AddChild(id, {0, y});
-    layer.Add<Parallax>(layer.Add<SpriteRenderer>(sprite, SpriteRenderer::Mode::Tiled, area, Sorting(sortingLayer, order++)),
-                        course, share);
+    layer.Add<Parallax>(
+        layer.Add<SpriteRenderer>(sprite, SpriteRenderer::Mode::Tiled, area, Sorting(sortingLayer, order++)), course,
+        share);
   };
   const std::string place(theme);
   addLayer("stars", 3.4f, 0.02f);

@@ -138,5 +138,6 @@ void BossRunModeBase::PlayThenLoop(std::string_view first, std::string loop) {
 void BossBlueRunModeController::HandleAnimationStateEvent(const std::string& event) {
   if (event != "attack") return BossRunModeBase::HandleAnimationStateEvent(event);
   if (characterCatch) characterCatch->Dead(bossRunDeadType);
-  if (const eSoundName sound = AttackSound(bossType); sound != eSoundName::None) audioControl->ShotAudioClipNoAdd(sound);
+  if (const eSoundName sound = AttackSound(bossType); sound != eSoundName::None)
+    audioControl->ShotAudioClipNoAdd(sound);
 }

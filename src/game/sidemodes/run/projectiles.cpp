@@ -102,7 +102,10 @@ Routine BoomerangRunModeController::Fly() {
   const Tween flight = Tween::Move(object, {Position().x - rangeFly, 0}, kThrowSeconds).Ease(Ease::Linear);
   if (isBoomerang) {
     flight.Ease(Ease::OutCirc).Loops(Tween::kEndless, Loop::Yoyo);
-    Tween::Rotate(object, kSpinDegrees, kSpinSeconds).Relative().Ease(Ease::Linear).Loops(Tween::kEndless, Loop::Incremental);
+    Tween::Rotate(object, kSpinDegrees, kSpinSeconds)
+        .Relative()
+        .Ease(Ease::Linear)
+        .Loops(Tween::kEndless, Loop::Incremental);
   }
   co_await RealSeconds(isBoomerang ? 2 * kThrowSeconds : kThrowSeconds);
   Tween::Kill(object);

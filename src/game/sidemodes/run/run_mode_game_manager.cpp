@@ -4,6 +4,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/mainmode/game_controller.h"
+#include "game/mainmode/nights.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/run/run_mode_level.h"
@@ -16,11 +17,6 @@ constexpr float kLoseDelay = 2;
 constexpr float kVictoryDelay = 4;
 
 int LevelNumber() { return GameData::Instance()->CurrentLevelRunMode() + 1; }
-
-eMusicName MusicOfMode(int mode) {
-  const bool hasOwn = mode >= 1 && mode <= 5;
-  return static_cast<eMusicName>(static_cast<int>(eMusicName::BgGameplayMode1) + (hasOwn ? mode : 0));
-}
 
 // Only the three that roam the nights give the player a fright afterwards.
 BossType FrighteningMonster(RunModeDeadType cause) {
@@ -54,7 +50,7 @@ void RunModeGameManager::OnStart() {
                                              TrackingManager::ModeParameter());
   CameraController::Instance()->ChangeCameraSizeFollowResolution();
   AudioManager::Instance()->Fade(1, 1);
-  AudioManager::Instance()->PlayMusic(MusicOfMode(data->CurrentNight()));
+  AudioManager::Instance()->PlayMusic(Night::Music(data->CurrentNight()));
 }
 
 void RunModeGameManager::PlayGame() {

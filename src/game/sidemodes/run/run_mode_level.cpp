@@ -7,6 +7,7 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
+#include "game/mainmode/pickups.h"
 #include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/obstacles.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
@@ -52,6 +53,9 @@ void RunModeWinCollider::CloseGate() {
 void RunModeWinCollider::AudioClose() { AudioManager::Instance()->Shot(eSoundName::DoorClose); }
 
 void RunModeLevelController::OnStart() {
+  RunModeGameManager* manager = RunModeGameManager::Instance().Get();
+  PerRun<SideModePickups>() = {
+      {manager, &RunModeGameManager::CollectCoin}, {manager, &RunModeGameManager::CollectDiamond}, mapMoveTrans};
   const Template monster = Utils::GetRandom(RunModeLevelManager::Instance()->bossPrefab);
   bossRunModeControl = Instantiate("monster", monster, bossStartPosSpawn).Get<BossRunModeBase>();
   RunModeGameControlCharacter::Instance()->SetCharacter(playerRunModeControl);

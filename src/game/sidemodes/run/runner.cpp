@@ -5,13 +5,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "game/characters/side/character_anim_state.h"
+#include "game/characters/side/character_canvas_controller.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/names.h"
-#include "game/characters/side/character_anim_state.h"
-#include "game/characters/side/character_canvas_controller.h"
 #include "game/sidemodes/run/run_effects.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "game/sidemodes/run/run_mode_level.h"
@@ -92,7 +92,8 @@ void CharacterRunModeBase::Probe() {
   const Vec2 middle = body.Center();
   const Vec2 size = body.Size();
   const auto below = [&](float depth, float height) {
-    return !Physics::OverlapBox({middle.x, body.min.y - depth}, {size.x * kProbeShare, height}, groundLayermask).empty();
+    return !Physics::OverlapBox({middle.x, body.min.y - depth}, {size.x * kProbeShare, height}, groundLayermask)
+                .empty();
   };
   const auto ahead = [&](float reach) {
     const float x = middle.x + (size.x + reach) / 2 * (characterRunModeMovement->isFacingRight ? 1 : -1);

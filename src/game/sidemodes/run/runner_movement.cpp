@@ -3,9 +3,9 @@
 #include "engine/anim/tween.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/random.h"
+#include "game/characters/side/character_anim_state.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
-#include "game/characters/side/character_anim_state.h"
 
 namespace {
 
