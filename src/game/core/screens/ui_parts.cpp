@@ -68,3 +68,9 @@ void ChangeMaterials::ChangeMaterial() {
     if (sprite->GetObject().IsActiveInScene()) sprite->material = targetMaterial;
   }
 }
+
+Routine ShowAfter(Ref<Object> object, float seconds) {
+  object->SetActive(false);
+  co_await Seconds(seconds);
+  object->SetActive(true);
+}

@@ -99,3 +99,6 @@ class ChangeMaterials : public Component {
 
   void ChangeMaterial();
 };
+
+// Hides the object now and shows it after that much game time: how a popup holds back its way out.
+Routine ShowAfter(Ref<Object> object, float seconds);

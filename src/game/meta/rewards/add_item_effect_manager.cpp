@@ -9,6 +9,7 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
+#include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/meta/rewards/item_show_controllers.h"
@@ -23,8 +24,6 @@ constexpr float kDegreesPerSecond = 100;
 constexpr float kCurveRise = 0.3f;
 constexpr float kFlourishGrowth = 0.2f;
 constexpr float kSpriteSpeed = 10;
-
-int SaturatingSum(int a, int b) { return static_cast<int>(Clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
 
 float AwayFromZero(float value, float least) { return value < 0 ? std::min(value, -least) : std::max(value, least); }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+struct SkillInfoData;
+
+void FillBoosters(SkillInfoData& boosters);
+// One shop for the nights and one for each side mode.
+void RegisterBoosterShops();

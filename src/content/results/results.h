@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// The popups that end a level in every mode.
+void RegisterResults();
+
+void BuildVictoryPopup(Object& root);
+void BuildRankedVictoryPopup(Object& root);

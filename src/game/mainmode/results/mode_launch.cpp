@@ -1,0 +1,35 @@
+#include "game/mainmode/results/mode_launch.h"
+
+#include "game/core/data/game_data.h"
+#include "game/core/loading/scene_load_manager.h"
+#include "game/mainmode/game_controller.h"
+
+void LaunchMode(int mode) {
+  GameData& data = *GameData::Instance();
+  LevelPlayInfoData& record = data.GetLevelPlayInfoDataWithOrder(mode);
+  data.SetCurrentNight(mode);
+  const bool hasLesson = mode >= 0 && mode <= static_cast<int>(ModeGameType::Night3);
+  if (hasLesson && record.playCount <= 0) {
+    SceneLoadManager::Instance()->LoadSceneTutorial();
+  } else {
+    SceneLoadManager::Instance()->LoadSceneOfMode(mode);
+  }
+  ++record.playCount;
+  data.SetLevelPlayInfoData(record);
+}
+
+void AdvanceChallengeOrHome() {
+  auto& shared = GameController::Shared();
+  if (!shared.isPlayChallenge) return SceneLoadManager::Instance()->LoadSceneHome();
+  ++shared.currentIndexModeChallenge;
+  LaunchChallengeStep();
+}
+
+void LaunchChallengeStep() {
+  auto& shared = GameController::Shared();
+  if (shared.currentIndexModeChallenge < std::ssize(shared.listIdModeChallenge)) {
+    return LaunchMode(shared.listIdModeChallenge[shared.currentIndexModeChallenge]);
+  }
+  shared.isPlayChallenge = false;
+  SceneLoadManager::Instance()->LoadSceneHome();
+}
