@@ -2,8 +2,11 @@
 
 #include "content/effects/effects.h"
 #include "content/home/home.h"
+#include "content/meta/booster_shop.h"
 #include "content/meta/reward_effect.h"
 #include "content/sidemodes/run/run.h"
+#include "content/meta/settings.h"
+#include "content/results/results.h"
 
 void RegisterContent() {
   RegisterSplash();
@@ -11,4 +14,7 @@ void RegisterContent() {
   effects::RegisterPools();
   RegisterRewardEffect();
   RegisterRunMode();
+  RegisterResults();
+  RegisterBoosterShops();
+  RegisterSettings();
 }

@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/kit/kit.h"
+#include "content/meta/booster_shop.h"
 #include "game/core/data/game_data.h"
 
 namespace {
@@ -43,4 +44,5 @@ void FillTables(GameData& data) {
                                             {ItemResourceType::Skin, kit::IconSprite("skins")}};
   FillModes(data.mapModeResourceData);
   FillCast(data);
+  FillBoosters(data.skillInfoData);
 }

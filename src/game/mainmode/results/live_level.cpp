@@ -35,10 +35,7 @@ auto Live() {
   return T::IsInstanceValid() ? T::Instance() : nullptr;
 }
 
-// Reports rely on the two keys being this way round.
-EventParameter ModeName() {
-  return TrackingManager::ModeParameter(IsChallenge() ? GamePlayParam::mode : GamePlayParam::challenge_mode).front();
-}
+EventParameter ModeName() { return GameController::ModeParameter().front(); }
 
 void Count(int LevelPlayInfoData::*counter) {
   if (IsChallenge()) return;
@@ -61,7 +58,7 @@ int CollectedCoins() { return IsRun() ? RunModeGameManager::Instance()->CoinColl
 int CollectedDiamonds() {
   if (const auto run = Live<RunModeGameManager>()) return run->DiamondCollect();
   if (const auto redLight = Live<GameManager>().As<RglModeManager>()) return redLight->DiamondCollect();
-  return IsNight() ? GameController::Instance()->DiamondValueIngame() : 0;
+  return IsNight() ? GameController::Instance()->DiamondValueIngame : 0;
 }
 
 BossType Catcher() {

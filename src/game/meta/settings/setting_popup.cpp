@@ -100,7 +100,7 @@ void SettingPopup::OnSelectModeClick() {
 }
 
 void SettingPopup::UpdateVersion() {
-  const std::string& build = VeltrixSettings::Load().GetBuildVersion();
+  const std::string& build = VeltrixSettings::LoadInstance().GetBuildVersion();
   versionText->text = "V " + Platform::Current().device->AppVersion() + (build == "0" ? "" : "(" + build + ")");
 }
 
