@@ -1,5 +1,6 @@
 #include "game/mainmode/results/live_level.h"
 
+#include "engine/ui/button.h"
 #include "game/characters/hiders/character_control.h"
 #include "game/characters/monsters/boss_manager.h"
 #include "game/core/data/game_data.h"
