@@ -15,3 +15,7 @@ target_include_directories(driver PUBLIC tools)
 target_link_libraries(driver PUBLIC game)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
+
+add_tool(benchmark driver)
+target_sources(benchmark PRIVATE tests/support/temp_dir.cpp)
+target_include_directories(benchmark PRIVATE tests)

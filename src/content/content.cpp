@@ -4,9 +4,9 @@
 #include "content/home/home.h"
 #include "content/meta/booster_shop.h"
 #include "content/meta/reward_effect.h"
-#include "content/sidemodes/run/run.h"
 #include "content/meta/settings.h"
 #include "content/results/results.h"
+#include "content/sidemodes/run/run.h"
 
 void RegisterContent() {
   RegisterSplash();

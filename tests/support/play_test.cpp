@@ -3,13 +3,8 @@
 #include "app/build_info.h"
 #include "engine/base/files.h"
 #include "game/core/data/game_data.h"
+#include "playtest/saves.h"
 #include "support/event_log.h"
-
-namespace {
-
-constexpr int kModeCount = 7;
-
-}  // namespace
 
 void PlayTest::SetRemote(const std::string& key, const std::string& fields) {
   static const Json kDefaults = Json::Parse(*ReadFile(std::string(kSourceAssetsDir) + "/config/remote_defaults.json"));
@@ -22,23 +17,13 @@ void PlayTest::SetRemote(const std::string& key, const std::string& fields) {
 void PlayTest::SetServices(const std::string& json) { WriteFile(dataDir / "services.json", json); }
 
 void PlayTest::EditSave(const std::function<void(GameData&)>& edit) {
-  Launch();
-  game->Wait(0.5f);
-  edit(Save());
   game.reset();
+  ::EditSave(options, edit);
 }
 
 void PlayTest::MakeVeteran(const std::function<void(GameData&)>& edit) {
-  EditSave([&](GameData& save) {
-    save.SetFirstLogin(true);
-    for (int mode = 0; mode < kModeCount; ++mode) {
-      LevelPlayInfoData& played = save.GetLevelPlayInfoDataWithOrder(mode);
-      played.levelUnlocked = true;
-      played.playCount = 1;
-      save.SetLevelPlayInfoData(played);
-    }
-    if (edit) edit(save);
-  });
+  game.reset();
+  ::MakeVeteran(options, edit);
 }
 
 void PlayTest::Launch() {
@@ -49,12 +34,6 @@ void PlayTest::Launch() {
 void PlayTest::LaunchToHome() {
   Launch();
   game->UntilScene("HomeScene");
-}
-
-void PlayTest::StartMode(int mode) {
-  game->TapWhenReady("modeCard" + std::to_string(mode));
-  const auto arrived = [&] { return game->Scene() != "HomeScene" && game->IsInScene(game->Scene()); };
-  if (!game->RunUntil(arrived)) throw DriverError("the card led nowhere");
 }
 
 GameData& PlayTest::Save() { return *GameData::Instance(); }

@@ -30,7 +30,7 @@ class PlayTest : public testing::Test {
   void Launch();
   void LaunchToHome();
   // From home, until the mode's scene shows.
-  void StartMode(int mode);
+  void StartMode(int mode) { game->StartMode(mode); }
 
   // --- Looking ---
 

@@ -62,6 +62,7 @@ Driver::Driver(const AppOptions& options, bool watch) : app_(options), watch_(wa
 Driver::~Driver() = default;
 
 void Driver::Step() {
+  if (beforeFrame) beforeFrame();
   app_.Step(kFrame);
   if (afterFrame) afterFrame();
   if (!watch_) return;
@@ -199,6 +200,12 @@ void Driver::WatchAd() {
   Wait(kSecondsToEarnReward);
   Tap("closeAd");
   Wait(kSecondsToAnswerAd);
+}
+
+void Driver::StartMode(int mode) {
+  const std::string home = Scene();
+  TapWhenReady("modeCard" + std::to_string(mode));
+  Require([&] { return Scene() != home && IsInScene(Scene()); }, kPatience, "scene behind the card");
 }
 
 void Driver::SetFocus(bool focused) {

@@ -56,6 +56,8 @@ class Driver {
   void Type(const std::string& text);
   // Sits through the ad that is showing, or about to, and closes it.
   void WatchAd();
+  // At home: taps the mode's card and waits until its scene shows.
+  void StartMode(int mode);
 
   // --- The device ---
 
@@ -83,7 +85,8 @@ class Driver {
   static Vec2 PixelOf(const Object& element);
   void Shot(const std::string& file);
 
-  // Called after every frame; the benchmark measures with it.
+  // Called around every frame; the benchmark measures with them.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
  private:

@@ -43,7 +43,8 @@ BoosterItemShopController& AddCard(Object& row, SkillNameType type) {
   kit::Shine(card, {0, 68}, 270, kit::kWhite);
   item.skillIconImage = kit::Picture(card, "skillIconImage", {}, {{0, 68}, {176, 176}});
   AddBob(item.skillIconImage->GetObject(), {0, 8}, 2);
-  item.valueItemText = kit::Label(card, "valueItemText", {.at = {-88, 6}, .size = {130, 60}, .fontSize = 50, .color = kit::kLime});
+  item.valueItemText =
+      kit::Label(card, "valueItemText", {.at = {-88, 6}, .size = {130, 60}, .fontSize = 50, .color = kit::kLime});
   const char* promise = std::ranges::find(kBoosters, type, &Booster::type)->promise;
   kit::Paragraph(card, "promise", {.text = promise, .at = {0, -68}, .size = {280, 84}, .fontSize = 36});
   kit::Icon(card, "check", {0, -168}, 96);  // Under the button, for when that has gone.
@@ -67,7 +68,8 @@ void BuildShop(Object& root, ScreenID screen, const std::vector<SkillNameType>& 
   Object& row = kit::Row(frame.body, "boosters", {{0, 50}}, kCardGap);
   for (SkillNameType type : boosters) shop.listItem.push_back(AddCard(row, type));
 
-  kit::Paragraph(frame.body, "hint", {.text = "For this level only", .at = {0, -268}, .size = {330, 60}, .fontSize = 38});
+  kit::Paragraph(frame.body, "hint",
+                 {.text = "For this level only", .at = {0, -268}, .size = {330, 60}, .fontSize = 38});
   shop.closeButton = kit::TextButton(frame.body, "closeButton", {"PLAY", "play", {0, -274}, {400, 124}});
   shop.closeButton->GetObject().tag = kit::kCloseButtonTag;
   shop.closeButton->GetObject().Add<AndroidBackButton>();

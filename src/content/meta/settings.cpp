@@ -37,7 +37,8 @@ void BuildSettingPopup(Object& root) {
   // Under the close button's object, so that it fills the place of the two buttons of play exactly while they are away.
   const Vec2 fromCorner = Vec2{0, -188} - frame.body.Size() / 2 - popup.closeBtn->GetObject().LocalPosition();
   kit::Picture(popup.closeBtn->GetObject(), "logo", "ui/logo/logo", {fromCorner, {320, 166}});
-  popup.homeButton = kit::TextButton(frame.body, "homeButton", {"HOME", "home", {-205, -192}, {390, 130}, kit::kCenter, kit::kBlue});
+  popup.homeButton =
+      kit::TextButton(frame.body, "homeButton", {"HOME", "home", {-205, -192}, {390, 130}, kit::kCenter, kit::kBlue});
   popup.resumeButton = kit::TextButton(frame.body, "resumeButton", {"RESUME", "play", {205, -192}, {390, 130}});
   popup.resumeButton->GetObject().Add<AndroidBackButton>();
   popup.versionText = kit::Paragraph(frame.body, "versionText", {.at = {0, -296}, .fontSize = 32});
@@ -50,7 +51,8 @@ void BuildProfilePopup(Object& root) {
   popup.popupAnimatorController = frame.animator;
   kit::Shine(frame.body, {-330, -20}, 480);
   cast::PlayerFigure(frame.body, "figure", {{-330, -210}, 1.2f, {}, "dance_1"});
-  kit::Paragraph(frame.body, "question", {"What shall we call you, little acorn?", {180, 130}, {600, 130}, kit::kCenter, 52});
+  kit::Paragraph(frame.body, "question",
+                 {"What shall we call you, little acorn?", {180, 130}, {600, 130}, kit::kCenter, 52});
   popup.inputField = kit::InputField(frame.body, "inputField", {{180, -6}, {600, 112}}, kLongestName);
   popup.okButton = kit::TextButton(frame.body, "okButton", {.label = "OK", .at = {180, -170}});
 }

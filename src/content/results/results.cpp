@@ -39,12 +39,14 @@ void BuildLosePopup(Object& root) {
   popup.contentObj = kit::Cover(frame.body, "contentObj");
   Object& content = *popup.contentObj;
   AddLoseScene(content, popup);
-  popup.continueButton = kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -280}, {410, 130}, kit::kCenter, kit::kBlue});
+  popup.continueButton =
+      kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -280}, {410, 130}, kit::kCenter, kit::kBlue});
   popup.continueButton->GetObject().Add<AndroidBackButton>();
   popup.replayBtn = kit::TextButton(content, "replayBtn", {"REPLAY", "retry", {225, -280}, {410, 130}});
   popup.retryButton = kit::VideoButton(content, "retryButton", {.label = "RETRY", .at = {0, -252}, .size = {460, 130}});
   AddBonusLabel(*popup.retryButton);
-  popup.noThanksButton = kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -362}, .color = kit::kCream});
+  popup.noThanksButton =
+      kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -362}, .color = kit::kCream});
 
   popup.currencyObj = AddCurrencyBar(root, {.tappable = false});
   popup.fearBossSkeleton = cast::Figure(root, "fearBossSkeleton", cast::FearRig(BossType::Grobbel));
@@ -75,7 +77,9 @@ void BuildRevivePopup(Object& root) {
   popup.reviveContent = kit::Group(body, "reviveContent");
   popup.btnRevive = kit::VideoButton(*popup.reviveContent, "btnRevive", offer);
   AddBonusLabel(*popup.btnRevive);
-  popup.autoReviveContent = kit::Heading(body, "autoReviveContent", {"This one is free!", offer.at, {}, kit::kCenter, 0, kit::kLime}).GetObject();
+  popup.autoReviveContent =
+      kit::Heading(body, "autoReviveContent", {"This one is free!", offer.at, {}, kit::kCenter, 0, kit::kLime})
+          .GetObject();
   popup.btnFreeRevive = kit::TextButton(body, "btnFreeRevive", {"FREE", "heart", offer.at, offer.size});
   popup.btnNoThanks = kit::LinkButton(body, "btnNoThanks", {.label = "Skip", .at = {0, -286}, .size = {300, 66}});
 }
@@ -88,9 +92,11 @@ void BuildMoreTimePopup(Object& root) {
   popup.closeButton = frame.closeButton;
   kit::Shine(frame.body, {-170, 90}, 440);
   AddSway(kit::Icon(frame.body, "clock", {-170, 90}, 270).GetObject(), 9, 0.5f);
-  popup.valueRewardText = kit::Heading(frame.body, "valueRewardText", {"", {180, 84}, {380, 190}, kit::kCenter, 160, kit::kLime});
+  popup.valueRewardText =
+      kit::Heading(frame.body, "valueRewardText", {"", {180, 84}, {380, 190}, kit::kCenter, 160, kit::kLime});
   kit::Paragraph(frame.body, "text", {"A little longer, and you will make it!", {0, -96}});
-  popup.getAdsButton = kit::VideoButton(frame.body, "getAdsButton", {.label = "MORE TIME", .at = {0, -214}, .size = {500, 130}});
+  popup.getAdsButton =
+      kit::VideoButton(frame.body, "getAdsButton", {.label = "MORE TIME", .at = {0, -214}, .size = {500, 130}});
   AddBonusLabel(*popup.getAdsButton);
   popup.blockClickObj = kit::Blocker(root, "videoBlocker");
 }

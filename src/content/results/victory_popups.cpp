@@ -78,8 +78,10 @@ void AddClaims(Object& panel, WinPopupController& popup) {
   popup.diamondGroup = kit::Group(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup", {{346, 16}});
   popup.diamondGroup->SetLocalScale(0);
   kit::Icon(*popup.diamondGroup, "diamond", {0, 16}, 110);
-  popup.valueDiamondBonusText = kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {0, -36}, .fontSize = 54});
-  popup.noThanksButton = kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
+  popup.valueDiamondBonusText =
+      kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {0, -36}, .fontSize = 54});
+  popup.noThanksButton =
+      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
   popup.particleSystems[2] = effects::StarBurst(panel, "burst", {0, -50});
 }
 
@@ -91,7 +93,8 @@ WinNewPopup& AddFirstWin(Object& body) {
   for (int i = 0; i < 3; ++i) {
     cast::Figure(panel, "chick", cast::kChick, {{(i - 1) * 220.f, 40}, 0.9f, {"Bird/I" + std::to_string(i)}});
   }
-  kit::Paragraph(panel, "text", {"The chicks are safe in their nest. More nights await you at home!", {0, -70}, {760, 150}});
+  kit::Paragraph(panel, "text",
+                 {"The chicks are safe in their nest. More nights await you at home!", {0, -70}, {760, 150}});
   first.btnContinue = kit::TextButton(panel, "btnContinue", {.label = "CONTINUE", .at = {0, -236}, .size = {460, 130}});
   content.SetActive(false);
   return first;
@@ -106,7 +109,8 @@ RankVictoryController& AddRankRow(Object& panel, float y, std::optional<kit::Rgb
   rank.playerRankSprite = kit::CellSprite(kit::kLime);
   kit::Picture(row, "medal", {"ui/kit/round", {medal.value_or(kit::kPurple)}}, {{-364, -2}, {92, 96}});
   rank.rankTxt = kit::Label(row, "rankTxt", {.at = {-364, 3}, .size = {74, 60}, .fontSize = 42});
-  rank.nameTxt = kit::Paragraph(row, "nameTxt", {"", {-136, 0}, {330, 70}, kit::kCenter, 44, kit::kNight, TextAlign::Left});
+  rank.nameTxt =
+      kit::Paragraph(row, "nameTxt", {"", {-136, 0}, {330, 70}, kit::kCenter, 44, kit::kNight, TextAlign::Left});
   rank.nameTxt->style.richText = rank.nameTxt->style.wrap = false;
   Object& prizes = kit::Row(row, "prizes", {{220, 0}, {370, 60}}, 22);
   prizes.Get<LayoutGroup>()->options.align = kit::kRight;
@@ -130,7 +134,8 @@ void BuildVictoryPopup(Object& root) {
   popup.objMainContent = kit::Cover(frame.body, "objMainContent");
   Object& content = *popup.objMainContent;
   AddHero(content, kHeroAt);
-  popup.playerNameText = kit::Label(content, "playerNameText", {"", kHeroAt + Vec2{0, -104}, {420, 64}, kit::kCenter, 52});
+  popup.playerNameText =
+      kit::Label(content, "playerNameText", {"", kHeroAt + Vec2{0, -104}, {420, 64}, kit::kCenter, 52});
   popup.playerNameText->style.richText = false;
   AddPromotionStrip(content, {{kHeroAt.x, -346}, {700, 140}});
 
@@ -166,7 +171,8 @@ void BuildRankedVictoryPopup(Object& root) {
   popup.rank5To10 = kit::Heading(frame.body, "rank5To10", {"Safe at last!", kHeroAt + Vec2{0, -230}}).GetObject();
   popup.x2RewardButton = AddClaim(panel, "x2RewardButton", "CLAIM x2", kClaimAt, &popup.iconReward);
   AddBonusLabel(*popup.x2RewardButton);
-  popup.noThanksButton = kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
+  popup.noThanksButton =
+      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
 
   effects::ConfettiRain(root, "confetti");
   AddCurrencyBar(root, {.tappable = false});

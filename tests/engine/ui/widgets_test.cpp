@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "engine/render/graphic.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -150,7 +150,8 @@ void OnBoosterShopClosed(bool isFirstClose) {
 }
 
 void TrackEnd(int level, GamePlayState state) {
-  TrackingManager::Instance()->TrackGamePlay(GamePlayEvent::game_end, level, {ModeName(), {GamePlayParam::state, state}});
+  TrackingManager::Instance()->TrackGamePlay(GamePlayEvent::game_end, level,
+                                             {ModeName(), {GamePlayParam::state, state}});
 }
 
 void CountCompletedGame() {

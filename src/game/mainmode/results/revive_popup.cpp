@@ -86,7 +86,8 @@ Routine RevivePopup::CountDown() {
 void RevivePopup::ReviveClick(bool byVideo) {
   StopRoutine("CountDown");
   GameFlowTracking::TrackingFlow(FlowStep::revive_use_f);
-  if (!byVideo) return API::Instance()->ShowQuickFull({this, [this](bool) { Accept(); }}, LocationTracking::revive_free);
+  if (!byVideo)
+    return API::Instance()->ShowQuickFull({this, [this](bool) { Accept(); }}, LocationTracking::revive_free);
   const auto answered = [this](bool earned) { earned ? Accept() : RestartRoutine("CountDown", CountDown()); };
   API::Instance()->ShowRewardWithBonus(
       {this, answered}, isReviveAndTime_ ? LocationTracking::revive_and_time : LocationTracking::revive_popup,

@@ -142,7 +142,9 @@ bool WinPopupController::IsFirstWinLayout() const {
          data.GetLevelPlayInfoDataWithOrder(0).playCount <= 1;
 }
 
-int WinPopupController::MultipliedCoins() const { return SaturatingProduct(valueCoin_, kMultipliers[indexSlotSlider_]); }
+int WinPopupController::MultipliedCoins() const {
+  return SaturatingProduct(valueCoin_, kMultipliers[indexSlotSlider_]);
+}
 
 void WinPopupController::ShowMultipliedCoins() {
   valueRewardCoinText->text = valueRewardCoinText2->text = AbbreviateNumber(MultipliedCoins());

@@ -22,7 +22,9 @@ constexpr float kRowGrowSeconds = 0.3f;
 
 }  // namespace
 
-void BoosterItemShopController::OnStart() { tryButton->onClick.Connect(this, &BoosterItemShopController::TryButtonClick); }
+void BoosterItemShopController::OnStart() {
+  tryButton->onClick.Connect(this, &BoosterItemShopController::TryButtonClick);
+}
 
 void BoosterItemShopController::SetItemInfo(SkillNameType info) {
   itemInfo = info;
