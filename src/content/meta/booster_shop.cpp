@@ -23,12 +23,12 @@ struct Booster {
 
 constexpr Booster kBoosters[] = {
     {SkillNameType::BoostSpeed, "Quick Boots", "booster_speed", "Run faster"},
-    {SkillNameType::ShowMap, "Garden Map", "booster_map", "Light up the whole place"},
-    {SkillNameType::MoreTime, "More Time", "booster_time", "Wind the clock back"},
+    {SkillNameType::ShowMap, "Garden Map", "booster_map", "Light up the night"},
+    {SkillNameType::MoreTime, "More Time", "booster_time", "A longer clock"},
     {SkillNameType::Shield, "Shield", "booster_shield", "Shrug off one knock"},
     {SkillNameType::Magnet, "Magnet", "booster_magnet", "Coins come to you"},
-    {SkillNameType::DropStraw, "Straw Twin", "booster_straw", "Drop a decoy for the monster"},
-    {SkillNameType::Smallest, "Tiny", "booster_smallest", "Shrink, and slip past traps"},
+    {SkillNameType::DropStraw, "Straw Twin", "booster_straw", "Drop a decoy"},
+    {SkillNameType::Smallest, "Tiny", "booster_smallest", "Slip past traps"},
     {SkillNameType::ShieldRGL, "Leaf Shield", "booster_shield_rgl", "Shrug off one knock"},
     {SkillNameType::Balloon, "Balloon", "booster_balloon", "Float over the pits"},
 };
@@ -40,13 +40,13 @@ BoosterItemShopController& AddCard(Object& row, SkillNameType type) {
   Object& card = kit::Cell(row, "booster", {.size = kCardSize}).GetObject();
   auto& item = card.Add<BoosterItemShopController>();
   item.titleText = kit::Label(card, "titleText", {.at = {0, 192}, .size = {300, 60}, .fontSize = 48});
-  kit::Shine(card, {0, 68}, 270, kit::kWhite);
-  item.skillIconImage = kit::Picture(card, "skillIconImage", {}, {{0, 68}, {176, 176}});
+  kit::Shine(card, {0, 10}, 270, kit::kWhite);
+  item.skillIconImage = kit::Picture(card, "skillIconImage", {}, {{0, 10}, {176, 176}});
   AddBob(item.skillIconImage->GetObject(), {0, 8}, 2);
   item.valueItemText =
-      kit::Label(card, "valueItemText", {.at = {-88, 6}, .size = {130, 60}, .fontSize = 50, .color = kit::kLime});
+      kit::Label(card, "valueItemText", {.at = {-92, -58}, .size = {130, 60}, .fontSize = 50, .color = kit::kLime});
   const char* promise = std::ranges::find(kBoosters, type, &Booster::type)->promise;
-  kit::Paragraph(card, "promise", {.text = promise, .at = {0, -68}, .size = {280, 84}, .fontSize = 36});
+  kit::Paragraph(card, "promise", {.text = promise, .at = {0, 136}, .size = {296, 44}, .fontSize = 34});
   kit::Icon(card, "check", {0, -168}, 96);  // Under the button, for when that has gone.
   item.tryButton = kit::VideoButton(card, "try" + NameOf(type), {.label = "GET", .at = {0, -170}, .size = {270, 108}});
   AddBonusLabel(*item.tryButton);
