@@ -70,10 +70,10 @@ void AddSkinProgress(Object& panel, WinPopupController& popup) {
 void AddClaims(Object& panel, WinPopupController& popup) {
   kit::Paragraph(panel, "hint",
                  {.text = "Stop the arrow to multiply your coins!", .at = kClaimAt, .size = {480, 96}, .fontSize = 40});
-  popup.rewardCoinButton = AddClaim(panel, "rewardCoinButton", "", kClaimAt);
+  popup.rewardCoinButton = AddClaim(panel, "rewardCoinButton", "0", kClaimAt);
   popup.valueRewardCoinText = kit::LabelOf(*popup.rewardCoinButton);
   AddBonusLabel(*popup.rewardCoinButton);
-  popup.rewardCoinButtonWithDiamond = AddClaim(panel, "rewardCoinButtonWithDiamond", "", kClaimAt);
+  popup.rewardCoinButtonWithDiamond = AddClaim(panel, "rewardCoinButtonWithDiamond", "0", kClaimAt);
   popup.valueRewardCoinText2 = kit::LabelOf(*popup.rewardCoinButtonWithDiamond);
   popup.diamondGroup = kit::Group(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup", {{346, 16}});
   popup.diamondGroup->SetLocalScale(0);
