@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/home/home.h"
+#include "content/nights/nights.h"
 #include "content/meta/booster_shop.h"
 #include "content/meta/reward_effect.h"
 #include "content/meta/settings.h"
@@ -11,6 +12,7 @@
 void RegisterContent() {
   RegisterSplash();
   RegisterHome();
+  RegisterNights();
   effects::RegisterPools();
   RegisterRewardEffect();
   RegisterRunMode();

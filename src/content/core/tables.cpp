@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/kit/kit.h"
+#include "content/nights/nights.h"
 #include "content/meta/booster_shop.h"
 #include "game/core/data/game_data.h"
 
@@ -44,5 +45,6 @@ void FillTables(GameData& data) {
                                             {ItemResourceType::Skin, kit::IconSprite("skins")}};
   FillModes(data.mapModeResourceData);
   FillCast(data);
+  FillNightTables(data);
   FillBoosters(data.skillInfoData);
 }

@@ -1,0 +1,140 @@
+#include "content/nights/layouts.h"
+
+#include <algorithm>
+
+#include "content/nights/figures.h"
+#include "content/nights/pieces.h"
+#include "content/nights/props.h"
+#include "content/world/top_down_map.h"
+#include "engine/base/strings.h"
+#include "game/characters/camera_controller.h"
+#include "game/characters/props/props.h"
+#include "game/characters/room_control.h"
+#include "game/core/data/game_constants.h"
+#include "game/core/loading/scene_load_manager.h"
+#include "game/mainmode/door_object.h"
+#include "game/mainmode/level_controller.h"
+#include "game/mainmode/objectives/deliveries.h"
+#include "game/mainmode/objectives/stations.h"
+
+namespace nights {
+namespace {
+
+constexpr float kTile = TextMap::kTile;
+constexpr int kRandomStations = 4;
+constexpr int kCoinsPerRoom = 7;
+// The view may pass the map's edges this far, so that the HUD never has to cover the player.
+constexpr Vec2 kViewMargin{1, 0};
+
+// Points the scene's camera at the layout that it is on.
+class FrameLayout : public Component {
+ public:
+  FrameLayout(Rect view, Vec2 start) : view_(view), start_(start) {}
+
+  void OnCreate() override {
+    CameraController& camera = *CameraController::Instance();
+    CameraBounds& bounds = camera.GetObject().Add<CameraBounds>(view_.Grown(kViewMargin));
+    camera.SetCameraBoundaries(bounds);
+    camera.SetPosition(bounds.Confine(start_, camera.mainCamera->View().Size()));
+  }
+
+ private:
+  Rect view_;
+  Vec2 start_;
+};
+
+template <class T, class... Args>
+Ref<T> Put(Object& parent, const char* name, Vec2 at, void (*build)(Object&, Args...), std::type_identity_t<Args>... args) {
+  Object& object = parent.AddChild(name, at);
+  build(object, args...);
+  return object.Get<T>();
+}
+
+void Populate(LevelController& level, const TextMap& map) {
+  Object& props = level.GetObject().AddChild("props");
+  level.startPoint = Put<TargetKeyLevel>(props, "startPoint", map.Place('G'), BuildGatheringPoint);
+  for (const Vec2 at : map.Places('O')) level.holepipelist.push_back(Put<HolepipeControl>(props, "holePipe", at, BuildHolePipe));
+  for (const Vec2 at : map.Places('C')) BuildCabinet(props.AddChild("cabinet", at + Vec2{0, 0.45f}));
+  for (const Vec2 at : map.Places('P')) BuildLevelPet(props.AddChild("levelPet", at));
+  for (const Vec2 at : map.Places('B')) BuildStandingHazard(props.AddChild("standingHazard", at));
+  for (const auto& [symbol, reach] : {std::pair{'L', Vec2{1, 0}}, {'R', {-1, 0}}, {'T', {0, -1}}}) {
+    for (const Vec2 at : map.Places(symbol)) BuildHandHazard(props.AddChild("hand", at - reach * 0.3f), reach);
+  }
+  const std::vector<Vec2> guidePoints = map.Places('Q');
+  BuildGuide(props.AddChild("guide", guidePoints.back()), guidePoints);
+
+  // From the bottom up, as the race's rooms are.
+  std::vector<Vec2> starts = map.Places('M');
+  std::ranges::reverse(starts);
+  for (const Vec2 at : starts) level.posInstanceBossPlushko.push_back(props.AddChild("monsterStart", at));
+}
+
+void AddStations(LevelController& level, const TextMap& map) {
+  std::vector<MissionIngameName> tasks(kRandomStations, MissionIngameName::None);
+  for (const std::string_view name : Words(map.Property("tasks"))) tasks.push_back(ParseEnum<MissionIngameName>(name).value());
+  Object& stations = level.GetObject().AddChild("stations");
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    level.listMissionIngame.push_back(Put<MissionInGameController>(stations, "station", map.Place('1' + i), BuildStation, tasks[i]));
+  }
+}
+
+RoomControl& AddRoom(Object& race, Rect floor) {
+  // A room's lattice starts half its size from its object, and is to fall on the middles of the tiles.
+  auto& room = race.AddChild("room", floor.Center() + Vec2{kTile / 2, kTile / 2}).Add<RoomControl>();
+  room.width = static_cast<int>(floor.Size().x);
+  room.height = static_cast<int>(floor.Size().y);
+  return room;
+}
+
+void AddRace(LevelController& level, const TextMap& map) {
+  Object& race = level.GetObject().AddChild("race");
+  const Rect inside = map.Area().Grown({-kTile, -kTile});
+  std::vector<TextMap::Run> gaps = map.RunsAcross([](char symbol) { return symbol == 'D'; });
+  std::ranges::reverse(gaps);
+  const std::vector<std::string_view> secondsShut = Words(map.Property("doors"));
+
+  float south = inside.min.y;
+  for (size_t i = 0; i < gaps.size(); ++i) {
+    const Rect gap = map.Area(gaps[i]);
+    RoomControl& room = AddRoom(race, {{inside.min.x, south}, {inside.max.x, gap.min.y}});
+    room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x, ParseFloat(secondsShut.at(i)).value());
+    room.totalCoinRoom = i == 0 ? 0 : kCoinsPerRoom;
+    level.listRoomcontrol.push_back(room);
+    Prop(race, "chevron", gap.At({0.5f, 0}) - Vec2{0, 1.2f}, Decal());
+    // Across the whole room, beyond the reach of anybody who leans on the gate from the other side.
+    if (i > 0) BuildCheckpoint(race.AddChild(std::to_string(i), {0, south + 0.5f}), inside.Size().x);
+    south = gap.max.y;
+  }
+  BuildFinish(race.AddChild("finish", {0, map.Place('F').y + kTile / 2}), inside.Size().x);
+  level.targetMoveEnd = Put<TargetMoveEndLevel>(race, "targetMoveEnd", map.Place('E'), BuildEndPoint);
+}
+
+void BuildLayout(Object& root, int number, void (*addObjectives)(LevelController&, const TextMap&)) {
+  const TextMap map = TextMap::Load("levels/nights/level_" + std::to_string(number) + ".txt");
+  const TopDownMap place = BuildTopDownMap(root, map);
+  auto& level = root.Add<LevelController>();
+  level.astar_Path = place.grid;
+  level.listWallInside = place.innerWalls;
+  level.key_point = root.AddChild("key_point");
+  level.character_point = root.AddChild("character_point");
+  level.targetchar_point = root.AddChild("targetchar_point");
+  level.boss_point = root.AddChild("boss_point");
+  level.pointMachine = root.AddChild("pointMachine");
+  level.machine_prefab = BuildMachine;
+  Populate(level, map);
+  addObjectives(level, map);
+  root.Add<FrameLayout>(place.view, level.PlayerSpawnPoint());
+}
+
+}  // namespace
+
+void RegisterLayouts() {
+  const auto add = [](int number, auto addObjectives) {
+    World::Current().AddResource(LoadLevelManager::levelPath + std::to_string(number),
+                                 [=](Object& root) { BuildLayout(root, number, addObjectives); });
+  };
+  for (const int number : GameConstants::LevelNormal) add(number, AddStations);
+  for (const int number : GameConstants::LevelRun) add(number, AddRace);
+}
+
+}  // namespace nights

@@ -1,0 +1,14 @@
+#pragma once
+
+class GameData;
+
+// The scene of the four nights, its HUD, its layouts and all that they take from the pools.
+void RegisterNights();
+
+// The tasks' stations and the collection of lost chicks.
+void FillNightTables(GameData& data);
+
+// The chicks of the first night. No remote target can ask for more.
+inline constexpr int kLostChicks = 6;
+// Half the height of a night's view.
+inline constexpr float kNightViewSize = 7.5f;

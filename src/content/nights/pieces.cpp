@@ -1,0 +1,24 @@
+#include "content/nights/pieces.h"
+
+namespace nights {
+
+SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at, Sorting sorting) {
+  return parent.AddChild(art, at).Add<SpriteRenderer>(Sprite("nights/props/" + art), sorting);
+}
+
+SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at, float width, Sorting sorting) {
+  Object& object = parent.AddChild(std::move(name), at);
+  object.SetLocalScale(width / (sprite.Size().x * kWorldUnitsPerArtUnit));
+  return object.Add<SpriteRenderer>(std::move(sprite), sorting);
+}
+
+Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color color) {
+  const TextStyle style{.size = size, .wrap = false, .richText = false};
+  Text& text = parent.AddChild(std::move(name), at).Add<Text>("", style, color);
+  text.sorting = Overlay(1);
+  return text;
+}
+
+Text& NameLabel(Object& figure, Color color) { return WorldText(figure, "nameDisplay", {0, -0.85f}, 72, color); }
+
+}  // namespace nights

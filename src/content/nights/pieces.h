@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+
+// Small parts that the nights' figures and props are assembled from.
+namespace nights {
+
+// What is drawn here keeps its colours in the dark, over everything else in the world.
+inline Sorting Overlay(int order = 0) { return {"UI", order - 20}; }
+// On the floor, under all that stands.
+inline Sorting Decal(int order = 0) { return {"Ground", order}; }
+
+// A child that shows one of assets/art/nights/props.svg.
+SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at = {}, Sorting sorting = {});
+// A child that shows any sprite at that width.
+SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at, float width, Sorting sorting = {});
+// Outlined words on the overlay. The size is in art units.
+Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color color = {});
+// A hider's name, for a figure at the levels' scale.
+Text& NameLabel(Object& figure, Color color = {});
+
+}  // namespace nights
