@@ -2,10 +2,10 @@
 
 #include "content/effects/effects.h"
 #include "content/home/home.h"
-#include "content/nights/nights.h"
 #include "content/meta/booster_shop.h"
 #include "content/meta/reward_effect.h"
 #include "content/meta/settings.h"
+#include "content/nights/nights.h"
 #include "content/results/results.h"
 #include "content/sidemodes/run/run.h"
 

@@ -4,11 +4,13 @@
 
 #include "content/kit/tags.h"
 #include "engine/scene/time.h"
+#include "playtest/bots/night_bot.h"
 #include "playtest/bots/run_bot.h"
 
 namespace {
 
 std::unique_ptr<Bot> MakeBot(const std::string& scene) {
+  if (scene == "GamePlayMenu") return MakeNightBot();
   if (scene == "RunModeScene") return MakeRunBot();
   throw DriverError("there is nothing to play in " + scene);
 }

@@ -2,8 +2,8 @@
 
 #include "content/cast/cast.h"
 #include "content/kit/kit.h"
-#include "content/nights/nights.h"
 #include "content/meta/booster_shop.h"
+#include "content/nights/nights.h"
 #include "game/core/data/game_data.h"
 
 namespace {

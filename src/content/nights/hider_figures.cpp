@@ -29,8 +29,9 @@ constexpr float kCompanionVolume = 0.5f;
 
 // The animator's states, in the order of STATE_ANIM_CHARACTER.
 using namespace ParametersCharacter;
-constexpr const char* kStates[] = {Idle_param, Run_param,        IdleCarry_param, RunCarry_param, Dead_param,     Win_param,
-                                   Lose_param, CaughtIdle_param, CaughtRun_param, Stunned_param,  DeadBird_param, DeadPunch_param};
+constexpr const char* kStates[] = {Idle_param,      Run_param,     IdleCarry_param, RunCarry_param,
+                                   Dead_param,      Win_param,     Lose_param,      CaughtIdle_param,
+                                   CaughtRun_param, Stunned_param, DeadBird_param,  DeadPunch_param};
 
 template <class Hider>
 Hider& AddHider(Object& root, Color nameColor) {
@@ -49,8 +50,8 @@ Hider& AddHider(Object& root, Color nameColor) {
   hider.animator = root.Add<Animator>();
   for (int state = 0; state < std::ssize(kStates); ++state) {
     hider.animator->AddState(kStates[state]).OnEnter({hider, [&hider, state] {
-      hider.StartAnimEvent(static_cast<STATE_ANIM_CHARACTER>(state));
-    }});
+                                                        hider.StartAnimEvent(static_cast<STATE_ANIM_CHARACTER>(state));
+                                                      }});
   }
   return hider;
 }
@@ -73,7 +74,8 @@ void BuildPlayer(Object& root) {
   player.arrowDisplay = Fitted(root, "arrowDisplay", "nights/props/youArrow", {0, 4.2f}, 1.1f, Overlay()).GetObject();
   AddBob(*player.arrowDisplay, {0, 0.3f}, 0.9f);
 
-  player.lightBody = root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
+  player.lightBody =
+      root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
   player.lightBody->shadowIntensity = 0.85f;
   player.lightBodyShort = root.Add<PointLight>(1.f, 5.f, kBudLight);
   player.lightBodyShort->SetEnabled(false);

@@ -29,7 +29,8 @@ Object& Hidden(Object& object) {
 
 // Plays only when the rules restart it.
 TweenAnimation& AddPop(Object& object, float scale) {
-  auto& pop = object.Add<TweenAnimation>([scale](Object& o) { return Tween::Scale(o, scale, 0.15f).Loops(2, Loop::Yoyo); });
+  auto& pop =
+      object.Add<TweenAnimation>([scale](Object& o) { return Tween::Scale(o, scale, 0.15f).Loops(2, Loop::Yoyo); });
   pop.autoPlay = false;
   return pop;
 }
@@ -41,7 +42,8 @@ void BuildRankRow(Object& root) {
   row.playerSlot = Art("ownRow");
   row.slotImg = root.Add<Image>(row.aiSlot);
   row.txtRank = kit::Label(root, "txtRank", {.at = {-128, 2}, .size = {88, 52}, .fontSize = 40});
-  row.txtName = kit::Label(root, "txtName", {.at = {22, 2}, .size = {200, 52}, .fontSize = 38, .align = TextAlign::Left});
+  row.txtName =
+      kit::Label(root, "txtName", {.at = {22, 2}, .size = {200, 52}, .fontSize = 38, .align = TextAlign::Left});
   row.txtName->style.richText = row.txtName->style.wrap = false;
   row.rankPanel = kit::Picture(root, "rankPanel", Art("crown"), {{148, 0}, {46, 40}}).GetObject();
 }
@@ -60,7 +62,8 @@ void AddClockAndCounter(GamePlayMenu& hud) {
   hud.txtTimeGame = kit::Heading(clock, "txtTimeGame", {.at = {36, 3}, .size = {226, 84}, .fontSize = 76});
   hud.txtTimeGame->style.wrap = false;
 
-  Object& counter = kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {{0, -180}, {250, 96}, kit::kTop}).GetObject();
+  Object& counter =
+      kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {{0, -180}, {250, 96}, kit::kTop}).GetObject();
   kit::Picture(counter, "icon", "nights/props/drop", {{-72, 2}, {64, 74}});
   hud.txtItemDisplay = kit::Heading(counter, "txtItemDisplay", {.at = {34, 3}, .size = {140, 72}, .fontSize = 60});
   hud.itemDisplayIngame = AddPop(Hidden(counter), 1.25f);
@@ -86,7 +89,8 @@ void AddRanking(GamePlayMenu& hud) {
   Object& window = Corner(*hud.rankPanel, "podium", {}, {kRankRowSize.x, podiumHeight});
   window.Add<RectMask>();
   hud.contentRanking = Corner(window, "contentRanking", {});
-  hud.contentRanking->Add<LayoutGroup>(LayoutGroup::Options{.columns = LayoutGroup::kColumn, .spacing = {0, kRankRowGap}, .fit = true});
+  hud.contentRanking->Add<LayoutGroup>(
+      LayoutGroup::Options{.columns = LayoutGroup::kColumn, .spacing = {0, kRankRowGap}, .fit = true});
   hud.rankSlot_prefab = BuildRankRow;
   Object& own = Corner(*hud.rankPanel, "rankPlayer", {0, -podiumHeight - 14});
   BuildRankRow(own);
@@ -97,8 +101,10 @@ void AddTaskPanel(GamePlayMenu& hud) {
   hud.taskPanel = Hidden(Corner(hud.GetObject(), "taskPanel", {0, -170}, {500, 0}));
   hud.scrollTask = Corner(*hud.taskPanel, "scrollTask", {10, 0});
   hud.scrollTask->Add<Image>(Art("plate"));
-  hud.scrollTask->Add<LayoutGroup>(LayoutGroup::Options{.columns = LayoutGroup::kColumn, .fit = true, .padding = {24, 20}});
-  hud.btnTaskClick = kit::RoundButton(*hud.taskPanel, "btnTaskClick", {"", "left", {50, -44}, {84, 84}, kit::kTopRight});
+  hud.scrollTask->Add<LayoutGroup>(
+      LayoutGroup::Options{.columns = LayoutGroup::kColumn, .fit = true, .padding = {24, 20}});
+  hud.btnTaskClick =
+      kit::RoundButton(*hud.taskPanel, "btnTaskClick", {"", "left", {50, -44}, {84, 84}, kit::kTopRight});
   hud.taskslot_prefab = BuildTaskLine;
 }
 
@@ -124,13 +130,17 @@ void AddControls(GamePlayMenu& hud) {
   hud.iconStrawMonster = Art("claws");
   auto& skill = *hud.skillDrop->Get<ControlButtonPlayer>();
   skill.coundownOriginal = kStrawCooldownSeconds;
-  skill.countdownPanel = kit::Picture(skill.GetObject(), "countdownPanel", Art("cooldown"), {.size = skill.GetObject().Size()});
+  skill.countdownPanel =
+      kit::Picture(skill.GetObject(), "countdownPanel", Art("cooldown"), {.size = skill.GetObject().Size()});
   skill.countdownPanel->type = Image::Type::Radial;
   skill.countdownPanel->fillOrigin = Image::Side::Top;
-  skill.txtTimeCountdown = kit::Heading(Hidden(skill.countdownPanel->GetObject()), "txtTimeCountdown", {.size = {120, 100}});
+  skill.txtTimeCountdown =
+      kit::Heading(Hidden(skill.countdownPanel->GetObject()), "txtTimeCountdown", {.size = {120, 100}});
 
-  hud.settingButton = kit::RoundButton(hud.GetObject(), "settingButton", {"", "gear", {-88, -84}, {116, 116}, kit::kTopRight});
-  hud.boosterShopButton = kit::RoundButton(hud.GetObject(), "boosterShopButton", {"", "", {-224, -84}, {116, 116}, kit::kTopRight, kit::kGold});
+  hud.settingButton =
+      kit::RoundButton(hud.GetObject(), "settingButton", {"", "gear", {-88, -84}, {116, 116}, kit::kTopRight});
+  hud.boosterShopButton = kit::RoundButton(hud.GetObject(), "boosterShopButton",
+                                           {"", "", {-224, -84}, {116, 116}, kit::kTopRight, kit::kGold});
   kit::Picture(kit::Face(*hud.boosterShopButton), "icon", Art("potion"), {{0, 6}, {72, 82}});
 }
 
@@ -143,8 +153,11 @@ void AddRaceTalk(GamePlayMenu& hud) {
     const kit::TextOptions options{.text = words, .at = {170, 90}, .size = {960, 240}, .fontSize = 56};
     return Hidden(*kit::SpeechBubble(root, name, options, 0.12f).GetObject().Parent());
   };
-  hud.talkBaby1Obj = bubble("talkBaby1Obj", "A race, little ones! Four gates stand between you and the way out, and each opens only for a moment.");
-  hud.talkBaby2Obj = bubble("talkBaby2Obj", "Watch the clocks on the gates, keep moving while you wait, and be first over the line!");
+  hud.talkBaby1Obj =
+      bubble("talkBaby1Obj",
+             "A race, little ones! Four gates stand between you and the way out, and each opens only for a moment.");
+  hud.talkBaby2Obj =
+      bubble("talkBaby2Obj", "Watch the clocks on the gates, keep moving while you wait, and be first over the line!");
 }
 
 void AddRoleChoice(GamePlayMenu& hud) {
@@ -154,7 +167,8 @@ void AddRoleChoice(GamePlayMenu& hud) {
   hud.characterPimbo = cast::Figure(panel, "characterPimbo", cast::kHider, {.at = {-250, -130}, .skins = {"Char/B0"}});
   cast::Figure(panel, "monster", cast::kPlushko, {.at = {250, -130}, .scale = 0.7f}).scale.x = -1;
   hud.btnChoosePimbo = kit::TextButton(panel, "btnChoosePimbo", {.label = "HIDE", .at = {-250, -250}});
-  hud.btnChoosePlushkoMonster = kit::TextButton(panel, "btnChoosePlushkoMonster", {.label = "HUNT", .at = {250, -250}, .color = kit::kPurple});
+  hud.btnChoosePlushkoMonster =
+      kit::TextButton(panel, "btnChoosePlushkoMonster", {.label = "HUNT", .at = {250, -250}, .color = kit::kPurple});
 }
 
 }  // namespace
@@ -167,7 +181,8 @@ void BuildAvatarSlot(Object& root) {
   slot.border = root.Add<Image>(slot.alive);
   slot.avatar = kit::Picture(root, "avatar", cast::SkinIcon(0), {{0, 3}, {80, 80}});
   slot.xIconObj = Hidden(kit::Picture(root, "xIconObj", Art("cross"), {.size = {66, 66}}).GetObject());
-  slot.txtItemCollectValue = kit::Label(root, "txtItemCollectValue", {.at = {24, -40}, .size = {64, 40}, .fontSize = 34});
+  slot.txtItemCollectValue =
+      kit::Label(root, "txtItemCollectValue", {.at = {24, -40}, .size = {64, 40}, .fontSize = 34});
   slot.dotween = AddPop(root, 1.35f);
 }
 
@@ -196,7 +211,8 @@ Button& AddActionButton(Object& parent, std::string name, Action action) {
   const Sprite icon = action == Action::CABINET ? Sprite("nights/props/cabinetShut") : Art("wrench");
   kit::Picture(kit::Face(button), "actionIcon", icon, {{0, 10}, size * (action == Action::CABINET ? 0.74f : 0.62f)});
   Object& object = Hidden(button.GetObject());
-  object.Add<KeyShortcut>(isSkill ? std::vector<std::string>{"Q", "Left Shift"} : std::vector<std::string>{"Space", "E"});
+  object.Add<KeyShortcut>(isSkill ? std::vector<std::string>{"Q", "Left Shift"}
+                                  : std::vector<std::string>{"Space", "E"});
   auto& control = object.Add<ControlButtonPlayer>();
   control.type_buttoncontrol = action;
   control.buttonScale = object.Get<ButtonScaler>();

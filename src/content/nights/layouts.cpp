@@ -44,7 +44,8 @@ class FrameLayout : public Component {
 };
 
 template <class T, class... Args>
-Ref<T> Put(Object& parent, const char* name, Vec2 at, void (*build)(Object&, Args...), std::type_identity_t<Args>... args) {
+Ref<T> Put(Object& parent, const char* name, Vec2 at, void (*build)(Object&, Args...),
+           std::type_identity_t<Args>... args) {
   Object& object = parent.AddChild(name, at);
   build(object, args...);
   return object.Get<T>();
@@ -53,7 +54,8 @@ Ref<T> Put(Object& parent, const char* name, Vec2 at, void (*build)(Object&, Arg
 void Populate(LevelController& level, const TextMap& map) {
   Object& props = level.GetObject().AddChild("props");
   level.startPoint = Put<TargetKeyLevel>(props, "startPoint", map.Place('G'), BuildGatheringPoint);
-  for (const Vec2 at : map.Places('O')) level.holepipelist.push_back(Put<HolepipeControl>(props, "holePipe", at, BuildHolePipe));
+  for (const Vec2 at : map.Places('O'))
+    level.holepipelist.push_back(Put<HolepipeControl>(props, "holePipe", at, BuildHolePipe));
   for (const Vec2 at : map.Places('C')) BuildCabinet(props.AddChild("cabinet", at + Vec2{0, 0.45f}));
   for (const Vec2 at : map.Places('P')) BuildLevelPet(props.AddChild("levelPet", at));
   for (const Vec2 at : map.Places('B')) BuildStandingHazard(props.AddChild("standingHazard", at));
@@ -71,10 +73,12 @@ void Populate(LevelController& level, const TextMap& map) {
 
 void AddStations(LevelController& level, const TextMap& map) {
   std::vector<MissionIngameName> tasks(kRandomStations, MissionIngameName::None);
-  for (const std::string_view name : Words(map.Property("tasks"))) tasks.push_back(ParseEnum<MissionIngameName>(name).value());
+  for (const std::string_view name : Words(map.Property("tasks")))
+    tasks.push_back(ParseEnum<MissionIngameName>(name).value());
   Object& stations = level.GetObject().AddChild("stations");
   for (size_t i = 0; i < tasks.size(); ++i) {
-    level.listMissionIngame.push_back(Put<MissionInGameController>(stations, "station", map.Place('1' + i), BuildStation, tasks[i]));
+    level.listMissionIngame.push_back(
+        Put<MissionInGameController>(stations, "station", map.Place('1' + i), BuildStation, tasks[i]));
   }
 }
 
@@ -97,7 +101,8 @@ void AddRace(LevelController& level, const TextMap& map) {
   for (size_t i = 0; i < gaps.size(); ++i) {
     const Rect gap = map.Area(gaps[i]);
     RoomControl& room = AddRoom(race, {{inside.min.x, south}, {inside.max.x, gap.min.y}});
-    room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x, ParseFloat(secondsShut.at(i)).value());
+    room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x,
+                                    ParseFloat(secondsShut.at(i)).value());
     room.totalCoinRoom = i == 0 ? 0 : kCoinsPerRoom;
     level.listRoomcontrol.push_back(room);
     Prop(race, "chevron", gap.At({0.5f, 0}) - Vec2{0, 1.2f}, Decal());

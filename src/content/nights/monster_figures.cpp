@@ -90,7 +90,8 @@ Base& AddCarrier(Object& root, BossType kind) {
 }
 
 void DressStriker(StrikerBoss& monster, BossType kind, const Hunter& hunter) {
-  Dress(monster, kind, hunter, Cue{STATE_ANIM_BOSS::ATTACKEXACTLY, cast::kStrikeSeconds, {&monster, &BossManager::AttackState}});
+  Dress(monster, kind, hunter,
+        Cue{STATE_ANIM_BOSS::ATTACKEXACTLY, cast::kStrikeSeconds, {&monster, &BossManager::AttackState}});
   LetRoam(monster);
 }
 
@@ -101,7 +102,8 @@ void BuildKorrinBird(Object& root) { DressStriker(root.Add<BossKorrinBird>(), Bo
 
 void BuildBrummockTobb(Object& root) {
   auto& toad = root.Add<BossBrummockTobb>();
-  Dress(toad, BossType::BrummockTobb, kBrummockTobb, Cue{STATE_ANIM_BOSS::JUMP, kLeapSeconds, {&toad, &BossBrummockTobb::EndJumpEvent}});
+  Dress(toad, BossType::BrummockTobb, kBrummockTobb,
+        Cue{STATE_ANIM_BOSS::JUMP, kLeapSeconds, {&toad, &BossBrummockTobb::EndJumpEvent}});
   LetRoam(toad);
   toad.currentRoomTarget = 2;
 }
@@ -129,7 +131,8 @@ void BuildSteeredCarrier(Object& root, BossType kind) {
   monster.plusSpeed = 1;
   monster.ghost = root.Add<AfterImage>(monster.ske_animation);
   monster.ghost->SetEnabled(false);
-  monster.lightBodyNormal = root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, Color::Hex(0xffc8c0));
+  monster.lightBodyNormal = root.Add<PointLight>(CharacterControl::kLightInnerRadius,
+                                                 CharacterControl::kLightOuterRadius, Color::Hex(0xffc8c0));
   monster.lightBodyNormal->shadowIntensity = 0.85f;
 
   Object& hint = Fitted(root, "warningAttack", "nights/props/warning", {0, 7}, 1.8f, Overlay()).GetObject();

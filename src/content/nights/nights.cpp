@@ -106,7 +106,8 @@ void FillNightTables(GameData& data) {
   for (const MissionIngameName task : ValuesOf<MissionIngameName>()) {
     if (task == MissionIngameName::None) continue;
     const std::string art = "nights/stations/" + NameOf(task);
-    data.missionIngameData.missionIngameInfo.push_back({task, art + "Open", art, kTaskDescriptions[static_cast<int>(task)]});
+    data.missionIngameData.missionIngameInfo.push_back(
+        {task, art + "Open", art, kTaskDescriptions[static_cast<int>(task)]});
   }
 
   ItemsIngame chicks{.iconWin = "nights/props/fullNest"};

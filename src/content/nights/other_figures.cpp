@@ -43,7 +43,8 @@ BossColliderAttackController& AddKillArea(Object& root, BossType cause) {
 BossCanvasController& AddSpeechBox(Object& root) {
   auto& speech = root.Add<BossCanvasController>();
   Object& box = root.AddChild("boxChatObject", {0.3f, 3});
-  box.Add<SpriteRenderer>(Sprite("nights/props/speech"), SpriteRenderer::Mode::Sliced, Rect::Around({}, {2.9f, 1.2f}), Overlay(2));
+  box.Add<SpriteRenderer>(Sprite("nights/props/speech"), SpriteRenderer::Mode::Sliced, Rect::Around({}, {2.9f, 1.2f}),
+                          Overlay(2));
   Prop(box, "speechTail", {-0.2f, -0.53f}, Overlay(3));
   speech.boxChatObject = box;
   speech.iconWinMode1 = cast::ChickIcon(0);

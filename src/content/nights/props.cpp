@@ -26,7 +26,7 @@ namespace nights {
 namespace {
 
 // Where the chicks sit: a back row, then a front row.
-constexpr Vec2 kNestSeats[kLostChicks] = {{0, 0.2f},        {-0.9f, 0.1f}, {0.9f, 0.1f},
+constexpr Vec2 kNestSeats[kLostChicks] = {{0, 0.2f},        {-0.9f, 0.1f},   {0.9f, 0.1f},
                                           {-0.62f, -0.42f}, {0.66f, -0.42f}, {0.02f, -0.52f}};
 constexpr float kGateOpenSeconds = 4;
 
@@ -72,6 +72,13 @@ void AddVat(TargetKeyLevel& home) {
   home.briscoIconSpriteComplete = "nights/props/fullVat";
 }
 
+// It bursts when its parent is shown.
+void AddConfetti(Object& parent, Vec2 at) {
+  ParticleSystem& cannon = effects::ConfettiCannon(parent, "confetti", at);
+  cannon.options.playOnEnable = true;
+  cannon.sorting = Overlay(8);
+}
+
 void AddCelebration(TargetKeyLevel& home) {
   Object& effect = home.GetObject().AddChild("vfx_winstartpoint");
   Object& prize = effect.AddChild("prize", {0, 3.4f});
@@ -86,9 +93,10 @@ void AddCelebration(TargetKeyLevel& home) {
   AddSpin(Prop(prize, "rays", {}, Overlay(5)).GetObject(), 40);
   home.spr_iconwin = Prop(prize, "fullNest", {}, Overlay(6));
   for (int id = 0; id < kLostChicks; ++id) {
-    Fitted(home.spr_iconwin->GetObject(), "chick", cast::ChickIcon(id), kNestSeats[id] * 1.15f + Vec2{0, 0.6f}, 1.25f, Overlay(7));
+    Fitted(home.spr_iconwin->GetObject(), "chick", cast::ChickIcon(id), kNestSeats[id] * 1.15f + Vec2{0, 0.6f}, 1.25f,
+           Overlay(7));
   }
-  effects::BuildConfettiBurst(effect.AddChild("confetti", {0, 3}));
+  AddConfetti(effect, {0, 0.5f});
   effect.SetActive(false);
   home.vfx_winstartpoint = effect;
 }
@@ -97,14 +105,18 @@ DoorObject& AddGate(Object& root, float width) {
   constexpr float kSillY = -0.5f;
   auto& gate = root.Add<DoorObject>();
   const Rect span{{-width / 2, 0}, {width / 2, 0}};
-  root.AddChild("sill", {0, kSillY}).Add<SpriteRenderer>(Sprite("nights/props/gateSill"), SpriteRenderer::Mode::Tiled, span.Grown({0, 0.34f}), Decal());
-  gate.line = root.AddChild("line").Add<SpriteRenderer>(Sprite("nights/props/gateWarning"), SpriteRenderer::Mode::Sliced, span.Grown({0, 1}), Decal(1));
+  root.AddChild("sill", {0, kSillY})
+      .Add<SpriteRenderer>(Sprite("nights/props/gateSill"), SpriteRenderer::Mode::Tiled, span.Grown({0, 0.34f}),
+                           Decal());
+  gate.line = root.AddChild("line").Add<SpriteRenderer>(Sprite("nights/props/gateWarning"),
+                                                        SpriteRenderer::Mode::Sliced, span.Grown({0, 1}), Decal(1));
   gate.line->color.a = 0;
 
   gate.door = root.AddChild("door", {0, kSillY});
   gate.door->tag = Tags::kDoor;
   gate.door->layer = "Door";
-  gate.door->Add<SpriteRenderer>(Sprite("nights/props/gateBars"), SpriteRenderer::Mode::Tiled, Rect{{-width / 2, -0.1f}, {width / 2, 1.9f}});
+  gate.door->Add<SpriteRenderer>(Sprite("nights/props/gateBars"), SpriteRenderer::Mode::Tiled,
+                                 Rect{{-width / 2, -0.1f}, {width / 2, 1.9f}});
   gate.myBox = gate.door->Add<BoxCollider>(Vec2{width, 1});
   gate.myBox->offset = {0, 0.3f};
   gate.audioSource = AddVoice(root).audioSource;
@@ -118,7 +130,9 @@ Animator& AddFlash(Object& root, const char* art, Vec2 at, const char* state, fl
   picture.color.a = 0;
   auto& animator = picture.GetObject().Add<Animator>();
   animator.AddState("Idle");
-  animator.AddState(state).Alpha(&picture, {{0, 1}, {0.8f, 0}}).Y(picture.GetObject(), {{0, at.y}, {0.8f, at.y + rise}});
+  animator.AddState(state)
+      .Alpha(&picture, {{0, 1}, {0.8f, 0}})
+      .Y(picture.GetObject(), {{0, at.y}, {0.8f, at.y + rise}});
   return animator;
 }
 
@@ -213,9 +227,10 @@ void BuildFinish(Object& root, float width) {
   BuildCheckpoint(root, width);
   // The first child is what the player's arrival sets off.
   Object& confetti = root.AddChild("confetti");
-  for (float x = 2 - width / 2; x < width / 2; x += 6) effects::BuildConfettiBurst(confetti.AddChild("burst", {x, 2}));
+  for (float x = 2 - width / 2; x < width / 2; x += 6) AddConfetti(confetti, {x, -3});
   confetti.SetActive(false);
-  root.Add<SpriteRenderer>(Sprite("nights/props/finishLine"), SpriteRenderer::Mode::Tiled, Rect::Around({}, {width, 1}), Decal());
+  root.Add<SpriteRenderer>(Sprite("nights/props/finishLine"), SpriteRenderer::Mode::Tiled, Rect::Around({}, {width, 1}),
+                           Decal());
   for (const float side : {-1.f, 1.f}) Prop(root, "finishFlag", {side * (width / 2 - 0.6f), 0.6f}).flipX = side > 0;
 }
 

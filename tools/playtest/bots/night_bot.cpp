@@ -1,0 +1,107 @@
+#include "playtest/bots/night_bot.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen_indicator.h"
+#include "engine/scene/time.h"
+#include "game/characters/figures/boss_marlowick.h"
+#include "game/characters/hiders/character_control.h"
+#include "game/characters/monsters/boss_manager.h"
+#include "game/characters/room_control.h"
+#include "game/mainmode/door_object.h"
+#include "game/mainmode/game_controller.h"
+#include "game/mainmode/hud/game_play_menu.h"
+#include "game/mainmode/level_controller.h"
+#include "game/mainmode/objectives/deliveries.h"
+#include "game/mainmode/objectives/stations.h"
+#include "playtest/bots/walker.h"
+
+namespace {
+
+constexpr float kReactionSeconds = 0.25f;
+constexpr Vec2 kBerth{9, 7.5f};
+constexpr Vec2 kBeyondGate{0, 3};
+
+class NightBot : public Bot {
+ public:
+  void Play(Driver& driver) override {
+    const Ref<GameController> game = GameController::Instance();
+    const Ref<CharacterControl> player = game->_charControl;
+    if (!game->startGame || game->IsDecided() || CanvasManager::Instance()->IsHavePopupShowing()) {
+      return walker_.Stop(driver);
+    }
+    if (game->activeMission != MissionIngameName::None && Threats(*player).empty()) {
+      walker_.Stop(driver);
+      return driver.Tap("missionButton");
+    }
+    if (Time::Now() >= nextThought_) {
+      nextThought_ = Time::Now() + kReactionSeconds;
+      walker_.Plan(player->Position(), Goal(*player), Threats(*player));
+    }
+    walker_.Step(driver, player->Position());
+  }
+
+ private:
+  static std::vector<Rect> Threats(const CharacterControl& player) {
+    std::vector<Rect> threats;
+    if (player.timeImmortal > 1) return threats;
+    for (const Ref<BossManager>& monster : LevelController::Instance()->listMonster) {
+      const Vec2 at = monster->Position();
+      if (!Camera::MainView().Contains(at) || Physics::Linecast(player.Position(), at, {"Door"})) continue;
+      threats.push_back(Rect::Around(at, kBerth));
+    }
+    return threats;
+  }
+
+  Vec2 Goal(const CharacterControl& player) {
+    const Ref<LevelController> level = LevelController::Instance();
+    Look();
+    if (Night::Current() == Night::kRace) {
+      const Vec2 past = level->Room(player.currentRoomTarget).doorRoom->Position() + kBeyondGate;
+      return player.Position().y > past.y - 1 ? level->targetMoveEnd->Position() : past;
+    }
+    if (player.currentBox > 0) return level->startPoint->Position();
+
+    std::vector<Vec2> places = KnownObjectives(player);
+    if (places.empty() && unseen_.empty()) unseen_ = level->listPosGrid;
+    if (places.empty()) places = unseen_;
+    return std::ranges::min(places, {}, [&](Vec2 place) { return Distance(place, player.Position()); });
+  }
+
+  void Look() {
+    const Rect view = Camera::MainView();
+    std::erase_if(unseen_, [&](Vec2 point) { return view.Contains(point); });
+  }
+
+  std::vector<Vec2> KnownObjectives(const CharacterControl& player) {
+    std::vector<Vec2> places;
+    const auto consider = [&](const Component& objective, const Object& waypoint) {
+      if (Camera::MainView().Contains(objective.Position()) || waypoint.IsActive()) known_.insert(&objective);
+      if (known_.contains(&objective)) places.push_back(objective.Position());
+    };
+    const Ref<LevelController> level = LevelController::Instance();
+    for (const auto& key : level->lstKey) {
+      if (key->IsRunning()) consider(*key, key->waypoint->GetObject());
+    }
+    for (const auto& figure : level->listBossMarlowick) {
+      if (figure->myCollider->IsRunning()) consider(*figure, *figure->waypoint);
+    }
+    for (const auto& station : level->listMissionIngame) {
+      const bool free = !station->IsWaiting() || station->worker.Get() == &player;
+      if (station->myBox->IsRunning() && free) consider(*station, *station->waypoint);
+    }
+    return places;
+  }
+
+  Walker walker_;
+  double nextThought_ = 0;
+  std::vector<Vec2> unseen_;
+  std::set<const Component*> known_;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeNightBot() { return std::make_unique<NightBot>(); }
