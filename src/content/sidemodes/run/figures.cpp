@@ -57,7 +57,7 @@ void AddMagnet(Object& runner) {
 }
 
 CharacterCanvasController& AddNameLabel(Object& runner) {
-  Object& object = runner.AddChild("canvasControl", {0, 2.3f});
+  Object& object = runner.AddChild("canvasControl", {0, 2.7f});
   auto& label = object.Add<CharacterCanvasController>();
   label.characterNameText =
       object.AddChild("characterNameText").Add<Text>("", TextStyle{.size = 36, .richText = false});

@@ -81,7 +81,7 @@ void AddDeathFlash(Object& root, RunModeMenu& menu) {
 Object& AddLesson(Object& parent, std::string name, Move move, std::string speech, std::vector<std::string> hazards) {
   Object& lesson = kit::Cover(parent, std::move(name));
   kit::SpeechBubble(lesson, "bubble",
-                    {.text = std::move(speech), .at = {130, 250}, .size = {1240, 270}, .fontSize = 58}, 0.1f);
+                    {.text = std::move(speech), .at = {130, 250}, .size = {1240, 230}, .fontSize = 58}, 0.1f);
   Object& card = kit::Cell(lesson, "card", {{270, -130}, {960, 340}}, kit::kPurple).GetObject();
   DrawMoveButton(kit::Group(card, "button", {.at = {-310, 0}}), move, 230);
   float x = -60;
@@ -96,15 +96,13 @@ Object& AddLesson(Object& parent, std::string name, Move move, std::string speec
 void AddTutorial(Object& root, RunModeMenu& menu) {
   menu.dimTutorial = kit::Blocker(root, "dimTutorial", 0.7f);
   menu.dimTutorial->SetActive(false);
-  menu.grobbelSkeleton = cast::Figure(root, "grobbelSkeleton", cast::kGrobbel, {.at = {-600, -330}, .scale = 1.1f});
+  menu.grobbelSkeleton = cast::Figure(root, "grobbelSkeleton", cast::kGrobbel, {.at = {-600, -330}, .scale = 1});
   menu.grobbelSkeleton->SetActive(false);
   menu.talkBaby1Obj = AddLesson(root, "talkBaby1Obj", Move::Jump,
-                                "Something is after you, little sprout! Run for the gate, and JUMP over all that lies "
-                                "in your way.",
+                                "Something is after you, little sprout! Run!\nJUMP over all that lies in your way.",
                                 {"crate", "hurdle", "shears"});
   menu.talkBaby2Obj = AddLesson(root, "talkBaby2Obj", Move::Slide,
-                                "SLIDE under whatever hangs or flies at your head. And never stand still, or it will "
-                                "catch you!",
+                                "SLIDE under whatever hangs or flies high.\nNever stand still, or it will catch you!",
                                 {"bar", "axeHead", "bomb"});
 }
 
