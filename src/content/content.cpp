@@ -7,6 +7,7 @@
 #include "content/meta/settings.h"
 #include "content/nights/nights.h"
 #include "content/results/results.h"
+#include "content/sidemodes/challenge/challenge.h"
 #include "content/sidemodes/run/run.h"
 
 void RegisterContent() {
@@ -16,6 +17,7 @@ void RegisterContent() {
   effects::RegisterPools();
   RegisterRewardEffect();
   RegisterRunMode();
+  RegisterChallenge();
   RegisterResults();
   RegisterBoosterShops();
   RegisterSettings();

@@ -73,6 +73,8 @@ LaserController& AddBeam(Object& parent, Vec2 at) {
   auto& beam = object.Add<LaserController>();
   beam.line = object.Add<LineRenderer>(44, effects::kBeamSprite);
   beam.line->sorting.order = kMonster;
+  // The glares would hide the fittings that show where the beam is about to be.
+  beam.canSpawnStartLaserParticle = beam.canSpawnEndLaserParticle = false;
   beam.detectLayerMask = {kRunnerLayer, kBeamStopLayer};
   return beam;
 }
@@ -118,13 +120,13 @@ void BuildFlameVent(Object& root) {
   auto& vent = root.Add<FlameSewerModeRunController>();
   vent.myCollider = AddZone(root, kFlame);
   vent.canDestroyByEnemy = false;
-  vent.timeBetweenAttack = 0.5f;
+  vent.timeBetweenAttack = 0.2f;
   vent.audioControl = AddVoice(root);
   vent.colliderDamage = AddDamage(root, kFlame, RunModeDeadType::Flame);
   vent.colliderDamage->SetEnabled(false);
   AddArt(root, "ventRim", {}, kShadows);
-  vent.animationControl = cast::ControlledFigure(root, "figure", cast::kFlameVent, {.at = {0, 0.08f}, .scale = 0.5f});
-  vent.animationControl->SetScaleSkeletonY(0.68f);  // Low enough to be jumped.
+  vent.animationControl = cast::ControlledFigure(root, "figure", cast::kFlameVent, {.at = {0, 0.08f}, .scale = 0.68f});
+  vent.animationControl->SetScaleSkeletonY(0.52f);  // Low enough to be jumped.
   vent.animationControl->SetAnimationStateEvent({vent, [&vent](const std::string& event) {
                                                    if (event == "attack") vent.AttackEvent();
                                                    if (event == "end_attack") vent.EndAttackEvent();
@@ -194,6 +196,7 @@ void BuildSweepingBeam(Object& root) {
   AddArt(arm, "lamp");
   StopBeamsAt(AddArt(arm, "mirror", {kLength, 0}), {{0, -0.5f}, {0.2f, 0.5f}});
   gate.listLaser = {AddBeam(arm, {0.95f, 0})};
+  gate.listLaser.front()->canSpawnStartLaserParticle = true;
   gate.listLaser.front()->audioControl = AddVoice(root);
   AddArt(root, "hub", kPivot, kMonster);
 }

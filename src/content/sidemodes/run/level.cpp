@@ -30,7 +30,7 @@ void AddFloor(Object& level) {
 void AddSignpost(Object& course, float x, Move move) {
   Object& sign = course.AddChild("signpost", {x, 0});
   sign.Add<SpriteRenderer>(Sprite("run/course/sign", {ColorOf(move)}), Sorting("Default", kProps));
-  Object& arrow = AddArt(sign, "arrow", {0, 2.44f}, kShadows);
+  Object& arrow = AddArt(sign, "arrow", {0, 3.74f}, kShadows);
   arrow.SetLocalScale({0.7f, move == Move::Jump ? 0.7f : -0.7f});
 }
 

@@ -9,6 +9,8 @@
 #include "game/core/data/game_data.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/mainmode/game_controller.h"
+#include "game/core/helpers/saturating.h"
+#include "game/mainmode/results/live_level.h"
 #include "game/mainmode/results/mode_launch.h"
 #include "game/meta/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
@@ -40,10 +42,9 @@ Tween FadeIn(Ref<Image> image, float seconds) {
 void TrackWin() {
   const GameData& data = *GameData::Instance();
   int level = data.CurrentNight();
-  if (data.CurrentNight() == GameData::IndexOfModeGameType(ModeGameType::Night5)) level = data.CurrentLevelRunMode() + 1;
-  if (data.CurrentNight() == GameData::IndexOfModeGameType(ModeGameType::Night6)) level = data.CurrentLevelRLGL();
-  TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, level,
-                                             {{"mode", data.CurrentModeText()}, {"state", "win"}});
+  if (LiveLevel::IsRun()) level = SaturatingSum(data.CurrentLevelRunMode(), 1);
+  if (LiveLevel::IsRedLight()) level = data.CurrentLevelRLGL();
+  LiveLevel::TrackEnd(level, AnalyticID::GamePlayState::win);
 }
 
 }  // namespace

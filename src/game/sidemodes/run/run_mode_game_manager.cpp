@@ -3,6 +3,7 @@
 #include "game/characters/camera_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/helpers/saturating.h"
 #include "game/mainmode/game_controller.h"
 #include "game/mainmode/nights.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kLoseDelay = 2;
 constexpr float kVictoryDelay = 4;
 
-int LevelNumber() { return GameData::Instance()->CurrentLevelRunMode() + 1; }
+int LevelNumber() { return SaturatingSum(GameData::Instance()->CurrentLevelRunMode(), 1); }
 
 // Only the three that roam the nights give the player a fright afterwards.
 BossType FrighteningMonster(RunModeDeadType cause) {
