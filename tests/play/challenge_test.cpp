@@ -172,7 +172,9 @@ TEST_F(Challenge, WithEverySkinOwnedTheGiftIsAPetAndThenNothing) {
     EXPECT_EQ(GiftSlot().iconImage->sprite, Save().petResourceData.IconOf(pet));
     CloseDraw();
     ShowLastStepWon();
-    game->TapWhenReady("claimRewardButton");
+    game->UntilButton("claimRewardButton");
+    game->Wait(1);
+    game->Tap("claimRewardButton");
     EXPECT_EQ(Save().PetIdSelected(), pet);
     TapToNextScene("homeButton");
   }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/physics/collider.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/run/chaser.h"
@@ -16,13 +18,16 @@ using Action = CharacterRunModeBase::CharacterActionType;
 
 class RunMode : public PlayTest {
  protected:
-  void SetUp() override { SetRemote("GamePlayConfig", R"({"EasyOnFirstPlay": false})"); }
-
-  // From the splash until the layout waits for its tap, with these boosters from the shop.
+  // From a fresh save until the layout waits for its tap, with these boosters from the shop.
   void Enter(int layout, const std::vector<std::string>& boosters = {}) {
+    game.reset();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directory(dataDir.Path());
+    SetRemote("GamePlayConfig", R"({"EasyOnFirstPlay": false})");
     MakeVeteran([=](GameData& save) { save.SetCurrentLevelRunMode(layout - 1); });
     LaunchToHome();
     StartMode(kRunMode);
+    game->UntilButton("closeButton");
     for (const std::string& booster : boosters) {
       game->TapWhenReady("try" + booster);
       game->WatchAd();
@@ -251,7 +256,7 @@ TEST_F(RunMode, TheSettingsPauseTheChase) {
   const float pausedAt = Scrolled();
   game->Wait(5);
   EXPECT_EQ(Scrolled(), pausedAt);
-  game->Tap("closeButton");
+  game->TapWhenReady("closeButton");
   ExpectCleanWin();
 }
 
@@ -279,7 +284,7 @@ TEST_F(RunModeSweep, AlsoAtBoostedSpeed) { WinEveryLayout({"BoostSpeed"}); }
 
 // Missiles come from the screen's edge, so its shape changes their timing.
 TEST_F(RunModeSweep, AlsoOnTheWidestScreen) {
-  options.size = {2500, 900};
+  options.width = 2000;
   WinEveryLayout();
 }
 

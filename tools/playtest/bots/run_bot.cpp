@@ -25,7 +25,9 @@ using Threats = std::map<const Component*, Rect>;
 template <class Danger>
 void AddThreats(Threats& threats) {
   for (const Ref<Danger>& danger : World::Current().FindAll<Danger>()) {
-    if (danger->IsRunning()) threats[danger.Get()] = danger->template Get<Collider>()->Bounds();
+    // A wall's first collider only notes the runner's touch.
+    const Ref<Collider> shape = danger->GetObject().template GetAllInChildren<Collider>().back();
+    if (shape->GetObject().IsActiveInScene()) threats[danger.Get()] = shape->Bounds();
   }
 }
 

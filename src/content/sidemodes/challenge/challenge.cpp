@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kSteps = 3;
 constexpr Vec2 kModePicture{380, 250};
-constexpr Vec2 kPopupSize{1560, 760};
+constexpr Vec2 kPopupSize{1560, 810};
 // The row of the prizes and the main button.
-constexpr float kBottomRow = -232;
+constexpr float kBottomRow = -260;
 
 // --- Both popups ---
 
@@ -38,7 +38,7 @@ ChallengeGiftPanel& AddGiftPanel(Object& body) {
 }
 
 Button& AddMainButton(Object& body, std::string name, std::string label, std::string icon) {
-  return kit::TextButton(body, std::move(name), {std::move(label), std::move(icon), {440, kBottomRow}, {440, 150}});
+  return kit::TextButton(body, std::move(name), {std::move(label), std::move(icon), {490, kBottomRow}, {420, 150}});
 }
 
 void AddStepNumber(Object& picture, int step) {
@@ -64,25 +64,25 @@ ChallengeModeSlotItemController& AddReel(Object& body, int step, Vec2 at) {
 
 void BuildChallengePopup(Object& root) {
   constexpr float kReelSpacing = 490;
-  constexpr float kReelY = 76;
+  constexpr float kReelY = 78;
   const kit::PopupFrame frame = kit::Popup(root, {"CHALLENGE", kPopupSize, kit::kPurple, "closeButton"});
   Object& body = frame.body;
   auto& popup = root.Add<ChallengePopup>();
   root.Add<ScreenAnalytics>(AnalyticID::ScreenID::challenge_popup);
   popup.animatorController = frame.animator;
   popup.closeButton = frame.closeButton;
-  kit::Paragraph(body, "hint", {.text = "Win these three in a row, and the prizes are yours!", .at = {0, 260}});
+  kit::Paragraph(body, "hint", {.text = "Win these three in a row, and the prizes are yours!", .at = {0, 284}});
   for (int step = 0; step < kSteps; ++step) {
     const float x = (step - 1) * kReelSpacing;
     popup.listChallengeModeSlotItemControl.push_back(AddReel(body, step, {x, kReelY}));
     if (step == 0) continue;
-    Object& arrow = kit::Icon(body, "right", {x - kReelSpacing / 2 - 6, kReelY}, 80).GetObject();
+    Object& arrow = kit::Icon(body, "right", {x - kReelSpacing / 2 - 12, kReelY}, 80).GetObject();
     popup.listAnimArrow.push_back(AddBob(arrow, {12, 0}, 0.7f));
   }
   popup.giftPanel = AddGiftPanel(body);
   popup.playButton = AddMainButton(body, "playButton", "PLAY", "play");
   popup.valueDiamondSpendText = kit::Counter(kit::Face(*popup.playButton), "valueDiamondSpendText", kit::IconSprite("diamond"),
-                                             {.at = {-40, -4}, .size = {160, 70}, .anchor = kit::kTopRight});
+                                             {.at = {-104, 6}, .size = {170, 80}, .anchor = kit::kLeft});
   popup.diamondValueGroupObj = popup.valueDiamondSpendText->GetObject().Parent();
   popup.blockClickObj = kit::Blocker(root, "spinBlocker");
 }
@@ -151,7 +151,7 @@ void AddRewardPanel(Object& root, WinChallengeModePopup& popup) {
 void BuildWinChallengePopup(Object& root) {
   const kit::PopupFrame frame = kit::Popup(root, {"WELL DONE!", kPopupSize, kit::kGreen});
   // Clear of the counters.
-  frame.body.SetLocalPosition({0, -30});
+  frame.body.SetLocalPosition({0, -50});
   auto& popup = root.Add<WinChallengeModePopup>();
   root.Add<ScreenAnalytics>(AnalyticID::ScreenID::victory_challenge_popup);
   popup.animatorController = frame.animator;

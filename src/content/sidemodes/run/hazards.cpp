@@ -87,12 +87,13 @@ void StopBeamsAt(Object& object, const Rect& area) {
 // --- What stands still ---
 
 void BuildWall(Object& root, const char* art, float width) {
-  root.tag = RunTag::Wall;
-  root.layer = kGroundLayer;
   auto& wall = root.Add<WallObstacleRunModeController>();
-  wall.myCollider = root.Add<BoxCollider>(Vec2{width, kWallHeight});
-  wall.myCollider->offset = {0, kWallHeight / 2};
+  // The runner stops short of a wall, and that counts as touching it.
+  wall.myCollider = AddZone(root, {{-width / 2 - 0.7f, 0}, {width / 2, kWallHeight}});
   Object& body = AddBody(wall);
+  body.tag = RunTag::Wall;
+  body.layer = kGroundLayer;
+  body.Add<BoxCollider>(Vec2{width, kWallHeight}).offset = {0, kWallHeight / 2};
   AddShadow(body, width + 0.6f);
   AddArt(body, art);
 }
