@@ -60,6 +60,7 @@ class Challenge : public PlayTest {
     challenge.listIdModeChallenge = {0, 3, kRunMode};
     challenge.currentIndexModeChallenge = 2;
     CanvasManager::Instance()->Push(eUIName::VictoryChallengePopup);
+    game->Step();
   }
 
   static GiftReceivedSlotController& GiftSlot() {

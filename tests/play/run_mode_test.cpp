@@ -55,7 +55,8 @@ class RunMode : public PlayTest {
   void SetMonster(BossType type) {
     Level().bossRunModeControl->GetObject().Destroy();
     for (const Template& build : RunModeLevelManager::Instance()->bossPrefab) {
-      const Ref<BossRunModeBase> monster = Instantiate("monster", build, Level().bossStartPosSpawn).Get<BossRunModeBase>();
+      const Ref<BossRunModeBase> monster =
+          Instantiate("monster", build, Level().bossStartPosSpawn).Get<BossRunModeBase>();
       if (monster->bossType == type) {
         Level().bossRunModeControl = monster;
       } else {
@@ -167,9 +168,9 @@ TEST_F(RunMode, EveryMonsterCatchesARunnerThatStandsStill) {
 
 TEST_F(RunMode, EveryHazardStopsARunnerThatIgnoresItAndAReviveGetsPast) {
   const std::pair<int, const char*> firstMeetings[] = {
-      {1, "hurdle"},     {1, "trellis"},       {2, "shears"},      {3, "planter"},        {4, "bomber"},
-      {7, "axe"},        {9, "pumpkinThrow"},  {11, "beamFence"},  {13, "lowRocket"},     {15, "sweepingBeam"},
-      {17, "highRocket"}, {20, "boomerangThrow"}};
+      {1, "hurdle"},     {1, "trellis"},       {2, "shears"},       {3, "planter"},
+      {4, "bomber"},     {7, "axe"},           {9, "pumpkinThrow"}, {11, "beamFence"},
+      {13, "lowRocket"}, {15, "sweepingBeam"}, {17, "highRocket"},  {20, "boomerangThrow"}};
   for (const auto& [layout, hazard] : firstMeetings) {
     SCOPED_TRACE(hazard);
     Enter(layout);
@@ -256,7 +257,7 @@ TEST_F(RunMode, TheSettingsPauseTheChase) {
   const float pausedAt = Scrolled();
   game->Wait(5);
   EXPECT_EQ(Scrolled(), pausedAt);
-  game->TapWhenReady("closeButton");
+  game->TapWhenReady("resumeButton");
   ExpectCleanWin();
 }
 

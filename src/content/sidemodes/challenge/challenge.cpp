@@ -57,7 +57,8 @@ ChallengeModeSlotItemController& AddReel(Object& body, int step, Vec2 at) {
   window.Add<RectMask>();
   reel.moveRect = kit::Column(window, "moveRect", {.anchor = kit::kBottom}, 0);
   reel.displayModeImage = kit::Picture(*reel.moveRect, "displayModeImage", {}, {.size = kModePicture});
-  reel.modeNameText = kit::Paragraph(frame, "modeNameText", {.at = {0, -34}, .size = {420, 56}, .anchor = kit::kBottom});
+  reel.modeNameText =
+      kit::Paragraph(frame, "modeNameText", {.at = {0, -34}, .size = {420, 56}, .anchor = kit::kBottom});
   AddStepNumber(frame, step);
   return reel;
 }
@@ -81,8 +82,9 @@ void BuildChallengePopup(Object& root) {
   }
   popup.giftPanel = AddGiftPanel(body);
   popup.playButton = AddMainButton(body, "playButton", "PLAY", "play");
-  popup.valueDiamondSpendText = kit::Counter(kit::Face(*popup.playButton), "valueDiamondSpendText", kit::IconSprite("diamond"),
-                                             {.at = {-104, 6}, .size = {170, 80}, .anchor = kit::kLeft});
+  popup.valueDiamondSpendText =
+      kit::Counter(kit::Face(*popup.playButton), "valueDiamondSpendText", kit::IconSprite("diamond"),
+                   {.at = {-104, 6}, .size = {170, 80}, .anchor = kit::kLeft});
   popup.diamondValueGroupObj = popup.valueDiamondSpendText->GetObject().Parent();
   popup.blockClickObj = kit::Blocker(root, "spinBlocker");
 }
@@ -107,8 +109,10 @@ void AddTrack(Object& body, WinChallengeModePopup& popup) {
   constexpr float kBarY = -52;
   constexpr float kStepSpacing = 370;
   Object& track =
-      kit::Picture(body, "track", {"ui/kit/pill", {kit::kNight}}, {{kLeft + kWidth / 2, kBarY}, {kWidth + 20, 60}}).GetObject();
-  popup.fillImage = kit::Picture(track, "fillImage", {"ui/kit/bar_fill", {kit::kLime}}, {{-kWidth / 2, 0}, {kWidth, 40}});
+      kit::Picture(body, "track", {"ui/kit/pill", {kit::kNight}}, {{kLeft + kWidth / 2, kBarY}, {kWidth + 20, 60}})
+          .GetObject();
+  popup.fillImage =
+      kit::Picture(track, "fillImage", {"ui/kit/bar_fill", {kit::kLime}}, {{-kWidth / 2, 0}, {kWidth, 40}});
   popup.fillImage->GetObject().pivot = kit::kLeft;
   for (int step = 0; step < kSteps; ++step) {
     const float width = 180 + step * kStepSpacing;
@@ -140,7 +144,8 @@ void AddRewardPanel(Object& root, WinChallengeModePopup& popup) {
   popup.coinRewardTxt = AddCurrencyPrize(row, "coin", "coins");
   popup.skinReward = kit::Cell(row, "skinReward", {.size = {360, 410}}, kit::kPurple).GetObject();
   kit::Shine(*popup.skinReward, {}, 350);
-  popup.skinRewardGraphic = cast::Figure(*popup.skinReward, "skinRewardGraphic", cast::kHider, {.at = {0, -160}, .scale = 0.95f});
+  popup.skinRewardGraphic =
+      cast::Figure(*popup.skinReward, "skinRewardGraphic", cast::kHider, {.at = {0, -160}, .scale = 0.95f});
   popup.diamondRewardTxt = AddCurrencyPrize(row, "diamond", "diamonds");
   popup.claimRewardButton = kit::TextButton(content, "claimRewardButton", {.label = "CLAIM", .at = {0, -246}});
   popup.finishRewardPopup = overlay;

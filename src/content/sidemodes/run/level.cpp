@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/cast/cast.h"
+#include "content/nights/pickups.h"
 #include "content/sidemodes/run/run_parts.h"
 #include "content/world/text_map.h"
 #include "engine/physics/physics.h"
@@ -34,23 +35,15 @@ void AddSignpost(Object& course, float x, Move move) {
   arrow.SetLocalScale({0.7f, move == Move::Jump ? 0.7f : -0.7f});
 }
 
-// Seen from the side, a pickup floats.
-template <class Pickup>
-void AddPickup(Object& course, const char* icon, Vec2 at, float scale) {
-  Object& object = course.AddChild(icon, at);
-  auto& pickup = object.Add<Pickup>();
-  pickup.myCollider = AddTrigger<CircleCollider>(object, 0.6f);
-  pickup.shadowFakeObj = object.AddChild("shadowFakeObj");
-  Object& picture = object.AddChild("spriteRender");
-  picture.SetLocalScale(scale);
-  pickup.spriteRender = picture.Add<SpriteRenderer>(kit::IconSprite(icon));
-  pickup.valueText = object.AddChild("valueText", {0, 0.7f}).Add<Text>();
+void AddPickup(Object& course, const char* name, const Template& build, Vec2 at) {
+  Object& object = course.AddChild(name, at);
+  build(object);
+  object.SetLocalScale(0.85f);
+  // Seen from the side, it has no floor just under it.
+  object.Get<ItemIngameCollectBase>()->shadowFakeObj->Get<Graphic>()->SetEnabled(false);
 }
 
-void AddCoin(Object& course, Vec2 at) {
-  AddPickup<CoinIngameController>(course, "coin", at, 0.66f);
-  course.Child(course.ChildCount() - 1).tag = "Coin";
-}
+void AddCoin(Object& course, Vec2 at) { AddPickup(course, "coin", nights::BuildCoin, at); }
 
 // Beyond the gate the seedlings are waiting under their bunting.
 void AddWelcome(Object& finish) {
@@ -95,7 +88,7 @@ void LayCourse(const TextMap& map, RunModeLevelController& level) {
     } else if (symbol == 'n') {
       for (const Vec2 onArc : {Vec2{-1.6f, 2.5f}, Vec2{0, 3.3f}, Vec2{1.6f, 2.5f}}) AddCoin(course, Vec2{x, 0} + onArc);
     } else if (symbol == '*') {
-      AddPickup<DiamondIngameController>(course, "diamond", {x, 3.3f}, 0.9f);
+      AddPickup(course, "diamond", nights::BuildDiamond, {x, 3.3f});
     } else if (symbol == 'F') {
       level.winColliderTrans = AddFinish(course, x);
     } else if (symbol != '.') {
