@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/home/home.h"
 #include "content/meta/booster_shop.h"
+#include "content/meta/meta.h"
 #include "content/meta/reward_effect.h"
 #include "content/meta/settings.h"
 #include "content/nights/nights.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterNights();
   effects::RegisterPools();
   RegisterRewardEffect();
+  RegisterMeta();
   RegisterRunMode();
   RegisterChallenge();
   RegisterResults();

@@ -1,0 +1,13 @@
+#include "content/meta/meta.h"
+
+#include "game/core/screens/base_ui.h"
+
+void RegisterMeta() {
+  const std::pair<eUIName, Template> popups[] = {
+      {eUIName::NewSkinPopup, BuildNewSkinPopup},
+      {eUIName::NewPetPopup, BuildNewPetPopup},
+      {eUIName::NotEnoughCoinPopup, BuildNotEnoughCoinPopup},
+      {eUIName::DailyRewardPopup, BuildDailyRewardPopup},
+  };
+  for (const auto& [name, build] : popups) PerRun<CanvasPrefTable>().Add(name, eUIType::Popup, build);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/kit/kit.h"
+
+class Skeleton;
+
+// A lit stump on which a prize is shown off. Returns the spot for its feet, in front of the light.
+Object& AddShowcase(Object& parent, Vec2 at, kit::Rgb light = kit::kGold);
+// The hider on such a spot, in the worn skin until the rules dress it.
+Skeleton& AddModel(Object& spot, std::string name, float scale = 1.35f, Vec2 at = {});
+// A pet there. The rules choose which.
+Skeleton& AddPetModel(Object& spot, std::string name, float scale, Vec2 at = {});
+
+// A whole screen that presents one prize: a ribbon above a showcase, between flowers, and room for a button below.
+inline constexpr Vec2 kPresentationButtonAt{0, -340};
+Object& AddPresentation(Object& screen, std::string title, kit::Rgb color);
+// Makes it spring up whenever it is shown.
+void AddPopIn(Object& object);

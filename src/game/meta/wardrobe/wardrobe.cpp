@@ -1,0 +1,56 @@
+#include "game/meta/wardrobe/wardrobe.h"
+
+#include "game/core/animation/mix_skin_manager.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/data/game_data.h"
+#include "game/mainmode/results/win_popup_controller.h"
+
+namespace Wardrobe {
+
+bool Owns(SkinType type, int id) {
+  const GameData& data = *GameData::Instance();
+  return type == SkinType::Pet ? data.CheckPetUnlock(id) : data.CheckSkinUnlock(id);
+}
+
+int Worn(SkinType type) {
+  const GameData& data = *GameData::Instance();
+  return type == SkinType::Pet ? data.PetIdSelected() : data.SkinSelectedID();
+}
+
+void Wear(SkinType type, int id) {
+  GameData& data = *GameData::Instance();
+  type == SkinType::Pet ? data.SetPetIdSelected(id) : data.SetSkinSelectedID(id);
+}
+
+void UnlockAndWear(SkinType type, int id) {
+  GameData& data = *GameData::Instance();
+  type == SkinType::Pet ? data.UnlockPet(id) : data.UnlockSkin(id);
+  Wear(type, id);
+}
+
+Sprite IconOf(SkinType type, int id) {
+  const GameData& data = *GameData::Instance();
+  return type == SkinType::Pet ? data.petResourceData.IconOf(id) : data.skinResourceData.IconOf(id);
+}
+
+void ShowSkin(Ref<Skeleton> figure, int id) {
+  figure->hidden = !GameData::Instance()->skinResourceData.GetSkinResourceInfo(id);
+  MixSkinManager::Instance()->SetSkinSkeleton(figure, {SkinName(CharacterSkinPath::SkinCharacterPath, id)});
+}
+
+void ShowPet(Ref<Skeleton> figure, int id) {
+  const PetResourceInfo* pet = GameData::Instance()->petResourceData.GetPetResourceInfo(id);
+  figure->hidden = !pet;
+  if (pet) MixSkinManager::Instance()->SetSkeletonDataAsset(figure, pet->mainSkeletonDataAsset, {"default"});
+}
+
+void Cheer(eSoundName sound) {
+  AudioManager::Instance()->Shot(sound);
+  AudioManager::Instance()->Shot(eSoundName::Wee);
+}
+
+void ReturnToVictory() {
+  if (WinPopupController::IsInstanceValid()) WinPopupController::Instance()->CheckShowPopup();
+}
+
+}  // namespace Wardrobe
