@@ -158,6 +158,8 @@ struct PopupOptions {
   // The name of a close button on the frame's corner; none if empty.
   std::string closeButton;
   bool dark = false;
+  // How long it stays as it is at the start of its close clip, to show a result.
+  float linger = 0;
 };
 
 struct PopupFrame {

@@ -10,9 +10,10 @@ namespace {
 constexpr float kOpenSeconds = 0.32f;
 constexpr float kCloseSeconds = 0.2f;
 
-void AddClips(PopupAnimatorController& popup, CanvasGroup& fade, float smallest) {
+void AddClips(PopupAnimatorController& popup, CanvasGroup& fade, float smallest, float linger) {
   using Controller = PopupAnimatorController;
   const auto alpha = [&fade](float value) { fade.alpha = value; };
+  const float closed = linger + kCloseSeconds;
   Animator& animator = *popup.animator;
   animator.unscaled = true;
   // A popup that is shown without its open clip is simply there.
@@ -25,13 +26,13 @@ void AddClips(PopupAnimatorController& popup, CanvasGroup& fade, float smallest)
       .Event(kOpenSeconds, {&popup, &Controller::EndEventAnimOpenPopup});
   animator.AddState("Close")
       .When(Controller::closeBool)
-      .Curve(fade, alpha, {{0, 1}, {kCloseSeconds, 0, Ease::InQuad}})
-      .Scale(popup.mainContentRect, {{0, 1}, {kCloseSeconds, smallest, Ease::InBack}})
+      .Curve(fade, alpha, {{0, 1}, {linger, 1}, {closed, 0, Ease::InQuad}})
+      .Scale(popup.mainContentRect, {{0, 1}, {linger, 1}, {closed, smallest, Ease::InBack}})
       .Event(0, {&popup, &Controller::StartEventAnimClosePopup})
-      .Event(kCloseSeconds, {&popup, &Controller::EndEventAnimClosePopup});
+      .Event(closed, {&popup, &Controller::EndEventAnimClosePopup});
 }
 
-PopupFrame AddShell(Object& root, float dim, float smallest) {
+PopupFrame AddShell(Object& root, float dim, float smallest, float linger = 0) {
   Blocker(root, "dim", dim);
   Object& body = Cover(root, "body");
   auto& popup = root.Add<PopupAnimatorController>();
@@ -40,7 +41,7 @@ PopupFrame AddShell(Object& root, float dim, float smallest) {
   popup.blockClickObj = Blocker(root, "blockClickObj");
   popup.blockClickObj->Add<SortingGroup>(Sorting("UI", 1));  // Over whatever the builder adds to the root later.
   popup.blockClickObj->SetActive(false);
-  AddClips(popup, root.Add<CanvasGroup>(), smallest);
+  AddClips(popup, root.Add<CanvasGroup>(), smallest, linger);
   return {body, popup};
 }
 
@@ -49,7 +50,7 @@ PopupFrame AddShell(Object& root, float dim, float smallest) {
 PopupFrame BarePopup(Object& root, float dim) { return AddShell(root, dim, 0.9f); }
 
 PopupFrame Popup(Object& root, const PopupOptions& options) {
-  PopupFrame frame = AddShell(root, 0.72f, 0.6f);
+  PopupFrame frame = AddShell(root, 0.72f, 0.6f, options.linger);
   Object& body = frame.body;
   body.SetAnchor(kCenter);
   body.sizeDelta = options.size;

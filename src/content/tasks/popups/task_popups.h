@@ -1,0 +1,7 @@
+#pragma once
+
+// The nineteen task popups, in four families by how they are worked.
+void RegisterMemoryTasks();
+void RegisterTapTasks();
+void RegisterHandleTasks();
+void RegisterDragTasks();

@@ -1,0 +1,10 @@
+#include "content/tasks/tasks.h"
+
+#include "content/tasks/popups/task_popups.h"
+
+void RegisterTasks() {
+  RegisterMemoryTasks();
+  RegisterTapTasks();
+  RegisterHandleTasks();
+  RegisterDragTasks();
+}

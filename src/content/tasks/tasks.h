@@ -1,0 +1,4 @@
+#pragma once
+
+// The task popups, the story and the lessons.
+void RegisterTasks();
