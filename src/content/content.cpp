@@ -10,6 +10,7 @@
 #include "content/results/results.h"
 #include "content/sidemodes/challenge/challenge.h"
 #include "content/sidemodes/run/run.h"
+#include "content/tasks/tasks.h"
 
 void RegisterContent() {
   RegisterSplash();
@@ -23,4 +24,5 @@ void RegisterContent() {
   RegisterResults();
   RegisterBoosterShops();
   RegisterSettings();
+  RegisterTasks();
 }

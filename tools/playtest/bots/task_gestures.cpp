@@ -1,5 +1,7 @@
 #include "playtest/bots/task_gestures.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"

@@ -1,7 +1,6 @@
 // The tasks in which something is dragged to its place: wires, crates, tape, a card and the washing.
 #include "content/tasks/popups/machine.h"
 #include "content/tasks/popups/task_popups.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/render/line_renderer.h"
 #include "game/tasks/popups/beverage_task.h"
 #include "game/tasks/popups/box_tasks.h"
@@ -54,7 +53,7 @@ void AddWire(WireManager& task, Object& sockets, Object& cables, const Wire& wir
 void BuildWiring(Object& root) {
   constexpr Wire kWires[] = {{"red", kit::kRed, 2}, {"gold", kit::kGold, 0}, {"blue", kit::kBlue, 3}, {"white", kEnamel, 1}};
   auto& task = root.Add<WireManager>();
-  Object& stage = Stage(task, "MEND THE WIRES", "Drag each plug to the socket of its colour.");
+  Object& stage = FrameTask(task, "MEND THE WIRES", "Drag each plug to the socket of its colour.");
   Object& box = Casing(stage, {0, -2}, {1110, 570}, kCopper);
   Inset(box, {-34, 4}, {930, 490});
   Put(box, Art("spark"), {0, 4}, 4).color.a = 0.08f;
@@ -66,7 +65,7 @@ void BuildWiring(Object& root) {
 void BuildPutBox(Object& root) {
   const Sprite labels[] = {Part("sun"), Part("drop"), Part("leaf", kit::kGreen)};
   auto& task = root.Add<PutBoxManager>();
-  Object& stage = Stage(task, "STACK THE SHELVES", "Drag each box to the place with its sign.");
+  Object& stage = FrameTask(task, "STACK THE SHELVES", "Drag each box to the place with its sign.");
   Inset(Casing(stage, {-130, -2}, {800, 570}, kWood), {0, 4}, {700, 520}, 0x4a2f2a);
   Object& rack = kit::Group(stage, "rack", {{-56, -44}});
   rack.SetLocalScale(0.55f);
@@ -90,7 +89,7 @@ void BuildPutBox(Object& root) {
 void BuildCloseBox(Object& root) {
   constexpr Vec2 kCarton{-170, -60};
   auto& task = root.Add<CloseBoxManager>();
-  Object& stage = Stage(task, "PACK THE BULBS", "Tap the flaps shut, then drag the tape onto the box.");
+  Object& stage = FrameTask(task, "PACK THE BULBS", "Tap the flaps shut, then drag the tape onto the box.");
   Pin(stage, Part("flower", kPink), {510, kBench});
   Put(stage, Art("carton"), kCarton);
   for (const float side : {-1.f, 1.f}) {
@@ -134,7 +133,7 @@ void AddDrinks(BeverageTaskPopup& task, Object& stage) {
 
 void BuildBeverage(Object& root) {
   auto& task = root.Add<BeverageTaskPopup>();
-  Object& stage = Stage(task, "BUY SOME PLANT FOOD", "Swipe the card all the way down.");
+  Object& stage = FrameTask(task, "BUY SOME PLANT FOOD", "Swipe the card all the way down.");
   AddDrinks(task, stage);
   Object& reader = Casing(stage, {306, -2}, {500, 570}, kSteel);
   task.notiTxt = Display(reader, "notiTxt", "", {0, 200}, {400, 96}, 38);
@@ -174,7 +173,7 @@ void AddWasherControls(WashingMachineManager& task, Object& washer) {
 void BuildWashingMachine(Object& root) {
   constexpr Vec2 kDrum{-10, -56};
   auto& task = root.Add<WashingMachineManager>();
-  Object& stage = Stage(task, "WASH THE APRONS", "Load it, shut it, then press water, time and START.");
+  Object& stage = FrameTask(task, "WASH THE APRONS", "Load it, shut it, then press water, time and START.");
   task.notifyText = Display(stage, "notifyText", "", {150, 226}, {760, 84});
   AddWasherControls(task, Casing(stage, {150, -56}, {850, 462}, kEnamel));
   Put(stage, Art("drum"), kDrum);

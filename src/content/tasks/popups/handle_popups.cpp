@@ -3,7 +3,6 @@
 #include "content/tasks/popups/machine.h"
 #include "content/tasks/popups/task_popups.h"
 #include "engine/anim/skeleton.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
 #include "game/core/pooling/pooling_table.h"
@@ -49,7 +48,7 @@ void BuildLeaf(Object& root) {
 
 void BuildGarbage(Object& root) {
   auto& task = root.Add<EmptyGarbageTaskPopup>();
-  Object& stage = Stage(task, "EMPTY THE LEAVES", "Pull the lever down.");
+  Object& stage = FrameTask(task, "EMPTY THE LEAVES", "Pull the lever down.");
   Object& window = kit::Cover(stage, "window");
   window.Add<RectMask>();
   Object& hopper = kit::Group(window, "content", {{-170, 0}});
@@ -69,7 +68,7 @@ void BuildConveyor(Object& root) {
   constexpr float kPitch = 190;
   constexpr kit::Rgb kBlooms[] = {kPink, kit::kGold, kit::kBlue, kit::kRed, kit::kCream};
   auto& task = root.Add<ConveyorBeltPopup>();
-  Object& stage = Stage(task, "START THE POTTING BELT", "Pull the lever down.");
+  Object& stage = FrameTask(task, "START THE POTTING BELT", "Pull the lever down.");
   Object& works = kit::Group(stage, "content", {{-160, 0}});
   task.content = works;
   for (const float x : {-280.f, 280.f}) Casing(works, {x, -220}, {130, 136}, kWood);
@@ -103,7 +102,7 @@ void BindHold(HoldTask& task, Button& control, Object& stage, Vec2 handAt) {
 
 void BuildWifi(Object& root) {
   auto& task = root.Add<WifiManager>();
-  Object& stage = Stage(task, "REBOOT THE WIFI", "Hold the button until all three bars are green.");
+  Object& stage = FrameTask(task, "REBOOT THE WIFI", "Hold the button until all three bars are green.");
   task.maxTimeHoldInButton = 3;
   Pin(stage, Art("aerial"), {-360, 10}).SetLocalRotation(12);
   Pin(stage, Art("aerial"), {360, 10}).SetLocalRotation(-12);
@@ -129,7 +128,7 @@ void BuildWifi(Object& root) {
 
 void BuildGramophone(Object& root) {
   auto& task = root.Add<CharcoalDiscManager>();
-  Object& stage = Stage(task, "PLAY TO THE PLANTS", "Hold the arm down until the tune is over.");
+  Object& stage = FrameTask(task, "PLAY TO THE PLANTS", "Hold the arm down until the tune is over.");
   task.maxTimeRepare = 2;
   Put(stage, Art("horn"), {-390, 0});
   Object& deck = kit::Group(Casing(stage, {150, -4}, {780, 566}, kWood), "deck", {{-10, -70}});
@@ -165,7 +164,7 @@ void AddSlider(MonitorTreeManager& task, Object& panel, const Sprite& icon, kit:
 
 void BuildMonitorTree(Object& root) {
   auto& task = root.Add<MonitorTreeManager>();
-  Object& stage = Stage(task, "TEND THE TREE", "Slide each handle to its arrows.");
+  Object& stage = FrameTask(task, "TEND THE TREE", "Slide each handle to its arrows.");
   Object& tree = Pin(stage, Art("tree"), {-350, -196});
   tree.SetLocalScale(0.5f);
   EveryFrame(tree, [&task, &tree] {

@@ -1,7 +1,6 @@
 #include "content/tasks/popups/machine.h"
 
 #include "content/effects/effects.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/render/particle_system.h"
 #include "game/tasks/popups/task_popup.h"
 
@@ -49,7 +48,7 @@ void AddStamp(TaskPopup& task, Object& body) {
 
 }  // namespace
 
-Object& Stage(TaskPopup& task, std::string title, std::string instruction) {
+Object& FrameTask(TaskPopup& task, std::string title, std::string instruction) {
   const kit::PopupFrame frame = kit::Popup(
       task.GetObject(), {.title = std::move(title), .size = {1320, 860}, .color = kTeal, .linger = kLingerSeconds});
   task.popupAnimatorController = frame.animator;

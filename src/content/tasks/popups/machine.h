@@ -24,7 +24,7 @@ inline constexpr kit::Rgb kGlass = 0x1f4a4d;
 inline constexpr kit::Rgb kPink = 0xff8fc0;
 
 // Frames the task, with a line of instruction underneath and a stamp for when it is done. Returns the stage.
-Object& Stage(TaskPopup& task, std::string title, std::string instruction);
+Object& FrameTask(TaskPopup& task, std::string title, std::string instruction);
 
 // Sprites of the sheets tasks/parts and tasks/machines.
 Sprite Part(std::string_view name, kit::Rgb color = kit::kWhite);

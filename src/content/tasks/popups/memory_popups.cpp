@@ -32,7 +32,7 @@ void AddFailPanel(Task& task, Object& board) {
 
 void BuildLights(Object& root) {
   auto& task = root.Add<MemoButtonManager>();
-  Object& stage = Stage(task, "GLOW FLOWERS", "Press START, then tap the flowers that lit up.");
+  Object& stage = FrameTask(task, "GLOW FLOWERS", "Press START, then tap the flowers that lit up.");
   Object& board = Inset(Casing(stage, {-190, -2}, {640, 570}, kCopper), {0, 6}, {540, 490});
   task.buttonOpenSprite = Art("bloomOn");
   task.buttonCloseSprite = Art("bloomOff");
@@ -53,7 +53,7 @@ void BuildLights(Object& root) {
 
 void BuildBlink(Object& root) {
   auto& task = root.Add<Memory2ButtonManager>();
-  Object& stage = Stage(task, "FIREFLY JARS", "Press START, then tap the jar that blinks. Four in a row!");
+  Object& stage = FrameTask(task, "FIREFLY JARS", "Press START, then tap the jar that blinks. Four in a row!");
   Object& board = Inset(Casing(stage, {-190, -2}, {640, 570}, kWood), {0, 6}, {540, 500});
   for (int i = 0; i < 9; ++i) {
     const Vec2 at = GridPlace(i, {172, 160});
@@ -75,7 +75,7 @@ void BuildBlink(Object& root) {
 void BuildPiano(Object& root) {
   constexpr kit::Rgb kKeyColors[] = {kit::kRed, kit::kGold, kit::kGreen, kit::kBlue, 0xb08be8};
   auto& task = root.Add<PianoMemoryManager>();
-  Object& stage = Stage(task, "BELLFLOWER PIANO", "Press START, listen, then play the tune back.");
+  Object& stage = FrameTask(task, "BELLFLOWER PIANO", "Press START, listen, then play the tune back.");
   Object& piano = Casing(stage, {0, -12}, {1000, 550}, 0x8a4f7d);
   Inset(piano, {0, -66}, {890, 364});
   task.maxPianoKeyOn = 2;

@@ -2,7 +2,6 @@
 #include "content/tasks/popups/machine.h"
 #include "content/tasks/popups/task_popups.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/scene/time.h"
 #include "game/tasks/popups/camera_tasks.h"
 #include "game/tasks/popups/find_bear_task.h"
@@ -24,7 +23,7 @@ Image& AddJug(Object& stage, float x) {
 
 void BuildWaterJug(Object& root) {
   auto& task = root.Add<ReplaceWaterJug>();
-  Object& stage = Stage(task, "FILL THE JUG", "Tap the button to pump the water across.");
+  Object& stage = FrameTask(task, "FILL THE JUG", "Tap the button to pump the water across.");
   task.timeCooldown = 2;
   Put(stage, Art("pipe"), {0, 130});
   task.fill2 = AddJug(stage, -380);
@@ -54,7 +53,7 @@ void AddFlyingPage(UploadManager& task, Object& screen) {
 
 void BuildUpload(Object& root) {
   auto& task = root.Add<UploadManager>();
-  Object& stage = Stage(task, "SEND THE SEED LIST", "Tap UPLOAD and wait for the bar to fill.");
+  Object& stage = FrameTask(task, "SEND THE SEED LIST", "Tap UPLOAD and wait for the bar to fill.");
   task.timeMaxEstimate = 3;
   Casing(stage, {0, -226}, {420, 130}, 0xb8a88c);
   Object& screen = Inset(Casing(stage, {0, 20}, {940, 530}, 0xe8dcc8), {0, 6}, {830, 430}, 0x24506a);
@@ -77,7 +76,7 @@ void BuildUpload(Object& root) {
 
 void BuildCameraCode(Object& root) {
   auto& task = root.Add<CameraTaskPopup>();
-  Object& stage = Stage(task, "WAKE THE CAMERA", "Press the numbers in order, from 1 to 9.");
+  Object& stage = FrameTask(task, "WAKE THE CAMERA", "Press the numbers in order, from 1 to 9.");
   Pin(stage, Art("bracket"), {-320, 6});
   AddSway(Put(stage, Art("camera"), {-320, 96}).GetObject(), 7, 3);
   Pin(stage, Part("fern"), {-490, kBench}, 0.9f);
@@ -102,7 +101,7 @@ void BuildCameraCode(Object& root) {
 void BuildScreens(Object& root) {
   constexpr kit::Rgb kScenes[] = {0x7fd0f5, 0x8be06a, 0xb08be8, 0x63c5a4, kPink, 0xffd66b, 0x7fd0f5, 0xff9a6b};
   auto& task = root.Add<CameraTiviManager>();
-  Object& stage = Stage(task, "SWITCH ON THE SCREENS", "Tap every dark screen.");
+  Object& stage = FrameTask(task, "SWITCH ON THE SCREENS", "Tap every dark screen.");
   for (int i = 0; i < CameraTiviManager::kScreensNeeded; ++i) {
     const Vec2 at{(i % 4 - 1.5f) * 278, i < 4 ? 92.f : -160.f};
     if (i < 4) Pin(stage, Art("aerial"), at + Vec2{60, 110}, 0.3f).SetLocalRotation(i % 2 == 0 ? 25 : -25);
@@ -115,7 +114,7 @@ void BuildScreens(Object& root) {
 void BuildFindBear(Object& root) {
   constexpr int kRows = 3;
   auto& task = root.Add<FindBearManager>();
-  Object& stage = Stage(task, "FIND THE BEAR", "Open the drawers until you find a teddy.");
+  Object& stage = FrameTask(task, "FIND THE BEAR", "Open the drawers until you find a teddy.");
   for (const kit::Rgb style : {0xc98f55u, kTeal, 0x7a8fd9u, 0xe88a8au}) {
     task.listButtonOff.push_back(Art("drawer", style));
     task.listCabinetDontHaveBear.push_back(Art("drawerEmpty", style));
@@ -151,7 +150,7 @@ void AddThermometer(TemperatureManager& task, Object& stage) {
 
 void BuildTemperature(Object& root) {
   auto& task = root.Add<TemperatureManager>();
-  Object& stage = Stage(task, "SET THE WARMTH", "Tap or hold the arrows until both numbers match.");
+  Object& stage = FrameTask(task, "SET THE WARMTH", "Tap or hold the arrows until both numbers match.");
   task.minTemperature = 0;
   task.maxTemperature = 40;
   Pin(stage, Part("flower", kPink), {-490, kBench}, 1.2f);
