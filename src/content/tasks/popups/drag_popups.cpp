@@ -51,7 +51,8 @@ void AddWire(WireManager& task, Object& sockets, Object& cables, const Wire& wir
 }
 
 void BuildWiring(Object& root) {
-  constexpr Wire kWires[] = {{"red", kit::kRed, 2}, {"gold", kit::kGold, 0}, {"blue", kit::kBlue, 3}, {"white", kEnamel, 1}};
+  constexpr Wire kWires[] = {
+      {"red", kit::kRed, 2}, {"gold", kit::kGold, 0}, {"blue", kit::kBlue, 3}, {"white", kEnamel, 1}};
   auto& task = root.Add<WireManager>();
   Object& stage = FrameTask(task, "MEND THE WIRES", "Drag each plug to the socket of its colour.");
   Object& box = Casing(stage, {0, -2}, {1110, 570}, kCopper);
@@ -93,7 +94,8 @@ void BuildCloseBox(Object& root) {
   Pin(stage, Part("flower", kPink), {510, kBench});
   Put(stage, Art("carton"), kCarton);
   for (const float side : {-1.f, 1.f}) {
-    Button& flap = PictureButton(stage, side < 0 ? "leftFlap" : "rightFlap", Art("flapOpen"), kCarton + Vec2{side * 284, 0});
+    Button& flap =
+        PictureButton(stage, side < 0 ? "leftFlap" : "rightFlap", Art("flapOpen"), kCarton + Vec2{side * 284, 0});
     flap.GetObject().SetLocalScale({-side, 1});
     task.listLidOpen.push_back(flap);
     Object& shut = Put(stage, Art("flapShut"), kCarton + Vec2{side * 105, 0}).GetObject();

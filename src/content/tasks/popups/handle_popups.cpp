@@ -82,7 +82,8 @@ void BuildConveyor(Object& root) {
   wheels.push_back(Put(housing, Part("gear", kEnamel), {30, -54}, 0.6f).GetObject());
   Casing(works, {330, 0}, {140, 280}, kTeal);
   Object& belt = kit::Picture(works, "belt", Art("belt"), {{0, -166}, {800, 110}}).GetObject();
-  for (int i = 0; i < 6; ++i) wheels.push_back(Put(belt, Part("gear", kit::kGold), {(i - 2.5f) * 138, 0}, 0.55f).GetObject());
+  for (int i = 0; i < 6; ++i)
+    wheels.push_back(Put(belt, Part("gear", kit::kGold), {(i - 2.5f) * 138, 0}, 0.55f).GetObject());
   EveryFrame(works, [&task, pots, wheels, travelled = 0.f]() mutable {
     if (task.Switched()) travelled += Time::Delta() * 300;
     const float length = kPitch * pots.size();

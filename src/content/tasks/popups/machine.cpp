@@ -20,7 +20,7 @@ class Follower : public Component {
 };
 
 void DrawGlasshouse(Object& stage) {
-  kit::Picture(stage, "panes", Part("pane"), {.size = kStageSize}).type = Image::Type::Tiled;
+  kit::Cover(stage, "panes").Add<Image>(Part("pane")).type = Image::Type::Tiled;
   kit::Picture(stage, "light", "ui/kit/glow", {.size = {1100, 660}}).color = Color::Hex(0xffe9a3, 0.3f);
   effects::Motes(stage, "motes", kStageSize * 0.8f);
   kit::Picture(stage, "rim", Part("rim"), {.size = kStageSize + Vec2{16, 16}});
@@ -30,10 +30,10 @@ void DrawGlasshouse(Object& stage) {
 }
 
 void AddStamp(TaskPopup& task, Object& body) {
-  const Vec2 at{520, 330};
+  const Vec2 at{590, 370};
   ParticleSystem& burst = effects::StarBurst(body, "burst", at);
-  Object& stamp = kit::Picture(body, "stamp", {"ui/kit/round", {kit::kLime}}, {at, {230, 240}}).GetObject();
-  kit::Icon(stamp, "check", {0, 12}, 160);
+  Object& stamp = kit::Picture(body, "stamp", {"ui/kit/round", {kit::kCream}}, {at, {210, 220}}).GetObject();
+  kit::Icon(stamp, "check", {0, 12}, 150);
   stamp.SetLocalRotation(-10);
   stamp.Add<TweenAnimation>([](Object& object) {
     object.SetLocalScale(0.2f);

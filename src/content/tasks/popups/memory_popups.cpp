@@ -15,7 +15,7 @@ std::string ButtonName(int index) { return "button" + std::to_string(index); }
 // Added last, so that it lies over the blockers.
 void AddStartButton(MemoryTask& task, Object& stage, Vec2 at) {
   task.startButton = kit::TextButton(stage, "startButton", {"START", "play", at, {300, 120}});
-  task.handTut = kit::PointingHand(stage, "handTut", at + Vec2{90, -20});
+  task.handTut = kit::PointingHand(stage, "handTut", at + Vec2{110, 10});
 }
 
 // A red cross that shakes its head over the board.
@@ -66,9 +66,10 @@ void BuildBlink(Object& root) {
   Image& cover = kit::Plate(board, "panelImage", {.size = board.Size()}, Color::Hex(kit::kInk, 0.35f));
   cover.blocksInput = true;
   task.panelImage = cover.GetObject();
-  task.progressText = Display(Casing(stage, {350, -100}, {390, 374}, kWood), "progressText", "", {0, 80}, {260, 130}, 90);
-  AddBob(Put(stage, Art("firefly"), {350, 164}).GetObject(), {0, 4}, 2);
-  Put(stage, Art("jar"), {350, 164}).color.a = 0.45f;
+  task.progressText =
+      Display(Casing(stage, {350, -100}, {390, 374}, kWood), "progressText", "", {0, 80}, {260, 130}, 90);
+  Put(stage, Art("jar"), {350, 164});
+  Put(stage, Art("firefly"), {350, 164});
   AddStartButton(task, stage, {350, -170});
 }
 

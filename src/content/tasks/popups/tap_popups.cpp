@@ -48,7 +48,7 @@ void AddFlyingPage(UploadManager& task, Object& screen) {
       .Rotation(page, {{0, 20}, {0.7f, -40}});
   Put(screen, Art("folder"), {-270, 70});
   Put(screen, Part("cloud"), {270, 76}, 3);
-  kit::Picture(screen, "route", Part("dashes"), {{-10, 50}, {300, 20}}).type = Image::Type::Tiled;
+  kit::Group(screen, "route", {{-10, 50}, {300, 20}}).Add<Image>(Part("dashes")).type = Image::Type::Tiled;
 }
 
 void BuildUpload(Object& root) {
@@ -67,6 +67,7 @@ void BuildUpload(Object& root) {
   kit::Icon(*task.timePanel, "clock", {-50, 0}, 56);
   task.timeText = kit::Label(*task.timePanel, "timeText", {.text = "3s", .at = {20, 0}});
   progress.SetActive(false);
+  task.onDone.Connect(&task, [&task] { task.pointerTranslate->fillAmount = 1; });
 
   task.uploadPanel = kit::Picture(screen, "uploadPanel", {}, {{0, -116}, {780, 160}}).GetObject();
   task.uploadPanel->Get<Image>()->color = Color::Hex(0x24506a);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Color kGreen{0, 1, 0};
 constexpr int kLeftmostMark = -510;
 constexpr int kRightmostMark = 209;
 constexpr float kBoxReach = 200;
@@ -37,7 +36,9 @@ void PutBoxManager::CheckSuccess(int boxIndex, Vec2 boxPos) {
   // The self-play also judges the boxes that the player has placed.
   if (std::exchange(box.canCheck, false)) ++donePutBox_;
   mark.color = kGreen;
-  Tween::LocalMove(box.GetObject(), target, kSettleSeconds).Ease(Ease::Linear).OnComplete({this, &PutBoxManager::Settled});
+  Tween::LocalMove(box.GetObject(), target, kSettleSeconds)
+      .Ease(Ease::Linear)
+      .OnComplete({this, &PutBoxManager::Settled});
 }
 
 void PutBoxManager::Settled() {

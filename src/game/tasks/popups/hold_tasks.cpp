@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Color kWhite;
-constexpr Color kGreen{0, 1, 0};
 constexpr const char* kTimeUp = "TimeUp";
 constexpr float kHintHoldSeconds = 0.5f;
 

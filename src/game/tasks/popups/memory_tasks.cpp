@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr Color kWhite;
 constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGreen{0, 1, 0};
+constexpr Color kRed = Color::Hex(0xff4040);
 
 // Only one show, or one pause after a mistake, runs at a time.
 constexpr const char* kTurn = "Turn";

@@ -36,6 +36,10 @@ class TaskPopup : public BaseUI {
   void OnStart() final;
 
  protected:
+  // The tints of a part at rest, and of one that is right.
+  static constexpr Color kWhite{};
+  static constexpr Color kGreen = Color::Hex(0x7dff5a);
+
   // When the task is reported. A late report isn't held back by a lost level.
   enum class Report { AtClose, AfterAnimation };
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Color kGreen{0, 1, 0};
 constexpr float kTolerance = 3;
 constexpr float kSlideSeconds = 0.5f;
 
