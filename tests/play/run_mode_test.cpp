@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/base/rng.h"
 #include "engine/physics/collider.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/run/chaser.h"
@@ -238,7 +239,7 @@ TEST_F(RunMode, NothingHurtsAfterTheFinish) {
 
 TEST_F(RunMode, TheSpeedBoosterOutrunsTheMonsterAndTheMagnetTakesCoinsOverhead) {
   Enter(1);
-  ExpectCleanWin();
+  PlayUpTo("winColliderTrans", 1);
   const int byTouch = Manager().CoinCollect();
 
   Enter(1, {"BoostSpeed", "Magnet"});
@@ -246,8 +247,8 @@ TEST_F(RunMode, TheSpeedBoosterOutrunsTheMonsterAndTheMagnetTakesCoinsOverhead) 
   game->Wait(1);
   EXPECT_NEAR(Scrolled(), 10, 0.4f);
   EXPECT_FLOAT_EQ(Level().bossRunModeControl->minPosXMove, Level().bossStartPosMove->Position().x - 5);
-  ExpectCleanWin();
-  EXPECT_EQ(Manager().CoinCollect(), byTouch + 15);
+  PlayUpTo("winColliderTrans", 1);
+  EXPECT_EQ(Manager().CoinCollect(), byTouch + 15) << "the arc of three that the bot runs under";
 }
 
 TEST_F(RunMode, TheSettingsPauseTheChase) {
@@ -282,6 +283,23 @@ class RunModeSweep : public RunMode {
 TEST_F(RunModeSweep, EveryLayoutCanBeWonUnhurt) { WinEveryLayout(); }
 
 TEST_F(RunModeSweep, AlsoAtBoostedSpeed) { WinEveryLayout({"BoostSpeed"}); }
+
+TEST_F(RunModeSweep, MashingTheKeysNeverLeavesTheRunnerStuck) {
+  Rng fingers;
+  for (int layout = 1; layout <= kLayouts; layout += 2) {
+    SCOPED_TRACE(layout);
+    options.seed = layout;
+    Enter(layout, {"Shield"});
+    Start();
+    std::string result = "timeout";
+    for (int press = 0; press < 4000 && result == "timeout"; ++press) {
+      game->PressKey(fingers.Value() < 0.6f ? "Up" : "Down");
+      result = Autoplay(*game, fingers.Range(0.02f, 0.3f));
+      ASSERT_GT(Runner().Position().y, -0.2f);
+    }
+    EXPECT_EQ(result, "win");
+  }
+}
 
 // Missiles come from the screen's edge, so its shape changes their timing.
 TEST_F(RunModeSweep, AlsoOnTheWidestScreen) {

@@ -100,7 +100,8 @@ void BuildWall(Object& root, const char* art, float width) {
 
 void BuildCrate(Object& root) { BuildWall(root, "crate", 1.4f); }
 
-void BuildPlanter(Object& root) { BuildWall(root, "planter", 4.4f); }
+// Any longer, and the monster would smash it under the runner.
+void BuildPlanter(Object& root) { BuildWall(root, "planter", 3.1f); }
 
 void BuildHurdle(Object& root) {
   AddTrap<WoodBarObstacleRunModeController>(root, "hurdle", {{-0.4f, 0}, {0.4f, 0.8f}}, std::nullopt);

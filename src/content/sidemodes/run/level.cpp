@@ -39,8 +39,11 @@ void AddPickup(Object& course, const char* name, const Template& build, Vec2 at)
   Object& object = course.AddChild(name, at);
   build(object);
   object.SetLocalScale(0.85f);
+  ItemIngameCollectBase& pickup = *object.Get<ItemIngameCollectBase>();
+  // Drawn by the magnet, it must outpace the course that carries it off.
+  pickup.followSpeed = 16;
   // Seen from the side, it has no floor just under it.
-  object.Get<ItemIngameCollectBase>()->shadowFakeObj->Get<Graphic>()->SetEnabled(false);
+  pickup.shadowFakeObj->Get<Graphic>()->SetEnabled(false);
 }
 
 void AddCoin(Object& course, Vec2 at) { AddPickup(course, "coin", nights::BuildCoin, at); }
