@@ -9,6 +9,8 @@
 #include "content/nights/nights.h"
 #include "content/results/results.h"
 #include "content/sidemodes/challenge/challenge.h"
+#include "content/sidemodes/maze/maze.h"
+#include "content/sidemodes/rgl/rgl.h"
 #include "content/sidemodes/run/run.h"
 #include "content/tasks/tasks.h"
 
@@ -21,6 +23,8 @@ void RegisterContent() {
   RegisterMeta();
   RegisterRunMode();
   RegisterChallenge();
+  RegisterRedLight();
+  RegisterMaze();
   RegisterResults();
   RegisterBoosterShops();
   RegisterSettings();

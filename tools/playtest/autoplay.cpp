@@ -4,7 +4,9 @@
 
 #include "content/kit/tags.h"
 #include "engine/scene/time.h"
+#include "playtest/bots/maze_bot.h"
 #include "playtest/bots/night_bot.h"
+#include "playtest/bots/red_light_bot.h"
 #include "playtest/bots/run_bot.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 std::unique_ptr<Bot> MakeBot(const std::string& scene) {
   if (scene == "GamePlayMenu") return MakeNightBot();
   if (scene == "RunModeScene") return MakeRunBot();
+  if (scene == "RedGreenLightModeScene") return MakeRedLightBot();
+  if (scene == "MazeEscapeModeScene") return MakeMazeBot();
   throw DriverError("there is nothing to play in " + scene);
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/input/window_events.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -176,6 +177,12 @@ void Driver::Move(Vec2 pixel, int finger) {
 void Driver::Up(int finger) {
   if (finger < 0 || finger >= kMostFingers || !fingers_[finger]) return;
   Input::Current().FeedTouch({Touch::Phase::Up, finger, *std::exchange(fingers_[finger], std::nullopt)});
+}
+
+void Driver::Tilt(const Object& stick, Vec2 direction) {
+  if (direction == Vec2{}) return Up();
+  const Vec2 pixel = Camera::WorldToScreen(stick.LocalToWorld() * (direction * stick.Size() / 2));
+  fingers_[0] ? Move(pixel) : Down(pixel);
 }
 
 void Driver::Key(const std::string& name, bool down) {

@@ -51,6 +51,8 @@ class Driver {
   void Down(Vec2 pixel, int finger = 0);
   void Move(Vec2 pixel, int finger = 0);
   void Up(int finger = 0);
+  // Holds a joystick over in that direction with the first finger; the zero vector lets go of it.
+  void Tilt(const Object& stick, Vec2 direction);
   void Key(const std::string& name, bool down);
   void PressKey(const std::string& name);
   void Type(const std::string& text);

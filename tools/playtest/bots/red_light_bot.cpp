@@ -11,7 +11,6 @@
 #include "game/sidemodes/rgl/rgl_hazards.h"
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 #include "game/sidemodes/rgl/rgl_menu.h"
-#include "playtest/bots/thumb.h"
 
 namespace {
 
@@ -48,12 +47,12 @@ float GreenLeft(const BossSlowMerlaController& doll) {
 class RedLightBot : public Bot {
  public:
   void Play(Driver& driver) override {
-    if (!RglMenu::IsInstanceValid() || RglMenu::Instance()->IsCovered()) return thumb_.Lift(driver);
+    if (!RglMenu::IsInstanceValid() || RglMenu::Instance()->IsCovered()) return driver.Up();
     const RglLevelController& level = *RglLevelController::Instance();
     if (!watched_.all()) return Watch(*level.objTraps);
     if (way_.empty()) PlanFrom(SpotAt(level.characterControl->Position()));
     const Vec2 heading = level.characterControl->IsCanCheckCharacter() ? Heading(level) : Vec2{};
-    thumb_.Push(driver, RglMenu::Instance()->joystick->GetObject(), heading);
+    driver.Tilt(RglMenu::Instance()->joystick->GetObject(), heading);
   }
 
  private:
@@ -121,10 +120,9 @@ class RedLightBot : public Bot {
   }
 
   std::bitset<kMoments> watched_;
-  std::vector<std::bitset<kMoments>> danger_{kSpots};
+  std::array<std::bitset<kMoments>, kSpots> danger_;
   std::deque<int> way_;
   float waited_ = 0;
-  Thumb thumb_;
 };
 
 }  // namespace

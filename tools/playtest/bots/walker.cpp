@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kRadius = 0.45f;
 constexpr float kCornerReached = 0.25f;
-constexpr float kThumbReach = 60;
 constexpr float kLookAhead = 3;
 constexpr int kDirectionsTried = 16;
 
@@ -60,9 +59,8 @@ bool Walker::Step(Driver& driver, Vec2 position) {
     Stop(driver);
     return !corners_.empty();
   }
-  const Vec2 thumb =
-      Driver::PixelOf(stick->GetObject()) + (corners_.front() - position).Normalized() * Vec2{1, -1} * kThumbReach;
-  std::exchange(holding_, true) ? driver.Move(thumb) : driver.Down(thumb);
+  holding_ = true;
+  driver.Tilt(stick->GetObject(), (corners_.front() - position).Normalized());
   return true;
 }
 

@@ -56,7 +56,7 @@ void AddWater(Object& root, Rect area) {
 
 Sprite FloorArt(char symbol, Vec2 at) {
   if (IsBridge(symbol)) return Art(symbol == '=' ? "plank" : "plankAcross");
-  if (symbol == 'S' || symbol == 'o') return Art("mosaic");
+  if (symbol == 'S') return Art("mosaic");
   if (symbol == 'E') return Art("grass");
   constexpr const char* kStones[] = {"stone0", "stone0", "stone0", "stone1", "stone1", "stone1", "stone2", "stone3"};
   return Art(kStones[Variant(at, 0, std::size(kStones))]);

@@ -24,7 +24,7 @@ void AddDangerBar(Object& root, RglMenu& menu) {
 
 void AddControls(Object& root, RglMenu& menu) {
   menu.holdToMoveEventTrigger = kit::Blocker(root, "holdToMoveEventTrigger").Add<Button>();
-  menu.joystick = nights::AddStick(root, "joystick");
+  menu.joystick = nights::AddStick(kit::Cover(root, "controls"), "joystick");
   Object& stick = menu.joystick->GetObject();
   stick.SetLocalPosition({190, 165});
   stick.SetLocalScale(0.85f);

@@ -25,8 +25,24 @@ constexpr float kRunnerScale = 0.8f;
 // The track takes 18 s of running without a detour, and the clocks allow for three times that.
 constexpr float kPlayerSpeed = 0.9f;
 constexpr Vec2 kPlayerAt{-8.7f, -0.1f};
-constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},  {-9.8f, 3},     {-10.7f, 2.5f}, {-9.3f, 1.6f},   {-10.3f, 1.2f}, {-9.8f, 0},
-                            {-10.8f, -0.3f}, {-9.4f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}};
+constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},  {-9.8f, 3},     {-10.7f, 2.5f}, {-9.9f, 1.6f},   {-10.8f, 1.1f}, {-10, 0},
+                            {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}};
+
+// A computer runner who has died fades away, so that it hides no hazard and isn't taken for one of the living.
+class FadeWhenDead : public Component {
+ public:
+  void OnUpdate() override {
+    if (!Get<CharacterBase>()->IsDead()) return;
+    Tween::Field(Get<CanvasGroup>(), Get<CanvasGroup>()->alpha, 0, 0.6f).Delay(1.2f);
+    SetEnabled(false);
+  }
+};
+
+// Shows the track's whole length, whatever shape the window has or is given.
+class FitTrack : public Component {
+ public:
+  void OnUpdate() override { Get<CameraController>()->ChangeCameraSizeFollowResolution(); }
+};
 
 CharacterRglController& AddRunner(Object& parent, Vec2 at, bool isBot) {
   Object& root = parent.AddChild(isBot ? "bot" : "player", at);
@@ -36,6 +52,10 @@ CharacterRglController& AddRunner(Object& parent, Vec2 at, bool isBot) {
   root.Add<CharacterMovementBase>();
   const timed::RunnerParts parts = timed::DressRunner(runner, !isBot);
   runner.SetBot(isBot);
+  if (isBot) {
+    root.Add<CanvasGroup>();
+    root.Add<FadeWhenDead>();
+  }
   runner.currentSpeed = kPlayerSpeed;
   runner.characterStats.moveSpeed = isBot ? 0.6f + 0.05f * timed::Variant(at, 0, 5) : kPlayerSpeed;
   // Only the feet, so that a near miss is a miss.
@@ -54,7 +74,7 @@ BossSlowMerlaController& AddDoll(Object& parent) {
   Object& root = parent.AddChild("bossSlowMerlaController", kDollAt);
   root.tag = "Boss";
   auto& doll = root.Add<BossSlowMerlaController>();
-  doll.animationControl = cast::ControlledFigure(root, "figure", cast::kSlowMerla, {.scale = 0.55f});
+  doll.animationControl = cast::ControlledFigure(root, "figure", cast::kSlowMerla, {.scale = 0.52f});
   doll.animationControl->SetScaleSkeletonX(-1);
   for (int i = 0; i < 2; ++i) {
     Object& beam = root.AddChild("laser");
@@ -92,7 +112,7 @@ void BuildLevel(Object& root, int number) {
 }
 
 void BuildScene(Object& scene) {
-  AddGameCamera(scene, {.size = 6.5f}).mainCamera->background = Color::Hex(0x463c78);
+  AddGameCamera(scene, {.size = 6.5f}).GetObject().Add<FitTrack>();
   kit::SceneCanvas(scene);
   scene.AddChild("LevelGenerate").Add<LevelGenerate>().transParent = scene.AddChild("transParent");
   auto& manager = scene.AddChild("RglModeManager").Add<RglModeManager>();

@@ -13,7 +13,7 @@ inline constexpr Rect kTrack{{-11.3f, -3.6f}, {11.3f, 3.4f}};
 inline constexpr float kStartLine = -8.2f;
 inline constexpr float kFinishLine = 7.4f;
 inline constexpr Vec2 kHazardsMiddle{-0.5f, -0.1f};
-inline constexpr Vec2 kDollAt{9.9f, -0.9f};
+inline constexpr Vec2 kDollAt{9.5f, -1.5f};
 
 // The order of drawing within the "Ground" layer.
 enum GroundOrder { kLawn = -20, kLanes, kMarkings, kWash, kKerbs, kTrapBeds, kTrapBlades, kPlayerRing };
