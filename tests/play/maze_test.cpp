@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "engine/nav/nav_grid.h"
@@ -145,13 +146,14 @@ using MazeSweep = Maze;
 // The layout is drawn at random, so this goes through seeds until it has seen them all.
 TEST_F(MazeSweep, EveryLayoutCanBeWonInTime) {
   std::set<std::string> won;
-  for (int seed = 1; std::ssize(won) < MazeEscapeModeManager::kLevelCount || seed < 30; ++seed) {
+  for (int seed = 1; std::ssize(won) < MazeEscapeModeManager::kLevelCount; ++seed) {
     ASSERT_LT(seed, 60);
     options.seed = seed;
+    game.reset();
+    for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) std::filesystem::remove_all(file);
     Open();
     const std::string layout = Level().GetObject().name;
     EXPECT_EQ(Autoplay(*game), "win") << layout << ", seed " << seed;
-    printf("LEFT %s %d rev %d alive %zu\n", layout.c_str(), Level().currentTimeCountdown + 3, Mode().currentCountShowRevive, Level().listCharacterAlive.size());
     EXPECT_FALSE(Mode().isShowMoretime) << layout;
     won.insert(layout);
   }

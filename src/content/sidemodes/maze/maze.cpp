@@ -80,7 +80,8 @@ void AddMonster(Object& parent, Vec2 at, float chaseSpeed) {
   auto& monster = root.Add<BossKorrinBirdMazeEscapeModeController>();
   monster.bossType = BossType::KorrinBird;
   monster.currentState = BossMazeEscapeModeBase::BossState::Wait;
-  monster.characterStats.moveSpeed = 2.6f;
+  // It makes its entrance at twice this, which gives a newcomer over four seconds to find the stick.
+  monster.characterStats.moveSpeed = 1.8f;
   monster.moveSpeedBooster = chaseSpeed;
   // Less than any pit is wide.
   monster.rangeAttack = {1.3f, 0.8f};

@@ -16,7 +16,7 @@ void AddDangerBar(Object& root, RglMenu& menu) {
   kit::Picture(track, "doll", cast::MonsterIcon(BossType::SlowMerla), {{26, 0}, {130, 130}, kit::kRight});
   Text& word = kit::Heading(track, "lightText", {.at = {20, -100}, .fontSize = 100});
   FollowLight(track, [&fill, &word](Light light) {
-    constexpr const char* kWords[] = {"", "GO!", "GET READY...", "FREEZE!"};
+    constexpr const char* kWords[] = {"", "GO!", "WATCH OUT!", "FREEZE!"};
     word.text = kWords[static_cast<int>(light)];
     fill.color = word.color = ColorOf(light);
   });

@@ -22,7 +22,7 @@ namespace rgl {
 namespace {
 
 constexpr float kRunnerScale = 0.8f;
-// The track takes 18 s of running without a detour, and the clocks allow for three times that.
+// The track takes 18 s of running without a detour, and the clocks allow three times that.
 constexpr float kPlayerSpeed = 0.9f;
 constexpr Vec2 kPlayerAt{-8.7f, -0.1f};
 constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},  {-9.8f, 3},     {-10.7f, 2.5f}, {-9.9f, 1.6f},   {-10.8f, 1.1f}, {-10, 0},

@@ -12,7 +12,7 @@ using timed::Variant;
 
 constexpr auto kTiled = SpriteRenderer::Mode::Tiled;
 // Wide and tall enough for every shape of screen.
-constexpr Rect kAll{{-20, -9}, {20, 9}};
+constexpr Rect kAll{{-20, -10}, {20, 10}};
 constexpr float kFenceLine = 3.75f;
 constexpr float kWallFoot = 4.3f;
 

@@ -271,7 +271,6 @@ void PlayerMazeEscapeController::EndTimeCountdownEventRegisterListener() {
 }
 
 void PlayerMazeEscapeController::Dead(BossType type) {
-  printf("DIE %d at %.1f %.1f t %d\n", (int)type, Position().x, Position().y, Level().currentTimeCountdown); //DBG
   CharacterMazeEscapeBase::Dead(type);
   Mode().deadBossType = type;
   if (isTimeUpFirst) return;
