@@ -69,7 +69,8 @@ TEST_F(Maze, TheFirstPlayShowsTheExitAndNothingMovesThePlayerBeforeTheTap) {
 TEST_F(Maze, TooFewNamesAreRepeated) {
   SetRemote("DataConfig", R"({"ListNamePlayer": "Pip;Fig"})");
   Open();
-  EXPECT_EQ(std::set(Level().listNamePlayer.begin(), Level().listNamePlayer.end()), (std::set<std::string>{"Fig", "Pip"}));
+  EXPECT_EQ(std::set(Level().listNamePlayer.begin(), Level().listNamePlayer.end()),
+            (std::set<std::string>{"Fig", "Pip"}));
   EXPECT_EQ(Level().listCharacterAlive.size(), Level().listAllCharacter.size());
 }
 

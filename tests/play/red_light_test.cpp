@@ -197,7 +197,8 @@ TEST_F(RedLight, EveryHazardKillsAndTheSingleUseOnesAreSpent) {
 TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
   Open(0);
   const auto drop = [&](Vec2 at) {
-    const auto rocket = PoolingManager::Instance()->GetObject(ePrefabPool::RocketRgl, {.position = at, .scale = {0.5f, 0.5f}});
+    const auto rocket =
+        PoolingManager::Instance()->GetObject(ePrefabPool::RocketRgl, {.position = at, .scale = {0.5f, 0.5f}});
     EXPECT_TRUE(game->RunUntil([&] { return !rocket->IsRunning(); }, 4));
   };
   drop(Player().Position() - Vec2{0, 1});

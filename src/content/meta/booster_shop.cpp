@@ -29,7 +29,7 @@ constexpr Booster kBoosters[] = {
     {SkillNameType::Magnet, "Magnet", "booster_magnet", "Coins come to you"},
     {SkillNameType::DropStraw, "Straw Twin", "booster_straw", "Drop a decoy"},
     {SkillNameType::Smallest, "Tiny", "booster_smallest", "Slip past traps"},
-    {SkillNameType::ShieldRGL, "Leaf Shield", "booster_shield_rgl", "Shrug off one knock"},
+    {SkillNameType::ShieldRGL, "Leaf Shield", "booster_shield_rgl", "Safe till time is up"},
     {SkillNameType::Balloon, "Balloon", "booster_balloon", "Float over the pits"},
 };
 

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/time.h"
+#include "game/characters/side/character_canvas_controller.h"
 #include "game/characters/side/character_die_controller.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/loading/scene_load_manager.h"
@@ -30,14 +31,15 @@ constexpr int kBotCount = 7;
 // Slows a fall to a pace at which it can be watched.
 constexpr float kDamping = 2;
 
-// A falling runner dwindles into the depth.
-class Dwindle : public Component {
+// A falling runner dwindles into the depth, and the name of one who floats makes room for the balloon.
+class Altitude : public Component {
  public:
   void OnUpdate() override {
     const CharacterMazeEscapeBase& runner = *Get<CharacterMazeEscapeBase>();
     const bool isFalling = runner.myBody->gravityScale > 0;
     size_ = isFalling ? size_ * std::exp(-0.9f * Time::Delta()) : 1;
     GetObject().SetLocalScale(size_);
+    if (runner.isBalloon) runner.canvasControl->GetObject().SetLocalPosition({0, 2.9f});
   }
 
  private:
@@ -49,7 +51,7 @@ Runner& AddRunner(Object& parent, std::string name, Vec2 at, float speed) {
   Object& root = parent.AddChild(std::move(name), at);
   auto& runner = root.Add<Runner>();
   root.Add<CharacterMazeEscapeMovementController>();
-  root.Add<Dwindle>();
+  root.Add<Altitude>();
   const timed::RunnerParts parts = timed::DressRunner(runner, std::is_same_v<Runner, PlayerMazeEscapeController>);
   runner.characterStats.moveSpeed = speed;
   runner.myBody->damping = kDamping;

@@ -35,8 +35,8 @@ void BuildMenu(Object& root) {
   timed::AddClock(menu, {-480, -80});
   menu.alivePanel = kit::Row(root, "alivePanel", {{200, -80}, {860, 100}, kit::kTop}, 6);
   menu.avatarSlot_prefab = nights::BuildAvatarSlot;
-  timed::AddCaretaker(menu, 0,
-                      {"There's the way out! Get there in time, keep off the edges, and don't let the bird catch you!"});
+  timed::AddCaretaker(
+      menu, 0, {"There's the way out! Get there in time, keep off the edges, and don't let the bird catch you!"});
   timed::AddCornerButtons(menu);
   menu.fadeImage = kit::Cover(root, "fadeImage").Add<Image>();
   menu.fadeImage->SetActive(false);

@@ -48,8 +48,8 @@ class Depth : public Component {
 };
 
 void AddWater(Object& root, Rect area) {
-  Object& water = timed::Fill(root, Art("water"), SpriteRenderer::Mode::Tiled, area.Grown({8, 8}), {"Background"})
-                      .GetObject();
+  Object& water =
+      timed::Fill(root, Art("water"), SpriteRenderer::Mode::Tiled, area.Grown({8, 8}), {"Background"}).GetObject();
   water.Add<Depth>().updateOrder = 1;
   effects::Motes(root, "fireflies", area.Size() / kWorldUnitsPerArtUnit, Color::Hex(0x9fe8ff));
 }
@@ -74,7 +74,8 @@ TileMap& LayFloor(Object& root, const TextMap& map) {
     if (!IsFloor(symbol)) continue;
     for (const Vec2 quarter : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
       const Vec2 at = map.Centre(tile) + quarter;
-      (symbol == 'o' ? builtOn : walkable).SetTile({static_cast<int>(at.x), static_cast<int>(at.y)}, FloorArt(symbol, at));
+      (symbol == 'o' ? builtOn : walkable)
+          .SetTile({static_cast<int>(at.x), static_cast<int>(at.y)}, FloorArt(symbol, at));
     }
   }
   return walkable;

@@ -25,7 +25,7 @@ constexpr float kRunnerScale = 0.8f;
 // The track takes 18 s of running without a detour, and the clocks allow three times that.
 constexpr float kPlayerSpeed = 0.9f;
 constexpr Vec2 kPlayerAt{-8.7f, -0.1f};
-constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},  {-9.8f, 3},     {-10.7f, 2.5f}, {-9.9f, 1.6f},   {-10.8f, 1.1f}, {-10, 0},
+constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},   {-9.8f, 3},     {-10.7f, 2.5f},  {-9.9f, 1.6f},  {-10.8f, 1.1f}, {-10, 0},
                             {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}};
 
 // A computer runner who has died fades away, so that it hides no hazard and isn't taken for one of the living.

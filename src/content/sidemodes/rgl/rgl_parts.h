@@ -34,6 +34,8 @@ void BuildTraps(Object& root, const TextMap& map);
 void BuildRocket(Object& root);
 void BuildMenu(Object& root);
 
-inline Sprite Harvest(const std::string& id, const Palette& palette = {}) { return {"sidemodes/harvest/" + id, palette}; }
+inline Sprite Harvest(const std::string& id, const Palette& palette = {}) {
+  return {"sidemodes/harvest/" + id, palette};
+}
 
 }  // namespace rgl

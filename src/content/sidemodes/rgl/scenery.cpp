@@ -39,11 +39,10 @@ void AddCrops(Object& root) {
 }
 
 void AddVegetablePatch(Object& root) {
-  const std::pair<Sprite, float> kinds[] = {{Furniture("pumpkin"), 0.55f}, {Harvest("cabbage"), 0.9f},
-                                            {Harvest("bale"), 0.8f},       {Harvest("cabbage"), 0.75f},
-                                            {Furniture("pumpkin"), 0.42f}, {Furniture("glowcaps"), 0.5f},
-                                            {Furniture("sacks"), 0.5f},    {Harvest("corn"), 0.6f},
-                                            {"scenery/floors/daisies", 0.8f}};
+  const std::pair<Sprite, float> kinds[] = {
+      {Furniture("pumpkin"), 0.55f}, {Harvest("cabbage"), 0.9f},    {Harvest("bale"), 0.8f},
+      {Harvest("cabbage"), 0.75f},   {Furniture("pumpkin"), 0.42f}, {Furniture("glowcaps"), 0.5f},
+      {Furniture("sacks"), 0.5f},    {Harvest("corn"), 0.6f},       {"scenery/floors/daisies", 0.8f}};
   const Rect keptClear = kTrack.Grown({0.9f, 1.2f});
   for (float y = 2.8f; y > kAll.min.y; y -= 1.32f) {
     for (float x = kAll.min.x; x <= kAll.max.x; x += 1.7f) {
@@ -63,7 +62,8 @@ void AddTrack(Object& root, uint32_t color) {
   line("chalk", kStartLine, 0.2f);
   line("chequer", kFinishLine - 0.1f, 0.5f);
   for (const float x : {-5.5f, -0.5f, 4.5f}) {
-    for (const float dx : {-0.35f, 0.35f}) Put(root, Harvest("arrow"), {x + dx, kHazardsMiddle.y}, {"Ground", kMarkings});
+    for (const float dx : {-0.35f, 0.35f})
+      Put(root, Harvest("arrow"), {x + dx, kHazardsMiddle.y}, {"Ground", kMarkings});
   }
 
   const Rect kerbs = kTrack.Grown({0.1f, 0.1f});

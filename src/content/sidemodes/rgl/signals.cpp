@@ -83,7 +83,9 @@ void AddSignals(Object& root, const RglLevelController& level) {
   AddNotes(root);
 
   SpriteRenderer& rim = timed::Fill(root, Harvest("rim"), SpriteRenderer::Mode::Sliced, kTrack, {"Ground", kWash});
-  FollowLight(rim.GetObject(), [&rim](Light light) { rim.color = light == Light::Off ? Color{0, 0, 0, 0} : Glow(light); });
+  FollowLight(rim.GetObject(), [&rim](Light light) {
+    rim.color = light == Light::Off ? Color{0, 0, 0, 0} : Glow(light);
+  });
 
   // Under the player, which is where the eyes are. It stays outside the runner, whose parts are drawn as one.
   SpriteRenderer& ring = timed::Put(root, Harvest("ring"), {}, {"Ground", kPlayerRing});

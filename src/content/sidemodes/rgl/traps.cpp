@@ -55,14 +55,25 @@ void AddThorns(Object& traps, Vec2 at, float risesAt) {
   spikes.CloseCols();
 
   const float sinksAt = risesAt + kUpSeconds;
-  const AnimatorState::Keys height{{0, 0},       {risesAt - kPeepSeconds, 0}, {risesAt - 0.45f, 0.3f}, {risesAt - 0.08f, 0.3f},
-                                   {risesAt, 1}, {sinksAt, 1},                {sinksAt + 0.15f, 0},    {kBeat, 0}};
+  const AnimatorState::Keys height{{0, 0},
+                                   {risesAt - kPeepSeconds, 0},
+                                   {risesAt - 0.45f, 0.3f},
+                                   {risesAt - 0.08f, 0.3f},
+                                   {risesAt, 1},
+                                   {sinksAt, 1},
+                                   {sinksAt + 0.15f, 0},
+                                   {kBeat, 0}};
   AnimatorState& loop = AddLoop(plate)
                             .Event(risesAt, {&spikes, &MoreSpikeController::OpenCols})
                             .Event(sinksAt, {&spikes, &MoreSpikeController::CloseCols});
   for (const float y : {0.14f, -0.22f}) {
     Object& row = Put(plate, Art("thorns"), {0, y}, {}).GetObject();
-    loop.Curve(row, [&row](float value) { row.SetLocalScale({1, value}); }, height);
+    loop.Curve(
+        row,
+        [&row](float value) {
+          row.SetLocalScale({1, value});
+        },
+        height);
   }
 }
 
@@ -106,8 +117,15 @@ void AddBlinkingBeam(Object& traps, Vec2 top, Vec2 bottom) {
   beam.GetObject().Add<LaserRGLController>();
   Collider& zone = *beam.Get<Collider>();
   AddLoop(beam.GetObject())
-      .Alpha(&beam, {{0, 1}, {kOnSeconds, 1}, {kOnSeconds + 0.1f, 0}, {kBeat - 0.7f, 0}, {kBeat - 0.55f, 0.35f},
-                     {kBeat - 0.4f, 0.05f}, {kBeat - 0.25f, 0.45f}, {kBeat - 0.1f, 0.1f}, {kBeat, 1}})
+      .Alpha(&beam, {{0, 1},
+                     {kOnSeconds, 1},
+                     {kOnSeconds + 0.1f, 0},
+                     {kBeat - 0.7f, 0},
+                     {kBeat - 0.55f, 0.35f},
+                     {kBeat - 0.4f, 0.05f},
+                     {kBeat - 0.25f, 0.45f},
+                     {kBeat - 0.1f, 0.1f},
+                     {kBeat, 1}})
       .OnEnter({&zone, [&zone] { zone.SetEnabled(true); }})
       .Event(kOnSeconds, {&zone, [&zone] { zone.SetEnabled(false); }});
 }
@@ -121,22 +139,13 @@ void AddDiamond(Object& traps, Vec2 at) {
 void AddCell(Object& traps, const TextMap& map, TextMap::Tile tile) {
   const Vec2 at = CellOf(map, tile);
   switch (const char symbol = map.At(tile)) {
-    case 'd':
-      return AddDiamond(traps, at);
-    case 'b':
-      AddLying<BananaController>(traps, "banana", at);
-      return;
-    case 't':
-      return AddBearTrap(traps, at);
-    case 'o':
-      AddPulse(AddLying<BombController>(traps, "bomb", at).GetObject(), 1.05f, 0.75f);
-      return;
-    case '^':
-      return AddThorns(traps, at, 0.65f);
-    case 'v':
-      return AddThorns(traps, at, 0.65f + kBeat / 2);
-    case 'k':
-      return AddSickle(traps, at, tile.row < map.Rows() / 2 ? 1 : -1);
+    case 'd': return AddDiamond(traps, at);
+    case 'b': AddLying<BananaController>(traps, "banana", at); return;
+    case 't': return AddBearTrap(traps, at);
+    case 'o': AddPulse(AddLying<BombController>(traps, "bomb", at).GetObject(), 1.05f, 0.75f); return;
+    case '^': return AddThorns(traps, at, 0.65f);
+    case 'v': return AddThorns(traps, at, 0.65f + kBeat / 2);
+    case 'k': return AddSickle(traps, at, tile.row < map.Rows() / 2 ? 1 : -1);
     default:
       if (std::string_view(".|-!:").find(symbol) != std::string_view::npos) return;
       throw std::runtime_error(map.Name() + ": unknown cell '" + symbol + "'");
