@@ -8,11 +8,13 @@
 #include "playtest/bots/night_bot.h"
 #include "playtest/bots/red_light_bot.h"
 #include "playtest/bots/run_bot.h"
+#include "playtest/bots/lesson_bot.h"
 
 namespace {
 
 std::unique_ptr<Bot> MakeBot(const std::string& scene) {
   if (scene == "GamePlayMenu") return MakeNightBot();
+  if (scene == "TutorialScene") return MakeLessonBot();
   if (scene == "RunModeScene") return MakeRunBot();
   if (scene == "RedGreenLightModeScene") return MakeRedLightBot();
   if (scene == "MazeEscapeModeScene") return MakeMazeBot();

@@ -65,7 +65,8 @@ void BuildSmallSlot(Object& root) {
 void AddObjective(TutorialPlayMenu& hud) {
   Object& holder = kit::Group(hud.GetObject(), "objective", {.at = {0, -196}, .anchor = kit::kTop});
   holder.SetLocalScale(1.25f);
-  hud.itemCollectRect = Hidden(kit::Row(holder, "itemCollectRect", {}, 48));
+  hud.itemCollectRect = Hidden(kit::Group(holder, "itemCollectRect"));
+  hud.itemCollectRect->Add<LayoutGroup>(LayoutGroup::Options{.spacing = {52, 0}});
   hud.itemCollectRect->Add<Image>("nights/hud/plate");
   hud.slotTemplate = BuildSmallSlot;
 

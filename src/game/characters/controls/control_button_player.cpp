@@ -10,6 +10,7 @@
 #include "game/characters/monsters/boss_manager.h"
 #include "game/core/events.h"
 #include "game/mainmode/game_controller.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
 
 void ControlButtonPlayer::OnStart() {
   Get<Button>()->onPress.Connect(this, &ControlButtonPlayer::Press);
@@ -17,6 +18,11 @@ void ControlButtonPlayer::OnStart() {
 }
 
 void ControlButtonPlayer::Press() {
+  if (TutorialSceneManager::IsInstanceValid()) {
+    const Ref<TutorialSceneManager> lesson = TutorialSceneManager::Instance();
+    if (type_buttoncontrol == TYPE_BUTTONCONTROL::HANDSHOOT) lesson->characterControl->HandAttack();
+    if (type_buttoncontrol == TYPE_BUTTONCONTROL::MISSION) lesson->ShowMission();
+  }
   if (!GameController::IsInstanceValid()) return;
   const Ref<GameController> game = GameController::Instance();
   const Ref<CharacterControl> hider = game->_charControl;

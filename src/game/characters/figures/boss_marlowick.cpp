@@ -33,6 +33,7 @@ void BossMarlowick::OnTriggerEnter(Collider& other) {
 }
 
 void BossMarlowick::ColliderWithPlayer() {
+  isTriggerFisrt = true;  // The hider may hear of the contact first, and then carries blood when this figure does.
   myCollider->SetEnabled(false);
   spineAnimation->SetAnimation("hit", true);
   Delay(kFadeSeconds, [this] { DisableBoss(); });

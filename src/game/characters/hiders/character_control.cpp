@@ -24,6 +24,8 @@
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
 #include "game/mainmode/pickups.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
+#include "game/tasks/tutorial/tutorial_play_menu.h"
 
 namespace {
 
@@ -96,6 +98,11 @@ void CharacterControl::Move_rb2D() {
   ShowTrailIfRunning();
 }
 
+void CharacterControl::Halt() {
+  rb2D->velocity = {};
+  if (std::exchange(isMove, false) && IsInControl()) SetAnimation();
+}
+
 // --- Contacts ---
 
 void CharacterControl::OnTriggerEnter(Collider& other) {
@@ -160,6 +167,10 @@ void CharacterControl::LeaveStation(Ref<MissionInGameController> station) {
 
 // Shows the task button for that task, or hides it for None.
 void CharacterControl::OfferTask(MissionIngameName task) {
+  if (TutorialSceneManager::IsInstanceValid()) {
+    TutorialSceneManager::Instance()->activeMission = task;
+    TutorialPlayMenu::Instance()->ActiveMissionButton(task != MissionIngameName::None);
+  }
   if (GameController::IsInstanceValid()) GameController::Instance()->activeMission = task;
   if (GamePlayMenu::IsInstanceValid())
     GamePlayMenu::Instance()->SetActiveMissionButton(task != MissionIngameName::None);

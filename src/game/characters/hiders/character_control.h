@@ -32,6 +32,8 @@ class CharacterControl : public CharacterManager {
   MissionIngameName currentMissionTrigger = MissionIngameName::None;
 
   void SetJoystick(Ref<SingleJoystick> stick) { joystick = stick; }
+  // Stops dead, without coasting.
+  void Halt();
   // Applies the boosters taken for this level.
   void CheckDataSkill();
   bool IsHidden() const { return !isDead && !shadow->IsActive(); }

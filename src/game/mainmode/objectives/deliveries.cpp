@@ -18,6 +18,8 @@
 #include "game/mainmode/objectives/waypoints.h"
 #include "game/services/ads/api.h"
 #include "game/services/remote/firebase_remote.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
+#include "game/tasks/tutorial/tutorial_play_menu.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ constexpr float kShrunkBloodIcon = 0.2f;
 const ItemsIngame& CurrentCollection() {
   const int index = GamePlayMenu::IsInstanceValid() ? GamePlayMenu::Instance()->currentCollect : 0;
   return GameData::Instance()->itemsIngameData.listItemIngame.at(index);
+}
+
+void DeliverInLesson(CharacterManager& carrier) {
+  if (carrier.keyDrop) {
+    TutorialPlayMenu::Instance()->EffectCollectItem(TutorialSceneManager::LastItem());
+  } else if (carrier.isGetBlood) {
+    TutorialSceneManager::Instance()->CollectBlood();
+  } else {
+    return;
+  }
+  carrier.KeyCollect();
 }
 
 }  // namespace
@@ -85,7 +98,9 @@ void TargetKeyLevel::SetFillBriscoSpriteRender(float value) {
 
 void TargetKeyLevel::OnTriggerEnter(Collider& other) {
   const Ref<CharacterManager> carrier = other.Get<CharacterManager>();
-  if (other.Tag() != Tags::kPlayer || !carrier || carrier->isDead || !GameController::IsInstanceValid()) return;
+  if (other.Tag() != Tags::kPlayer || !carrier || carrier->isDead) return;
+  if (TutorialSceneManager::IsInstanceValid()) return DeliverInLesson(*carrier);
+  if (!GameController::IsInstanceValid()) return;
   if (Night::Current() == Night::kBlood && carrier->isGetBlood) {
     TakeBlood();
     CountDelivery(*carrier);

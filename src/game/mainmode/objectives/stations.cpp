@@ -11,6 +11,8 @@
 #include "game/mainmode/level_controller.h"
 #include "game/mainmode/nights.h"
 #include "game/mainmode/objectives/waypoints.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
+#include "game/tasks/tutorial/tutorial_play_menu.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ void MissionInGameController::CompleteMission(MissionIngameName id) {
   if (id != missionIngameName || std::exchange(completed, true)) return;
   ShowWaypoint(false);
   SetOpen(false);
+  if (TutorialPlayMenu::IsInstanceValid()) TutorialPlayMenu::Instance()->UpdateStateMission(static_cast<int>(id));
   if (!GameController::IsInstanceValid()) return;
   for (const Ref<SlotItemsIngame>& slot : GamePlayMenu::Instance()->slotItemList) {
     if (slot->idSlot == static_cast<int>(id)) slot->UpdateStateMission();
@@ -111,6 +114,7 @@ void MachineController::UpdateProcess() {
 }
 
 void MachineController::CountObjective() {
+  if (TutorialSceneManager::IsInstanceValid()) TutorialSceneManager::Instance()->TouchMachine();
   if (!GameController::IsInstanceValid()) return;
   const Ref<GamePlayMenu> hud = GamePlayMenu::Instance();
   hud->SetItemDisplayIngame(1, LevelController::Instance()->Target());
