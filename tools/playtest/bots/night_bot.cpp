@@ -17,6 +17,7 @@
 #include "game/mainmode/level_controller.h"
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
+#include "playtest/bots/task_gestures.h"
 #include "playtest/bots/walker.h"
 
 namespace {
@@ -31,7 +32,9 @@ class NightBot : public Bot {
     const Ref<GameController> game = GameController::Instance();
     const Ref<CharacterControl> player = game->_charControl;
     if (!game->startGame || game->IsDecided() || CanvasManager::Instance()->IsHavePopupShowing()) {
-      return walker_.Stop(driver);
+      walker_.Stop(driver);
+      SolveShowingTask(driver);
+      return;
     }
     if (game->activeMission != MissionIngameName::None && Threats(*player).empty()) {
       walker_.Stop(driver);

@@ -60,6 +60,13 @@ struct Story {
     clip.Scale(object, {{from, 0.4f}, {from + 0.3f, 1, Ease::OutBack}});
     if (to < kEnd) clip.Event(to, {object, [&object] { object.SetActive(false); }});
   }
+
+  // The bubble stays bright over the storm's dark.
+  void Say(Text& words, float from, float to) const {
+    Object& bubble = *words.GetObject().Parent();
+    bubble.Add<SortingGroup>(Sorting("UI", 1));
+    Show(bubble, from, to);
+  }
 };
 
 void AddFurniture(const Story& story) {
@@ -153,7 +160,7 @@ void AddPimbolo(const Story& story) {
   }
   story.Show(song, 0, kStorm);
   const kit::TextOptions vow{.text = "I will!", .at = {70, 470}, .size = {340, 150}, .fontSize = 84};
-  story.Show(*kit::SpeechBubble(walker, "vow", vow).GetObject().Parent(), kPromise, kTitle);
+  story.Say(kit::SpeechBubble(walker, "vow", vow), kPromise, kTitle);
   story.Sound(kPromise, eSoundName::PlayerLaugh);
 }
 
@@ -164,7 +171,7 @@ void AddCaretaker(const Story& story) {
   story.Act(snail, kPromise, "idle", -1);
   story.clip.X(snail.GetObject(), {{kQuiet - 1.2f, kOffstage}, {kQuiet + 1, 500, Ease::OutSine}});
   const kit::TextOptions plea{.text = "Who is brave enough to bring them home?", .at = {230, 270}, .size = {720, 210}, .fontSize = 62};
-  story.Show(*kit::SpeechBubble(story.stage, "plea", plea, 0.75f).GetObject().Parent(), kQuiet + 1, kPromise);
+  story.Say(kit::SpeechBubble(story.stage, "plea", plea, 0.75f), kQuiet + 1, kPromise);
   story.Sound(kQuiet + 1, eSoundName::GrobbelTalk);
 }
 
