@@ -35,7 +35,7 @@ TEST_F(Lessons, ANewPlayerGoesFromTheStoryToAFirstVictoryAndHome) {
   ASSERT_EQ(Autoplay(*game), "lesson");
   game->UntilScene("GamePlayMenu");
   ASSERT_EQ(Autoplay(*game), "win");
-  game->TapWhenReady("btnContinue");
+  game->TapWhenReady("noThanksButton");
   game->UntilScene("HomeScene");
   for (const char* step : {"spl_loaded_f", "story_start_f", "story_com_f", "profile_start_f", "profile_com_f",
                            "tut_start_f", "tut_com_f", "lv_start_f", "lv_com_f"}) {
@@ -67,6 +67,16 @@ TEST_F(Lessons, EachHasItsCatchAndLeadsIntoItsNight) {
   }
 }
 
+TEST_F(Lessons, NoFumblingKeepsOneFromEnding) {
+  for (int seed = 0; seed < 6; ++seed) {
+    options.seed = seed;
+    StartLesson(seed % 3);
+    Monkey(*game, 30);
+    game->SetFocus(true);
+    if (game->Scene() == "TutorialScene") EXPECT_EQ(Autoplay(*game, 90), "lesson") << "seed " << seed;
+  }
+}
+
 TEST_F(Lessons, AHeldKeyMovesNobodyWhileTheStickIsAway) {
   StartLesson(Night::kTasks);
   const Vec2 start = Player().Position();
@@ -88,6 +98,8 @@ TEST_F(Lessons, TheNightShiftCanBeWonOnEveryLayout) {
   constexpr size_t kLayouts = 4;
   std::set<std::string> won;
   for (int seed = 1; won.size() < kLayouts && seed < 30; ++seed) {
+    const TempDir freshSaves;
+    options.dataDir = freshSaves.Path();
     options.seed = seed;
     MakeVeteran();
     LaunchToHome();
@@ -95,6 +107,7 @@ TEST_F(Lessons, TheNightShiftCanBeWonOnEveryLayout) {
     const std::string layout = LevelController::Instance()->GetObject().name;
     ASSERT_EQ(Autoplay(*game), "win") << layout << ", seed " << seed;
     won.insert(layout);
+    game.reset();
   }
   EXPECT_EQ(won.size(), kLayouts);
 }

@@ -11,6 +11,9 @@ constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.3f;
 constexpr float kItalicSlant = 0.2f;
+// The line through struck letters, in shares of their size.
+constexpr float kStrikeHeight = 0.35f;
+constexpr float kStrikeWidth = 0.1f;
 
 // 0, a half or 1, for the first, second or third value.
 float ShareOf(auto align) { return static_cast<int>(align) / 2.f; }
@@ -70,14 +73,17 @@ void Text::Draw(Painter& painter) {
   Font& font = Font::Get();
 
   const auto drawGlyphs = [&](int outline, float drop, auto colorOf) {
-    for (const auto& [letter, pen, line] : layout.glyphs) {
-      const Sprite& glyph = font.Glyph(letter.code, outline);
-      if (!glyph) continue;
+    for (const auto& [letter, pen, line, advance] : layout.glyphs) {
       const float scale = unit * letter.size * layout.fontSize / Font::kEm;
       const Vec2 offset{(layout.size.x - layout.lineWidths[line]) * ShareOf(style.align), -drop * layout.fontSize};
       const Affine placement{
           {scale, 0}, {letter.italic ? kItalicSlant * scale : 0, scale}, topLeft + (pen + offset) * unit};
-      painter.Draw(glyph, placement, colorOf(letter));
+      if (const Sprite& glyph = font.Glyph(letter.code, outline)) painter.Draw(glyph, placement, colorOf(letter));
+      if (!letter.struck) continue;
+      const float size = letter.size * layout.fontSize;
+      const Rect strike = Rect::Around(placement.origin + Vec2{advance / 2, kStrikeHeight * size} * unit,
+                                       Vec2{advance, kStrikeWidth * size} * unit);
+      painter.Draw(Sprite(), strike, colorOf(letter));
     }
   };
   // The ink lies under the letters and overlaps itself, so it has to fade faster to keep pace with them.

@@ -65,13 +65,17 @@ class Tags {
     if (tag == "/color" && !colors_.empty()) colors_.pop_back();
     if (tag == "/size" && !sizes_.empty()) sizes_.pop_back();
     if (tag == "i" || tag == "/i") italic_ = tag == "i";
+    if (tag == "s" || tag == "/s") {
+      struck_ = tag == "s";
+      return true;
+    }
     // The typeface is as bold as it comes, so <b> changes nothing.
     return tag == "/color" || tag == "/size" || tag == "i" || tag == "/i" || tag == "b" || tag == "/b";
   }
 
   Letter Style(char32_t code) const {
     return {code, sizes_.empty() ? 1 : sizes_.back(), colors_.empty() ? std::nullopt : std::optional(colors_.back()),
-            italic_};
+            italic_, struck_};
   }
 
  private:
@@ -79,6 +83,7 @@ class Tags {
   std::vector<Color> colors_;
   std::vector<float> sizes_;
   bool italic_ = false;
+  bool struck_ = false;
 };
 
 float Advance(const Letter& letter, float fontSize) {
@@ -110,8 +115,8 @@ void AddLine(TextLayout& layout, std::span<const Letter> letters, float lineSpac
   // Capitals sit in the middle of their line, so that a label is centred on its button.
   Vec2 pen{0, -layout.size.y - (height + size * Font::kCapHeight / Font::kEm) / 2};
   for (const Letter& letter : letters) {
-    layout.glyphs.push_back({letter, pen, static_cast<int>(layout.lineWidths.size())});
-    pen.x += Advance(letter, layout.fontSize);
+    layout.glyphs.push_back({letter, pen, static_cast<int>(layout.lineWidths.size()), Advance(letter, layout.fontSize)});
+    pen.x += layout.glyphs.back().advance;
   }
   layout.lineWidths.push_back(pen.x);
   layout.size = {std::max(layout.size.x, pen.x), layout.size.y + height};

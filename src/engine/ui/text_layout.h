@@ -13,10 +13,11 @@ struct Letter {
   float size = 1;  // As a share of the text's font size.
   std::optional<Color> color = {};
   bool italic = false;
+  bool struck = false;
 };
 
 // Decodes UTF-8; a damaged sequence becomes the replacement character. With `rich`, the tags <color=#rrggbb or a name>,
-// <size=N or N%>, <b>, <i> and <br> take effect. Anything else in angle brackets is just text.
+// <size=N or N%>, <b>, <i>, <s> and <br> take effect. Anything else in angle brackets is just text.
 std::vector<Letter> ReadLetters(std::string_view text, bool rich, float fontSize);
 
 // Letters broken into lines and placed, in art units.
@@ -25,6 +26,7 @@ struct TextLayout {
     Letter letter;
     Vec2 pen;  // From the line's start and the block's top, y up.
     int line = 0;
+    float advance = 0;
   };
 
   // Lines break at spaces to stay within `width`; a word that is wider is split.

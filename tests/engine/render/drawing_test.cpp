@@ -247,7 +247,7 @@ TEST_F(Drawing, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
     for (const Letter& letter : ReadLetters(source, rich, 40)) read += letter.code;
     return read;
   };
-  EXPECT_EQ(codes("<b><color=red>é</color></b> <3 <x>", true), U"é <3 <x>");
+  EXPECT_EQ(codes("<b><color=red>é</color></b> <s><3</s> <x>", true), U"é <3 <x>");
   EXPECT_EQ(codes("<size=900>a", false), U"<size=900>a");
   EXPECT_EQ(codes("a\xe2\x82", true), U"a\ufffd");
   const std::vector<Letter> letters = ReadLetters("<size=20><color=#ff0000>a</color></size>b", true, 40);

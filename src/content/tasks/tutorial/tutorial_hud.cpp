@@ -111,10 +111,10 @@ void AddEnding(TutorialPlayMenu& hud) {
   Hidden(dimmer.GetObject());
   Object& ending = kit::Cover(hud.GetObject(), "ending");
   hud.tutorialCompleteText =
-      kit::Heading(ending, "tutorialCompleteText", {.text = "LESSON LEARNED!", .at = {0, 170}, .fontSize = 150});
+      kit::Heading(ending, "tutorialCompleteText", {.text = "LESSON LEARNED!", .at = {0, 190}, .fontSize = 150});
   Object& text = Hidden(hud.tutorialCompleteText->GetObject());
   kit::Label(text, "next", {.text = "Now for the real night...", .at = {0, -400}, .fontSize = 64, .color = kit::kGold});
-  effects::ConfettiRain(text, "confetti").GetObject().SetLocalPosition({0, -170});
+  effects::ConfettiRain(text, "confetti").GetObject().SetLocalPosition({0, -190});
 }
 
 }  // namespace
