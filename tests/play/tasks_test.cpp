@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
+#include "game/mainmode/game_controller.h"
 #include "game/mainmode/objectives/stations.h"
 #include "game/tasks/popups/box_tasks.h"
 #include "game/tasks/popups/camera_tasks.h"
@@ -116,6 +117,15 @@ TEST_F(Tasks, ALossBetweenTheLastMoveAndItsReportIsMadeGoodAtTheNextOpening) {
     EXPECT_TRUE(Closes(2));
     EXPECT_EQ(reports->heard.count(task), 1u);
   }
+}
+
+TEST_F(Tasks, NothingIsReportedInANightThatIsLost) {
+  reports->GetObject().KeepAcrossScenes();
+  game->StartMode(1);
+  GameController::Instance()->isLose = true;
+  Open(Task::ReplaceWaterJug, true);
+  EXPECT_FALSE(Closes(4));
+  EXPECT_FALSE(reports->heard.contains(Task::ReplaceWaterJug));
 }
 
 TEST_F(Tasks, TapsBeforeTheFirstTurnOfAMemoryGameWinNothing) {

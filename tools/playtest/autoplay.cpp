@@ -4,11 +4,11 @@
 
 #include "content/kit/tags.h"
 #include "engine/scene/time.h"
+#include "playtest/bots/lesson_bot.h"
 #include "playtest/bots/maze_bot.h"
 #include "playtest/bots/night_bot.h"
 #include "playtest/bots/red_light_bot.h"
 #include "playtest/bots/run_bot.h"
-#include "playtest/bots/lesson_bot.h"
 
 namespace {
 

@@ -115,7 +115,8 @@ void AddLine(TextLayout& layout, std::span<const Letter> letters, float lineSpac
   // Capitals sit in the middle of their line, so that a label is centred on its button.
   Vec2 pen{0, -layout.size.y - (height + size * Font::kCapHeight / Font::kEm) / 2};
   for (const Letter& letter : letters) {
-    layout.glyphs.push_back({letter, pen, static_cast<int>(layout.lineWidths.size()), Advance(letter, layout.fontSize)});
+    layout.glyphs.push_back(
+        {letter, pen, static_cast<int>(layout.lineWidths.size()), Advance(letter, layout.fontSize)});
     pen.x += layout.glyphs.back().advance;
   }
   layout.lineWidths.push_back(pen.x);

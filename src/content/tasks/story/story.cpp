@@ -93,13 +93,17 @@ void AddHeron(const Story& story) {
   story.Act(heron, kScatter - 0.7f, "attack", -1);
   story.Act(heron, kScatter + 0.8f, "run", -1);
   story.clip.Scale(body, {{kWaking, 0}, {kWaking + 0.6f, 0.95f, Ease::OutBack}})
-      .X(body, {{kScatter - 1, kHedge.x}, {kScatter - 0.5f, 440}, {kScatter + 0.8f, 440}, {kQuiet, -kOffstage, Ease::InSine}});
+      .X(body, {{kScatter - 1, kHedge.x},
+                {kScatter - 0.5f, 440},
+                {kScatter + 0.8f, 440},
+                {kQuiet, -kOffstage, Ease::InSine}});
   story.Sound(kWaking + 0.6f, eSoundName::KorrinBirdRoar);
   story.Sound(kScatter - 0.4f, eSoundName::BossKorrinBirdAttackRunMode);
 
   Object& hedge = Pin(story.stage, "scenery/furniture/hedge", kHedge, 1.5f);
   AnimatorState::Keys rustle;
-  for (int i = 0; i <= 12; ++i) rustle.push_back({kStorm + 0.6f + i * 0.13f, i % 12 == 0 ? 0 : i % 2 == 0 ? 6.f : -6.f});
+  for (int i = 0; i <= 12; ++i)
+    rustle.push_back({kStorm + 0.6f + i * 0.13f, i % 12 == 0 ? 0 : i % 2 == 0 ? 6.f : -6.f});
   story.clip.Rotation(hedge, rustle);
 }
 
@@ -126,7 +130,8 @@ void AddNest(const Story& story) {
   Pin(nest, "nights/props/nestFront", {}, 1.25f);
   constexpr const char* kSqueals = "SetRandomAudio";
   Cutscene& cutscene = story.cutscene;
-  story.clip.Event(kScatter - 1, {cutscene, [&cutscene] { cutscene.StartRoutine(kSqueals, cutscene.SetRandomAudio()); }})
+  story.clip
+      .Event(kScatter - 1, {cutscene, [&cutscene] { cutscene.StartRoutine(kSqueals, cutscene.SetRandomAudio()); }})
       .Event(kQuiet - 1, {cutscene, [&cutscene] { cutscene.StopRoutine(kSqueals); }});
 }
 
@@ -170,7 +175,8 @@ void AddCaretaker(const Story& story) {
   story.Act(snail, kQuiet + 1, "talk", -1);
   story.Act(snail, kPromise, "idle", -1);
   story.clip.X(snail.GetObject(), {{kQuiet - 1.2f, kOffstage}, {kQuiet + 1, 500, Ease::OutSine}});
-  const kit::TextOptions plea{.text = "Who is brave enough to bring them home?", .at = {230, 270}, .size = {720, 210}, .fontSize = 62};
+  const kit::TextOptions plea{
+      .text = "Who is brave enough to bring them home?", .at = {230, 270}, .size = {720, 210}, .fontSize = 62};
   story.Say(kit::SpeechBubble(story.stage, "plea", plea, 0.75f), kQuiet + 1, kPromise);
   story.Sound(kQuiet + 1, eSoundName::GrobbelTalk);
 }
@@ -178,7 +184,8 @@ void AddCaretaker(const Story& story) {
 // Two flashes of lightning, with the dark between and after them.
 void AddStorm(const Story& story, Object& screen, Object& sky) {
   Image& dark = kit::Cover(screen, "dark").Add<Image>(Sprite(), Color::Hex(0x120c36, 0));
-  story.clip.Alpha(&dark, {{kStorm, 0}, {kStorm + 0.4f, 0.4f}, {kWaking + 1, 0.25f}, {kPromise, 0.25f}, {kPromise + 1, 0}});
+  story.clip.Alpha(&dark,
+                   {{kStorm, 0}, {kStorm + 0.4f, 0.4f}, {kWaking + 1, 0.25f}, {kPromise, 0.25f}, {kPromise + 1, 0}});
   Image& flash = kit::Cover(screen, "flash").Add<Image>(Sprite(), Color::Hex(0xe2fbff, 0));
   AnimatorState::Keys glare;
   for (const auto& [time, x] : {std::pair{kStorm, 480.f}, {kWaking, -480.f}}) {
@@ -213,7 +220,8 @@ void AddCaptions(const Story& story, Object& screen) {
 
 // The view closes in on the nest, starts back from the monster, and shudders at its roar.
 void AddCameraWork(const Story& story) {
-  story.clip.Scale(story.stage, {{0, 1.45f}, {kStorm, 1.25f}, {kWaking + 0.4f, 1}, {kQuiet, 1}, {kPromise, 1.08f}, {kEnd, 1}})
+  story.clip
+      .Scale(story.stage, {{0, 1.45f}, {kStorm, 1.25f}, {kWaking + 0.4f, 1}, {kQuiet, 1}, {kPromise, 1.08f}, {kEnd, 1}})
       .X(story.stage, {{0, 240}, {kStorm, 160}, {kWaking, 0}});
   const auto shudder = [&stage = story.stage] { Tween::ShakeRotation(stage, 1.2f, 0.9f); };
   story.clip.Event(kWaking + 0.7f, {story.stage, shudder});

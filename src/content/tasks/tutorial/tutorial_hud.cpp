@@ -70,7 +70,8 @@ void AddObjective(TutorialPlayMenu& hud) {
   hud.itemCollectRect->Add<Image>("nights/hud/plate");
   hud.slotTemplate = BuildSmallSlot;
 
-  Object& counter = kit::Picture(holder, "itemDisplayMissionObj", "nights/hud/plate", {{0, -12}, {330, 120}}).GetObject();
+  Object& counter =
+      kit::Picture(holder, "itemDisplayMissionObj", "nights/hud/plate", {{0, -12}, {330, 120}}).GetObject();
   kit::Picture(counter, "icon", "nights/props/drop", {{-112, 2}, {64, 74}});
   hud.valueMachineDisplayText =
       kit::Label(counter, "valueMachineDisplayText", {.at = {34, 2}, .size = {220, 100}, .fontSize = 38});

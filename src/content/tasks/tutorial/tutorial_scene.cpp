@@ -1,4 +1,3 @@
-#include "game/core/loading/scene_load_manager.h"
 #include "content/kit/kit.h"
 #include "content/nights/figures.h"
 #include "content/nights/nights.h"
@@ -14,6 +13,7 @@
 #include "game/characters/hiders/character_control.h"
 #include "game/characters/monsters/roaming_boss.h"
 #include "game/characters/tags.h"
+#include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/base_ui.h"
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
@@ -74,7 +74,8 @@ void AddObjectives(TutorialSceneManager& director, Object& props, const TextMap&
   const Vec2 goal = map.Place('X');
   const Vec2 start = map.Place('S');
   const auto station = [&](Object& root) { nights::BuildStation(root, director.missionIngameName); };
-  director.targetKeyLevel = Waiting<TargetKeyLevel>(props, "targetKeyLevel", map.Place('G'), nights::BuildGatheringPoint);
+  director.targetKeyLevel =
+      Waiting<TargetKeyLevel>(props, "targetKeyLevel", map.Place('G'), nights::BuildGatheringPoint);
   director.keyLevel = Waiting<KeyLevel>(props, "keyLevel", goal, nights::BuildLostChick);
   director.missionIngameControl = Waiting<MissionInGameController>(props, "missionIngameControl", goal, station);
   director.bossMarlowick = Waiting<BossMarlowick>(props, "bossMarlowick", goal, nights::BuildMarlowick);

@@ -24,8 +24,8 @@
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
 #include "game/mainmode/pickups.h"
-#include "game/tasks/tutorial/tutorial_scene_manager.h"
 #include "game/tasks/tutorial/tutorial_play_menu.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/mainmode/objectives/waypoints.h"
 #include "game/services/ads/api.h"
 #include "game/services/remote/firebase_remote.h"
-#include "game/tasks/tutorial/tutorial_scene_manager.h"
 #include "game/tasks/tutorial/tutorial_play_menu.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
 
 namespace {
 

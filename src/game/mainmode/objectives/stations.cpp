@@ -11,8 +11,8 @@
 #include "game/mainmode/level_controller.h"
 #include "game/mainmode/nights.h"
 #include "game/mainmode/objectives/waypoints.h"
-#include "game/tasks/tutorial/tutorial_scene_manager.h"
 #include "game/tasks/tutorial/tutorial_play_menu.h"
+#include "game/tasks/tutorial/tutorial_scene_manager.h"
 
 namespace {
 
