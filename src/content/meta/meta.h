@@ -6,7 +6,14 @@ class Object;
 void RegisterMeta();
 
 // Their templates.
+void BuildSkinPopup(Object& root);
+void BuildPetPopup(Object& root);
 void BuildNewSkinPopup(Object& root);
 void BuildNewPetPopup(Object& root);
 void BuildNotEnoughCoinPopup(Object& root);
 void BuildDailyRewardPopup(Object& root);
+void BuildSpinPopup(Object& root);
+void BuildChildrenPopup(Object& root);
+void BuildHowToRescuePopup(Object& root);
+// The scene, its room and its children.
+void RegisterNursery();

@@ -2,6 +2,8 @@
 
 #include "content/cast/player_figure.h"
 #include "content/effects/effects.h"
+#include "content/kit/glasshouse.h"
+#include "content/meta/currency_bar.h"
 #include "engine/anim/tween_animation.h"
 
 Object& AddShowcase(Object& parent, Vec2 at, kit::Rgb light) {
@@ -37,4 +39,12 @@ void AddPopIn(Object& object) {
     shown.SetLocalScale(0.6f);
     return Tween::Scale(shown, 1, 0.3f).Ease(Ease::OutBack).Unscaled();
   });
+}
+
+kit::PopupFrame AddHallPopup(Object& root) {
+  kit::PopupFrame frame = kit::BarePopup(root, 0.35f);
+  kit::Glasshouse(root, 20).SetSiblingIndex(0);  // Behind the dimming, and still while the body springs open.
+  AddCurrencyBar(root);
+  frame.closeButton = kit::CloseButton(root, "closeButton", {.at = kCornerButtonAt, .anchor = kit::kTopRight});
+  return frame;
 }

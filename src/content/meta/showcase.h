@@ -16,3 +16,6 @@ inline constexpr Vec2 kPresentationButtonAt{0, -340};
 Object& AddPresentation(Object& screen, std::string title, kit::Rgb color);
 // Makes it spring up whenever it is shown.
 void AddPopIn(Object& object);
+
+// A popup that fills the screen with the glasshouse, and has the counters and a "closeButton" along its top.
+kit::PopupFrame AddHallPopup(Object& root);

@@ -13,12 +13,12 @@
 #include "game/core/data/game_data.h"
 #include "game/core/home/item_select_mode_controller.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/meta/nursery/children.h"
 #include "game/services/remote/firebase_remote.h"
 
 namespace {
 
 constexpr int kShopSkinCount = 28;
-constexpr int kChildSkinCount = 8;
 constexpr int kShortestSkinSeconds = 4;
 constexpr int kLongestSkinSeconds = 6;
 
@@ -99,7 +99,7 @@ Routine HomeMenu::CycleSkins(int button) {
 
 void HomeMenu::CheckChildrenPopup() {
   GameData& data = *GameData::Instance();
-  SpineController::MixSkin(*ske_anim_children, {SkinName("S", Random::Range(0, kChildSkinCount))});
+  SpineController::MixSkin(*ske_anim_children, {Children::Skin(Children::RandomSkin())});
   CheckShowBtnChildren();
   SetSilblingNode();
   SetImgIconNode();

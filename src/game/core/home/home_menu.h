@@ -52,6 +52,8 @@ class HomeMenu : public SingletonUI<HomeMenu> {
   void SetActiveBlockClick(bool value) { blockClickObj->SetActive(value); }
   // Shows the way to the nursery once a child lives there.
   void CheckShowBtnChildren();
+  // Draws the nodes as they are saved.
+  void SetImgIconNode();
 
   // The hooks of a timed diamond offer and of the nursery's set-up, neither of which needs anything here.
   void CheckDiamondAdsEvent() {}
@@ -68,7 +70,6 @@ class HomeMenu : public SingletonUI<HomeMenu> {
   Routine CycleSkins(int button);
   void CheckChildrenPopup();
   void SetSilblingNode();
-  void SetImgIconNode();
   Routine MoveVFXChild();
   Routine FlyToNode(int mode);
   Routine Celebrate();
