@@ -24,7 +24,7 @@ namespace {
 // In the figure's own units, which are twice the world's.
 constexpr float kFeetRadius = 0.9f;
 constexpr float kCrispStop = 22;
-constexpr Color kBudLight = Color::Hex(0xffe0a8);
+constexpr Color kBudLight = Color::Hex(0xffe8c0);
 constexpr float kCompanionVolume = 0.5f;
 
 // The animator's states, in the order of STATE_ANIM_CHARACTER.
@@ -74,8 +74,9 @@ void BuildPlayer(Object& root) {
   player.arrowDisplay = Fitted(root, "arrowDisplay", "nights/props/youArrow", {0, 4.2f}, 1.1f, Overlay()).GetObject();
   AddBob(*player.arrowDisplay, {0, 0.3f}, 0.9f);
 
-  player.lightBody =
-      root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
+  SpriteRenderer& pool = Fitted(*player.shadow, "lightPool", "nights/props/lightPool", {0, 1}, 24, Decal(4));
+  pool.color.a = 0.26f;
+  player.lightBody = root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
   player.lightBody->shadowIntensity = 0.85f;
   player.lightBodyShort = root.Add<PointLight>(1.f, 5.f, kBudLight);
   player.lightBodyShort->SetEnabled(false);
@@ -85,6 +86,8 @@ void BuildCompanion(Object& root) {
   auto& companion = AddHider<CharacterAI>(root, Color::Hex(kit::kCream, 0.8f));
   companion.myBox->isTrigger = true;
   companion.agent = root.Add<NavAgent>();
+  // Timid enough that five of them seldom finish a night without the player.
+  companion.radiusDetect = {28, 22};
   companion.layerComunicate = {kHuntedLayer, "Boss"};
   companion.audioControl->audioSource->volume = kCompanionVolume;
   companion.textSkeleton = cast::Figure(root, "textSkeleton", cast::kChatBubble, {.at = {1.2f, 3.1f}});

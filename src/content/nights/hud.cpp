@@ -14,8 +14,9 @@ namespace {
 
 using Action = ControlButtonPlayer::TYPE_BUTTONCONTROL;
 
+constexpr Vec2 kObjectivesAt{0, 80};
 constexpr Vec2 kMainButtonAt{-250, 270};
-constexpr Vec2 kSecondButtonAt{-510, 200};
+constexpr Vec2 kSecondButtonAt{-170, 520};
 constexpr float kStrawCooldownSeconds = 8;
 constexpr Vec2 kRankRowSize{360, 62};
 constexpr float kRankRowGap = 6;
@@ -63,7 +64,8 @@ void AddClockAndCounter(GamePlayMenu& hud) {
   hud.txtTimeGame->style.wrap = false;
 
   Object& counter =
-      kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {{0, -180}, {250, 96}, kit::kTop}).GetObject();
+      kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {kObjectivesAt, {250, 96}, kit::kBottom}).GetObject();
+  KeepClearOfBanner(counter);
   kit::Picture(counter, "icon", "nights/props/drop", {{-72, 2}, {64, 74}});
   hud.txtItemDisplay = kit::Heading(counter, "txtItemDisplay", {.at = {34, 3}, .size = {140, 72}, .fontSize = 60});
   hud.itemDisplayIngame = AddPop(Hidden(counter), 1.25f);
@@ -182,7 +184,7 @@ void BuildAvatarSlot(Object& root) {
   slot.avatar = kit::Picture(root, "avatar", cast::SkinIcon(0), {{0, 3}, {80, 80}});
   slot.xIconObj = Hidden(kit::Picture(root, "xIconObj", Art("cross"), {.size = {66, 66}}).GetObject());
   slot.txtItemCollectValue =
-      kit::Label(root, "txtItemCollectValue", {.at = {24, -40}, .size = {64, 40}, .fontSize = 34});
+      kit::Label(root, "txtItemCollectValue", {.at = {28, -42}, .size = {64, 36}, .fontSize = 28});
   slot.dotween = AddPop(root, 1.35f);
 }
 
@@ -220,7 +222,8 @@ Button& AddActionButton(Object& parent, std::string name, Action action) {
 }
 
 Object& AddItemPanel(Object& parent, std::string name) {
-  Object& panel = Hidden(kit::Group(parent, std::move(name), {{0, -188}, {}, kit::kTop}));
+  Object& panel = Hidden(kit::Group(parent, std::move(name), {kObjectivesAt, {}, kit::kBottom}));
+  KeepClearOfBanner(panel);
   panel.Add<Image>(Art("plate"));
   panel.Add<LayoutGroup>(LayoutGroup::Options{.spacing = {6, 0}, .fit = true, .padding = {16, 14}});
   return panel;

@@ -19,7 +19,7 @@ void BuildItemSlot(Object& root);
 SingleJoystick& AddStick(Object& parent, std::string name);
 // A big round button at the bottom right, which Space presses too. It starts hidden.
 Button& AddActionButton(Object& parent, std::string name, ControlButtonPlayer::TYPE_BUTTONCONTROL action);
-// The plate under the clock that grows round the item slots put into it. It starts hidden.
+// The plate at the bottom that grows round the item slots put into it. It starts hidden.
 Object& AddItemPanel(Object& parent, std::string name);
 
 }  // namespace nights

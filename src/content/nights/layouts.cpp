@@ -23,8 +23,8 @@ namespace {
 constexpr float kTile = TextMap::kTile;
 constexpr int kRandomStations = 4;
 constexpr int kCoinsPerRoom = 7;
-// The view may pass the map's edges this far, so that the HUD never has to cover the player.
-constexpr Vec2 kViewMargin{1, 0};
+// The view may pass the map's sides and bottom this far, so that the HUD never has to cover the player.
+constexpr Vec2 kViewMargin{4, 2.5f};
 
 // Points the scene's camera at the layout that it is on.
 class FrameLayout : public Component {
@@ -33,7 +33,7 @@ class FrameLayout : public Component {
 
   void OnCreate() override {
     CameraController& camera = *CameraController::Instance();
-    CameraBounds& bounds = camera.GetObject().Add<CameraBounds>(view_.Grown(kViewMargin));
+    CameraBounds& bounds = camera.GetObject().Add<CameraBounds>(Rect{view_.min - kViewMargin, view_.max + Vec2{kViewMargin.x, 0}});
     camera.SetCameraBoundaries(bounds);
     camera.SetPosition(bounds.Confine(start_, camera.mainCamera->View().Size()));
   }

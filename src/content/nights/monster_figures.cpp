@@ -27,12 +27,14 @@ struct Hunter {
   float speed;
   Vec2 attackBox;
 };
-constexpr Hunter kKorrinBird{6.6f, {3.4f, 1.2f}};
-constexpr Hunter kTizzara{6.3f, {3.8f, 2.2f}};
-constexpr Hunter kBrummockTobb{5.9f, {3.4f, 2.2f}};
+constexpr Hunter kKorrinBird{6.5f, {1.6f, 0.6f}};
+constexpr Hunter kTizzara{6.f, {3.f, 1.6f}};
+constexpr Hunter kBrummockTobb{5.8f, {3.f, 1.8f}};
 constexpr Hunter kCarrier{6.5f, {3.6f, 2.4f}};
 constexpr Hunter kSteeredCarrier{8, {4.4f, 3}};
 
+// The blow counts a little before the rig's swing ends: in time for a fleeing companion, too late for the player.
+constexpr float kBlowSeconds = cast::kStrikeSeconds - 0.08f;
 constexpr float kLeapSeconds = 0.3f;
 // In the figure's own units.
 constexpr float kFeetRadius = 0.85f;
@@ -74,7 +76,8 @@ void LetRoam(RoamingBoss& monster) {
   Object& body = root.AddChild("boxCollision");
   body.layer = "Body";
   monster.boxCollision = body.Add<CircleCollider>(kFeetRadius);
-  root.AddChild("glow", {0, 2}).Add<PointLight>(1.2f, 4.5f, Color::Hex(0xff6a70));
+  AddPulse(Fitted(root, "menace", "nights/props/menace", {}, 9.5f, Decal(5)).GetObject(), 1.12f, 0.8f);
+  root.AddChild("glow", {0, 2}).Add<PointLight>(1.8f, 4.5f, Color::Hex(0xffa098));
 }
 
 void GiveArms(BossManager& carrier) {
@@ -91,7 +94,7 @@ Base& AddCarrier(Object& root, BossType kind) {
 
 void DressStriker(StrikerBoss& monster, BossType kind, const Hunter& hunter) {
   Dress(monster, kind, hunter,
-        Cue{STATE_ANIM_BOSS::ATTACKEXACTLY, cast::kStrikeSeconds, {&monster, &BossManager::AttackState}});
+        Cue{STATE_ANIM_BOSS::ATTACKEXACTLY, kBlowSeconds, {&monster, &BossManager::AttackState}});
   LetRoam(monster);
 }
 

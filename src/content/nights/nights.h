@@ -9,6 +9,6 @@ void RegisterNights();
 void FillNightTables(GameData& data);
 
 // The chicks of the first night. No remote target can ask for more.
-inline constexpr int kLostChicks = 6;
+inline constexpr int kLostChicks = 8;
 // Half the height of a night's view.
 inline constexpr float kNightViewSize = 7.5f;

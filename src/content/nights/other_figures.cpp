@@ -28,7 +28,11 @@ Collider& MakeFindable(Object& root, const char* tag, Color glow) {
   root.layer = "Zone";
   root.Add<EmptyGraphic>();
   root.AddChild("glow", {0, 0.5f}).Add<PointLight>(0.8f, 3.5f, glow);
-  effects::Sparkles(root, "sparkles", {170, 150}, glow).GetObject().SetLocalPosition({0, 0.7f});
+  Fitted(root, "lightPool", "nights/props/lightPool", {0, 0.3f}, 3.2f, Decal(4)).color = glow.WithAlpha(0.6f);
+  // They show through whatever stands in front.
+  ParticleSystem& sparkles = effects::Sparkles(root, "sparkles", {170, 150}, glow);
+  sparkles.GetObject().SetLocalPosition({0, 0.7f});
+  sparkles.sorting = Overlay();
   return AddTrigger<CircleCollider>(root, kPickUpRadius);
 }
 

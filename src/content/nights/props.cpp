@@ -25,10 +25,9 @@
 namespace nights {
 namespace {
 
-// Where the chicks sit: a back row, then a front row.
-constexpr Vec2 kNestSeats[kLostChicks] = {{0, 0.2f},        {-0.9f, 0.1f},   {0.9f, 0.1f},
-                                          {-0.62f, -0.42f}, {0.66f, -0.42f}, {0.02f, -0.52f}};
-constexpr float kGateOpenSeconds = 4;
+// Where the chicks sit: from the back to the front.
+constexpr Vec2 kNestSeats[kLostChicks] = {{-0.38f, 0.32f}, {0.38f, 0.32f}, {-1.1f, 0.08f}, {1.1f, 0.08f}, {0, -0.08f}, {-0.76f, -0.42f}, {0.76f, -0.42f}, {0, -0.58f}};
+constexpr float kGateOpenSeconds = 6;
 
 template <class Shape, class Size>
 Collider& AddZone(Object& root, const char* tag, Size size) {
@@ -51,7 +50,7 @@ void AddNest(TargetKeyLevel& home) {
   Prop(*home.target, "nestBack");
   Object& chicks = home.target->AddChild("chicks");
   for (int id = 0; id < kLostChicks; ++id) {
-    const cast::FigureOptions seat{kNestSeats[id], 0.55f, {SkinName(CharSkinPath::BirdPath, id)}};
+    const cast::FigureOptions seat{kNestSeats[id], 0.5f, {SkinName(CharSkinPath::BirdPath, id)}};
     Skeleton& chick = cast::Figure(chicks, "chick", cast::kChick, seat);
     chick.scale.x = seat.at.x > 0.1f ? -1 : 1;
     chick.SetActive(false);
@@ -93,7 +92,7 @@ void AddCelebration(TargetKeyLevel& home) {
   AddSpin(Prop(prize, "rays", {}, Overlay(5)).GetObject(), 40);
   home.spr_iconwin = Prop(prize, "fullNest", {}, Overlay(6));
   for (int id = 0; id < kLostChicks; ++id) {
-    Fitted(home.spr_iconwin->GetObject(), "chick", cast::ChickIcon(id), kNestSeats[id] * 1.15f + Vec2{0, 0.6f}, 1.25f,
+    Fitted(home.spr_iconwin->GetObject(), "chick", cast::ChickIcon(id), kNestSeats[id] * 1.15f + Vec2{0, 0.6f}, 1.1f,
            Overlay(7));
   }
   AddConfetti(effect, {0, 0.5f});

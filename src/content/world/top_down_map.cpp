@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content/effects/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +17,7 @@ using Tile = TextMap::Tile;
 constexpr float kTile = TextMap::kTile;
 constexpr char kWall = '#';
 constexpr char kPond = '~';
+constexpr char kLawn = ',';
 constexpr Tile kNorth{0, -1}, kSouth{0, 1}, kWest{-1, 0}, kEast{1, 0};
 
 // A wall's face stands on the south edge of its tile, and its top reaches a little over the north edge.
@@ -24,7 +26,7 @@ constexpr float kOverhang = 0.34f;
 constexpr float kGlassHeight = 4.7f;
 
 // The order of drawing within the "Ground" layer.
-enum GroundOrder { kTiles = -20, kLitter, kWater, kShade = kWater + 5, kGlass, kFaces, kHangings, kTops };
+enum GroundOrder { kTiles = -20, kTrim, kLitter, kWater, kShade = kWater + 5, kGlass, kFaces, kHangings, kTops };
 
 struct Floor {
   char symbol;
@@ -100,9 +102,11 @@ class Builder {
   TopDownMap Build() {
     CheckSymbols();
     LayFloor();
+    TrimFloors();
     DigPonds();
     RaiseWalls();
     Furnish();
+    PlantGrounds();
     auto& grid = root_.Add<NavGrid>();
     grid.width = static_cast<int>(map_.Area().Size().x) + 2;
     grid.depth = static_cast<int>(map_.Area().Size().y) + 2;
@@ -160,6 +164,36 @@ class Builder {
       const size_t litter = Roll(tile, 4, 16);
       if (map_.At(tile) != floor.symbol || litter >= floor.litter.size()) continue;
       Put(floor_, std::string("floors/") + floor.litter[litter], map_.Centre(tile) + Scatter(tile), kLitter);
+    }
+  }
+
+  // A lawn hangs over its neighbours, and a kerb parts any other two floors.
+  void TrimFloors() {
+    for (const Tile tile : map_.Tiles()) {
+      for (const Tile side : {kNorth, kSouth, kWest, kEast}) {
+        if (IsWall(tile) || IsWall(tile + side)) continue;
+        const char here = FloorAt(tile).symbol;
+        const char there = FloorAt(tile + side).symbol;
+        if (here == there || there == kLawn || (here != kLawn && here < there)) continue;
+        const Vec2 outwards = (map_.Centre(tile + side) - map_.Centre(tile)) / 2;
+        SpriteRenderer& trim = Put(floor_, here == kLawn ? "floors/fringe" : "floors/kerb", map_.Centre(tile) + outwards, kTrim);
+        trim.GetObject().SetLocalRotation(outwards.Angle() + 90);
+      }
+    }
+  }
+
+  // Dark shrubbery outside, for a view that passes the walls.
+  void PlantGrounds() {
+    constexpr int kDepth = 3;
+    Object& grounds = root_.AddChild("grounds");
+    for (int row = -1; row < map_.Rows() + kDepth; ++row) {
+      for (int column = -kDepth; column < map_.Columns() + kDepth; ++column) {
+        const Tile tile{column, row};
+        if (row < map_.Rows() && column >= 0 && column < map_.Columns()) continue;
+        Object& bush = grounds.AddChild("bush", map_.Centre(tile) + Scatter(tile));
+        bush.SetLocalScale(1.25f);
+        bush.Add<SpriteRenderer>(Sprite("scenery/furniture/hedge"), Sorting("Background")).color = Color::Hex(0x6a78a8);
+      }
     }
   }
 
@@ -265,7 +299,10 @@ class Builder {
     Object& object = furniture_.AddChild(piece.art, area.Center());
     object.Add<SpriteRenderer>(Sprite(std::string("scenery/furniture/") + piece.art));
     if (piece.solid) AddFootprint(object, area.Size() - kFootprintMargin);
-    if (piece.glow) object.AddChild("glow", {0, 0.8f}).Add<PointLight>(1.f, 5.5f, Color::Hex(piece.glow));
+    if (!piece.glow) return;
+    Object& glow = object.AddChild("glow", {0, 0.8f});
+    glow.Add<PointLight>(1.f, 5.5f, Color::Hex(piece.glow));
+    effects::Motes(glow, "fireflies", {480, 400}, Lerp(Color::Hex(piece.glow), Color{}, 0.4f)).sorting = {"Attack"};
   }
 
   static constexpr size_t kMostTilesSearched = 64;
@@ -305,4 +342,4 @@ void AddFootprint(Object& object, Vec2 size, Vec2 offset) {
                                                    {kCut - x, -y}});
 }
 
-void AddNightfall(Object& scene) { scene.AddChild("nightfall").Add<AmbientLight>(Color::Hex(0x6466a0)); }
+void AddNightfall(Object& scene) { scene.AddChild("nightfall").Add<AmbientLight>(Color::Hex(0x565a96)); }

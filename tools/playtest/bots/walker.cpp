@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kRadius = 0.45f;
 constexpr float kCornerReached = 0.25f;
-constexpr float kLookAhead = 3;
+constexpr float kLookAhead = 8;
 constexpr int kDirectionsTried = 16;
 
 void Block(Grid& grid, const Rect& area) {
@@ -22,14 +22,23 @@ void Block(Grid& grid, const Rect& area) {
   }
 }
 
-// From inside a dangerous area: the clear dash that ends farthest from its middle.
-Vec2 WayOut(const Grid& grid, Vec2 from, Vec2 danger) {
-  Vec2 best = from;
-  for (int i = 0; i < kDirectionsTried; ++i) {
-    const Vec2 end = from + Vec2::FromAngle(360.f * i / kDirectionsTried) * kLookAhead;
-    if (grid.IsClear(from, end, kRadius / 2) && Distance(end, danger) > Distance(best, danger)) best = end;
-  }
-  return best;
+// How far a dash in that direction gets before something is in the way.
+float FreeRun(const Grid& grid, Vec2 from, Vec2 direction) {
+  float run = 0;
+  while (run < kLookAhead && grid.IsClear(from + direction * run, from + direction * (run + 1), kRadius / 2)) ++run;
+  return run;
+}
+
+// From inside a dangerous area: a dash that gains distance at once, has room to go on, and if possible helps.
+Vec2 WayOut(const Grid& grid, Vec2 from, Vec2 danger, Vec2 goal) {
+  const auto merit = [&](Vec2 direction) {
+    const float run = FreeRun(grid, from, direction);
+    const float away = Dot(direction, (from - danger).Normalized());
+    return std::min(run, 2.f) * 3 + run * 0.6f + away * 5 + Dot(direction, (goal - from).Normalized());
+  };
+  std::vector<Vec2> directions;
+  for (int i = 0; i < kDirectionsTried; ++i) directions.push_back(Vec2::FromAngle(360.f * i / kDirectionsTried));
+  return from + std::ranges::max(directions, {}, merit) * kLookAhead;
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ void Walker::Plan(Vec2 from, Vec2 goal, const std::vector<Rect>& keepOut) {
 
   const auto around = std::ranges::find_if(keepOut, [&](const Rect& area) { return area.Contains(from); });
   if (around != keepOut.end()) {
-    corners_ = {WayOut(grid, from, around->Center())};
+    corners_ = {WayOut(grid, from, around->Center(), goal)};
     return;
   }
   for (const Rect& area : keepOut) Block(grid, area.Grown({-0.5f, -0.5f}));
