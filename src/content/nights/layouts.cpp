@@ -90,6 +90,15 @@ RoomControl& AddRoom(Object& race, Rect floor) {
   return room;
 }
 
+// The next gate is often out of view, so arrows on the floor lead to it.
+void PaintWay(Object& race, Vec2 from, Vec2 to) {
+  constexpr float kSpacing = 3.2f;
+  const Vec2 heading = (to - from).Normalized();
+  for (float along = kSpacing; along < Distance(from, to) - 1; along += kSpacing) {
+    Prop(race, "chevron", from + heading * along, Decal()).GetObject().SetLocalRotation(heading.Angle() - 90);
+  }
+}
+
 void AddRace(LevelController& level, const TextMap& map) {
   Object& race = level.GetObject().AddChild("race");
   const Rect inside = map.Area().Grown({-kTile, -kTile});
@@ -98,6 +107,7 @@ void AddRace(LevelController& level, const TextMap& map) {
   const std::vector<std::string_view> secondsShut = Words(map.Property("doors"));
 
   float south = inside.min.y;
+  Vec2 entrance = map.Place('G');
   for (size_t i = 0; i < gaps.size(); ++i) {
     const Rect gap = map.Area(gaps[i]);
     RoomControl& room = AddRoom(race, {{inside.min.x, south}, {inside.max.x, gap.min.y}});
@@ -105,7 +115,8 @@ void AddRace(LevelController& level, const TextMap& map) {
                                     ParseFloat(secondsShut.at(i)).value());
     room.totalCoinRoom = i == 0 ? 0 : kCoinsPerRoom;
     level.listRoomcontrol.push_back(room);
-    Prop(race, "chevron", gap.At({0.5f, 0}) - Vec2{0, 1.2f}, Decal());
+    PaintWay(race, entrance, gap.At({0.5f, 0}));
+    entrance = gap.At({0.5f, 1});
     // Across the whole room, beyond the reach of anybody who leans on the gate from the other side.
     if (i > 0) BuildCheckpoint(race.AddChild(std::to_string(i), {0, south + 0.5f}), inside.Size().x);
     south = gap.max.y;

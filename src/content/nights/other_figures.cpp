@@ -68,7 +68,7 @@ void BuildLostChick(Object& root) {
   auto& chick = root.Add<KeyLevel>();
   MakeFindable(root, Tags::kItem, Color::Hex(0xfff0b0));
   chick.animationControl = cast::ControlledFigure(root, "figure", cast::kChick, {.scale = 0.62f, .skins = {"Bird/I0"}});
-  chick.waypoint = effects::Waypoint(root, "waypoint", cast::ChickIcon(0));
+  chick.waypoint = Waypoint(root, "waypoint", cast::ChickIcon(0));
 }
 
 void BuildMarlowick(Object& root) {
@@ -76,7 +76,7 @@ void BuildMarlowick(Object& root) {
   figure.myCollider = MakeFindable(root, Tags::kMarlowick, Color::Hex(0xffc0d8));
   figure.spineAnimation = cast::ControlledFigure(root, "figure", cast::kMarlowick, {.scale = kFigureScale});
   figure.audioObjectController = AddVoice(root);
-  figure.waypoint = effects::Waypoint(root, "waypoint", cast::kMarlowickIcon).GetObject();
+  figure.waypoint = Waypoint(root, "waypoint", cast::kMarlowickIcon).GetObject();
 }
 
 void BuildGuide(Object& root, const std::vector<Vec2>& points) {

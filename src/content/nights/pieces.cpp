@@ -1,5 +1,7 @@
 #include "content/nights/pieces.h"
 
+#include "content/effects/effects.h"
+
 namespace nights {
 
 SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at, Sorting sorting) {
@@ -10,6 +12,12 @@ SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at,
   Object& object = parent.AddChild(std::move(name), at);
   object.SetLocalScale(width / (sprite.Size().x * kWorldUnitsPerArtUnit));
   return object.Add<SpriteRenderer>(std::move(sprite), sorting);
+}
+
+OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon) {
+  OffscreenIndicator& arrow = effects::Waypoint(parent, std::move(name), std::move(icon));
+  arrow.margin = {100, 200, 100, 210};
+  return arrow;
 }
 
 Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/offscreen_indicator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 
@@ -15,6 +16,8 @@ inline Sorting Decal(int order = 0) { return {"Ground", order}; }
 SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at = {}, Sorting sorting = {});
 // A child that shows any sprite at that width.
 SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at, float width, Sorting sorting = {});
+// An inactive arrow to its parent, which keeps clear of the HUD.
+OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon);
 // Outlined words on the overlay. The size is in art units.
 Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color color = {});
 // A hider's name, for a figure at the levels' scale.

@@ -148,7 +148,7 @@ void BuildGatheringPoint(Object& root) {
   AddCelebration(home);
   home.collect = effects::StarBurst(root, "collect", {0, 0.8f});
   home.collect->GetObject().Add<SortingGroup>(Sorting("Attack"));
-  home.waystartpoint = effects::Waypoint(root, "waystartpoint", "nights/props/fullNest");
+  home.waystartpoint = Waypoint(root, "waystartpoint", "nights/props/fullNest");
 }
 
 void BuildStation(Object& root, MissionIngameName task) {
@@ -161,7 +161,7 @@ void BuildStation(Object& root, MissionIngameName task) {
   station.missionSprite = root.AddChild("missionSprite").Add<SpriteRenderer>();
   AddPulse(station.missionSprite->GetObject(), 1.07f, 1).autoPlay = false;
   root.AddChild("glow", {0, 0.6f}).Add<PointLight>(0.8f, 3.2f, Color::Hex(0xc8c0a0));
-  station.waypoint = effects::Waypoint(root, "waypoint", "nights/hud/wrench").GetObject();
+  station.waypoint = Waypoint(root, "waypoint", "nights/hud/wrench").GetObject();
 }
 
 void BuildCabinet(Object& root) {
@@ -181,7 +181,7 @@ void BuildHolePipe(Object& root) {
   pipe.openState = "nights/props/pipeOpen";
   pipe.holepipe = root.Add<SpriteRenderer>(pipe.closeState, Decal());
   pipe.audioController = AddVoice(root);
-  pipe.wayholepoint = effects::Waypoint(root, "wayholepoint", pipe.openState).GetObject();
+  pipe.wayholepoint = Waypoint(root, "wayholepoint", pipe.openState).GetObject();
 }
 
 void BuildMachine(Object& root) {
@@ -194,7 +194,7 @@ void BuildMachine(Object& root) {
   machine.electric = AddFlash(root, "spark", {0.4f, 2.2f}, "Electricclip", 0.2f);
   machine.audioSource = AddVoice(root).audioSource;
   machine.audioSource->clip = AudioClip::Named("SwitchLevelButton");
-  machine.waypoint = effects::Waypoint(root, "waypoint", "nights/props/machine").GetObject();
+  machine.waypoint = Waypoint(root, "waypoint", "nights/props/machine").GetObject();
 }
 
 // Its bars sink into the floor.
@@ -237,9 +237,7 @@ void BuildEndPoint(Object& root) {
   AddZone<CircleCollider>(root, Tags::kEndPoint, 1.5f);
   root.Add<EmptyGraphic>();
   root.Add<PointLight>(3.f, 9.f, Color::Hex(0xffe0a8));
-  Object& arrow = effects::Waypoint(root, "wayarrow", kit::IconSprite("trophy")).GetObject();
-  arrow.SetActive(true);
-  root.Add<TargetMoveEndLevel>().wayarrow = arrow;
+  root.Add<TargetMoveEndLevel>().wayarrow = Waypoint(root, "wayarrow", kit::IconSprite("trophy")).GetObject();
 }
 
 void AddRope(Object& owner) {

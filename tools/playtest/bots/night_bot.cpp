@@ -8,6 +8,7 @@
 #include "engine/render/offscreen_indicator.h"
 #include "engine/scene/time.h"
 #include "game/characters/figures/boss_marlowick.h"
+#include "game/characters/figures/hazards.h"
 #include "game/characters/hiders/character_control.h"
 #include "game/characters/monsters/boss_manager.h"
 #include "game/characters/room_control.h"
@@ -55,6 +56,9 @@ class NightBot : public Bot {
       const Vec2 at = monster->Position();
       if (!Camera::MainView().Contains(at) || Physics::Linecast(player.Position(), at, {"Door"})) continue;
       threats.push_back(Rect::Around(at, kBerth));
+    }
+    for (const auto& hazard : LevelController::Instance()->GetObject().GetAllInChildren<BossColliderAttackController>()) {
+      threats.push_back(hazard->Get<Collider>()->Bounds().Grown({1, 1}));
     }
     return threats;
   }
