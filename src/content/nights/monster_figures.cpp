@@ -27,9 +27,9 @@ struct Hunter {
   float speed;
   Vec2 attackBox;
 };
-constexpr Hunter kKorrinBird{6.2f, {1.6f, 0.6f}};
-constexpr Hunter kTizzara{5.8f, {3.f, 1.6f}};
-constexpr Hunter kBrummockTobb{5.6f, {3.f, 1.8f}};
+constexpr Hunter kKorrinBird{7.f, {1.6f, 0.6f}};
+constexpr Hunter kTizzara{6.4f, {3.f, 1.6f}};
+constexpr Hunter kBrummockTobb{6.f, {3.f, 1.8f}};
 constexpr Hunter kCarrier{6.5f, {3.6f, 2.4f}};
 constexpr Hunter kSteeredCarrier{8, {4.4f, 3}};
 

@@ -178,7 +178,6 @@ void PhysicsWorld::CopyIn(BodyState& state) {
   const bool guided = body.destination_.has_value();
   const Vec2 velocity = guided ? (*body.destination_ - state.from) / Time::FixedDelta() : body.velocity;
   solver.SetLinearVelocity({body.freezeX ? 0 : velocity.x, body.freezeY ? 0 : velocity.y});
-  solver.SetLinearDamping(guided ? 0 : body.damping);
   solver.SetGravityScale(guided ? 0 : body.gravityScale);
 }
 
@@ -190,7 +189,9 @@ void PhysicsWorld::CopyOut(BodyState& state) {
     const b2Vec2 velocity = state.solver->GetLinearVelocity();
     const Vec2 reached{body.freezeX ? state.from.x : position.x, body.freezeY ? state.from.y : position.y};
     if (reached != state.from) body.SetPosition(reached);
-    if (!guided) body.velocity = {body.freezeX ? 0 : velocity.x, body.freezeY ? 0 : velocity.y};
+    const Vec2 kept{body.freezeX ? 0 : velocity.x, body.freezeY ? 0 : velocity.y};
+    // Box2D would damp before it moves, and a body that is driven in every step would never reach its speed.
+    if (!guided) body.velocity = kept / (1 + body.damping * Time::FixedDelta());
   }
   state.to = body.Position();
 }

@@ -21,7 +21,7 @@ class RigidBody : public Component {
   float mass = 1;
   // The share of Physics::Gravity that it feels. Most of the game is seen from above, hence none.
   float gravityScale = 0;
-  // Each step divides the velocity by 1 + damping * step; at 15 a runner stops within half a unit.
+  // After each step the velocity is divided by 1 + damping * step; at 20 a runner stops within half a unit.
   float damping = 0;
   // A frozen axis is moved only by hand.
   bool freezeX = false;

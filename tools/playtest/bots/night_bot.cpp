@@ -24,7 +24,7 @@
 namespace {
 
 constexpr float kReactionSeconds = 0.2f;
-constexpr Vec2 kBerth{11, 9};
+constexpr Vec2 kBerth{9, 7.5f};
 constexpr Vec2 kBeyondGate{0, 3};
 
 class NightBot : public Bot {
