@@ -1,10 +1,16 @@
 #include "support/night_test.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content/kit/tags.h"
 
 void NightTest::Enter(int night, const std::function<void(GameData&)>& editSave) {
+  // A test may enter many nights, and each is to find the same player.
+  game.reset();
+  for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) {
+    if (file.path().extension() == ".dat") std::filesystem::remove(file);
+  }
   MakeVeteran([&](GameData& save) {
     save.SetCurrentWinCount(1);
     if (editSave) editSave(save);

@@ -76,7 +76,8 @@ void BuildPlayer(Object& root) {
 
   SpriteRenderer& pool = Fitted(*player.shadow, "lightPool", "nights/props/lightPool", {0, 1}, 24, Decal(4));
   pool.color.a = 0.26f;
-  player.lightBody = root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
+  player.lightBody =
+      root.Add<PointLight>(CharacterControl::kLightInnerRadius, CharacterControl::kLightOuterRadius, kBudLight);
   player.lightBody->shadowIntensity = 0.85f;
   player.lightBodyShort = root.Add<PointLight>(1.f, 5.f, kBudLight);
   player.lightBodyShort->SetEnabled(false);

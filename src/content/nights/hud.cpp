@@ -64,7 +64,8 @@ void AddClockAndCounter(GamePlayMenu& hud) {
   hud.txtTimeGame->style.wrap = false;
 
   Object& counter =
-      kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {kObjectivesAt, {250, 96}, kit::kBottom}).GetObject();
+      kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {kObjectivesAt, {250, 96}, kit::kBottom})
+          .GetObject();
   KeepClearOfBanner(counter);
   kit::Picture(counter, "icon", "nights/props/drop", {{-72, 2}, {64, 74}});
   hud.txtItemDisplay = kit::Heading(counter, "txtItemDisplay", {.at = {34, 3}, .size = {140, 72}, .fontSize = 60});

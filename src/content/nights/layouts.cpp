@@ -33,7 +33,8 @@ class FrameLayout : public Component {
 
   void OnCreate() override {
     CameraController& camera = *CameraController::Instance();
-    CameraBounds& bounds = camera.GetObject().Add<CameraBounds>(Rect{view_.min - kViewMargin, view_.max + Vec2{kViewMargin.x, 0}});
+    CameraBounds& bounds =
+        camera.GetObject().Add<CameraBounds>(Rect{view_.min - kViewMargin, view_.max + Vec2{kViewMargin.x, 0}});
     camera.SetCameraBoundaries(bounds);
     camera.SetPosition(bounds.Confine(start_, camera.mainCamera->View().Size()));
   }

@@ -26,7 +26,8 @@ namespace nights {
 namespace {
 
 // Where the chicks sit: from the back to the front.
-constexpr Vec2 kNestSeats[kLostChicks] = {{-0.38f, 0.32f}, {0.38f, 0.32f}, {-1.1f, 0.08f}, {1.1f, 0.08f}, {0, -0.08f}, {-0.76f, -0.42f}, {0.76f, -0.42f}, {0, -0.58f}};
+constexpr Vec2 kNestSeats[kLostChicks] = {{-0.38f, 0.32f}, {0.38f, 0.32f},   {-1.1f, 0.08f},  {1.1f, 0.08f},
+                                          {0, -0.08f},     {-0.76f, -0.42f}, {0.76f, -0.42f}, {0, -0.58f}};
 constexpr float kGateOpenSeconds = 6;
 
 template <class Shape, class Size>

@@ -176,7 +176,8 @@ class Builder {
         const char there = FloorAt(tile + side).symbol;
         if (here == there || there == kLawn || (here != kLawn && here < there)) continue;
         const Vec2 outwards = (map_.Centre(tile + side) - map_.Centre(tile)) / 2;
-        SpriteRenderer& trim = Put(floor_, here == kLawn ? "floors/fringe" : "floors/kerb", map_.Centre(tile) + outwards, kTrim);
+        SpriteRenderer& trim =
+            Put(floor_, here == kLawn ? "floors/fringe" : "floors/kerb", map_.Centre(tile) + outwards, kTrim);
         trim.GetObject().SetLocalRotation(outwards.Angle() + 90);
       }
     }

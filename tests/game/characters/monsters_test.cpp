@@ -67,7 +67,8 @@ TEST_F(Monsters, AStrikerThatHasCaughtAStrawDecoyWalksOn) {
 }
 
 TEST_F(Monsters, ACarrierMissesOrTakesItsVictimDownTheNearestPipe) {
-  for (const auto spawn : {&LevelController::Instance_BossPlushko, &LevelController::Instance_BossSpindra, &LevelController::Instance_BossCubbet}) {
+  for (const auto spawn : {&LevelController::Instance_BossPlushko, &LevelController::Instance_BossSpindra,
+                           &LevelController::Instance_BossCubbet}) {
     Begin(Night::kTasks);
     Player().GetObject().layer = "Default";
     (Level().*spawn)();
@@ -151,7 +152,10 @@ TEST_F(Monsters, TheDecoyStunsWhomItCanSeeAndIgnoresWhomItCannot) {
 }
 
 TEST_F(Monsters, HazardsKillOnlyWhenTheyStrikeAndNeverTheUnseen) {
-  const Template hazards[] = {[](Object& root) { nights::BuildHandHazard(root, {-1, 0}); }, nights::BuildStandingHazard};
+  const Template hazards[] = {[](Object& root) {
+                                nights::BuildHandHazard(root, {-1, 0});
+                              },
+                              nights::BuildStandingHazard};
   for (const Template& hazard : hazards) {
     Begin(Night::kTasks);
     Player().GetObject().layer = "Default";

@@ -73,7 +73,8 @@ TEST_F(NightLevel, ARemoteTargetIsKeptWithinWhatTheLevelSupplies) {
   struct Case {
     int night, remote, target;
   };
-  for (const auto [night, remote, target] : {Case{0, 0, 1}, {0, 99, 8}, {1, -3, 1}, {1, 4, 4}, {1, 99, 7}, {2, 999, 40}, {3, 5, 1}}) {
+  for (const auto [night, remote, target] :
+       {Case{0, 0, 1}, {0, 99, 8}, {1, -3, 1}, {1, 4, 4}, {1, 99, 7}, {2, 999, 40}, {3, 5, 1}}) {
     SetRemote("GamePlayConfig", fmt::format(R"({{"NightTargetObjects": [{0}, {0}, {0}, {0}]}})", remote));
     Begin(night);
     EXPECT_EQ(Level().Target(), target) << night;
@@ -134,9 +135,11 @@ TEST_F(NightLevel, APlayerKilledWhileMoreTimeIsOfferedIsThenOfferedARevive) {
 TEST_F(NightLevel, ArrowsPointAtWhatIsLeftLateInTheNightAndAtHomeWhileCarrying) {
   Begin(Night::kBlood);
   const auto arrows = [] {
-    return std::ranges::count_if(Level().listBossMarlowick, [](const auto& f) { return f->waypoint->IsActiveInScene(); });
+    return std::ranges::count_if(Level().listBossMarlowick,
+                                 [](const auto& f) { return f->waypoint->IsActiveInScene(); });
   };
-  const auto farthest = std::ranges::max(Level().listBossMarlowick, {}, [](const auto& f) { return f->Position().Length(); });
+  const auto farthest =
+      std::ranges::max(Level().listBossMarlowick, {}, [](const auto& f) { return f->Position().Length(); });
   Visit(Player(), *farthest);
   game->Wait(2);
   EXPECT_TRUE(Level().startPoint->GetObject().Find("waystartpoint")->IsActive());

@@ -57,7 +57,8 @@ class NightBot : public Bot {
       if (!Camera::MainView().Contains(at) || Physics::Linecast(player.Position(), at, {"Door"})) continue;
       threats.push_back(Rect::Around(at, kBerth));
     }
-    for (const auto& hazard : LevelController::Instance()->GetObject().GetAllInChildren<BossColliderAttackController>()) {
+    for (const auto& hazard :
+         LevelController::Instance()->GetObject().GetAllInChildren<BossColliderAttackController>()) {
       threats.push_back(hazard->Get<Collider>()->Bounds().Grown({1, 1}));
     }
     return threats;
