@@ -1,7 +1,6 @@
 #include <set>
 
 #include "engine/nav/nav_grid.h"
-#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/base_ui.h"
@@ -177,6 +176,21 @@ TEST_F(Offers, ASkinIsOfferedUntilItIsTakenAndEachOfferLeadsToItsShop) {
   game->UntilButton("petCell9");
 }
 
+TEST_F(Offers, AVisitToThePetShopAfterAWinLeavesTheEarnedDiamondClaim) {
+  MakeVeteran([](GameData& save) {
+    save.SetProgressSkinVictoryCurrentCount(GameData::MaxCountSkinProgressVictory - 1);
+    save.SetCountWinShowMoreDiamond(3);
+  });
+  LaunchToHome();
+  game->StartMode(5);
+  ASSERT_EQ(Autoplay(*game), "win");
+  game->UntilScreen("NewSkinPopup");
+  Press({"closeButton", "petShopButton", "closeButton", "closeButton"});
+  game->UntilButton("noThanksButton");
+  EXPECT_TRUE(game->CanTap("rewardCoinButtonWithDiamond"));
+  EXPECT_FALSE(game->CanTap("rewardCoinButton"));
+}
+
 TEST_F(Offers, WithEverySkinOwnedTheGiftIsDiamondsAndClosesEvenWhenItIsEmpty) {
   for (int gift : {15, 0}) {
     SetRemote("GameRemote", R"({"DiamondGetInGift": )" + std::to_string(gift) + "}");
@@ -305,14 +319,25 @@ class Nursery : public MetaPlay {
   }
 };
 
-TEST_F(Nursery, TheSixthNodeRescuesAChildWhoArrivesOnce) {
+TEST_F(Nursery, WinningSixModesRescuesAChildWhoArrivesOnce) {
   MakeVeteran([](GameData& save) {
     for (int skin : {1, 2, 3}) save.AddSkinChildren(skin);
-    for (int mode = 1; mode < 6; ++mode) save.AddNodeLevel(mode);
-    save.SetNumChildren(5);
-    save.AddNodeLevel(0);
+    save.SetIndexOfDayDaily(7);
   });
   LaunchToHome();
+  for (int mode = 0; mode < 6; ++mode) {
+    game->Wait(3);
+    ASSERT_EQ(Save().NumChildren(), mode);
+    game->StartMode(mode);
+    ASSERT_EQ(Autoplay(*game), "win") << mode;
+    const auto declineUntilHome = [&] {
+      for (const char* wayOut : {"noThanksButton", "closeButton"}) {
+        if (game->CanTap(wayOut)) game->Tap(wayOut);
+      }
+      return game->IsInScene("HomeScene");
+    };
+    ASSERT_TRUE(game->RunUntil(declineUntilHome, 60)) << mode;
+  }
   game->UntilScreen("ChildrenPopup");
   Press({"btnClose"});
   game->UntilScene("ChildrenGamePlay");

@@ -23,10 +23,20 @@ Skeleton& AddPetModel(Object& spot, std::string name, float scale, Vec2 at) {
   return cast::Figure(spot, std::move(name), cast::PetRig(0), {at, scale});
 }
 
+void AddHall(Object& screen) { kit::Glasshouse(screen, 20).SetSiblingIndex(0); }
+
+Object& AddPresentationLayer(Object& root, std::string name) {
+  Object& layer = kit::Cover(root, std::move(name));
+  kit::Blocker(layer, "dim", kPresentationDim);
+  AddHall(layer);
+  layer.SetActive(false);
+  return layer;
+}
+
 Object& AddPresentation(Object& screen, std::string title, kit::Rgb color) {
   for (float side : {-1.f, 1.f}) {
-    kit::Picture(screen, "palm", "scenery/furniture/palm", {{side * 590, 30}, {400, 490}});
-    kit::Picture(screen, "tulips", "scenery/furniture/bloom", {{side * 390, -110}, {200, 290}});
+    kit::Picture(screen, "palm", "scenery/furniture/palm", {{side * 640, 0}, {400, 490}});
+    kit::Picture(screen, "tulips", "scenery/furniture/bloom", {{side * 410, -130}, {200, 290}});
   }
   Object& spot = AddShowcase(screen, {0, -150});
   kit::Ribbon(screen, "title", {.text = std::move(title), .at = {0, 345}, .size = {760, 146}, .color = color});
@@ -43,7 +53,7 @@ void AddPopIn(Object& object) {
 
 kit::PopupFrame AddHallPopup(Object& root) {
   kit::PopupFrame frame = kit::BarePopup(root, 0.35f);
-  kit::Glasshouse(root, 20).SetSiblingIndex(0);  // Behind the dimming, and still while the body springs open.
+  AddHall(root);
   AddCurrencyBar(root);
   frame.closeButton = kit::CloseButton(root, "closeButton", {.at = kCornerButtonAt, .anchor = kit::kTopRight});
   return frame;

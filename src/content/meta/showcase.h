@@ -11,9 +11,15 @@ Skeleton& AddModel(Object& spot, std::string name, float scale = 1.35f, Vec2 at 
 // A pet there. The rules choose which.
 Skeleton& AddPetModel(Object& spot, std::string name, float scale, Vec2 at = {});
 
+// Puts the glasshouse behind all that is on the screen, whose own dimming then darkens it.
+void AddHall(Object& screen);
+inline constexpr float kPresentationDim = 0.55f;
+
 // A whole screen that presents one prize: a ribbon above a showcase, between flowers, and room for a button below.
 inline constexpr Vec2 kPresentationButtonAt{0, -340};
 Object& AddPresentation(Object& screen, std::string title, kit::Rgb color);
+// A hidden layer over a popup, with the darkened glasshouse to present a prize in.
+Object& AddPresentationLayer(Object& root, std::string name);
 // Makes it spring up whenever it is shown.
 void AddPopIn(Object& object);
 

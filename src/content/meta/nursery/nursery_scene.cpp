@@ -21,9 +21,9 @@ namespace {
 // Walkers pass through each other, or a full nursery would jam.
 constexpr char kWalkerLayer[] = "Walker";
 // They are seen from further away than in a level, so they are drawn larger.
-constexpr float kFigureScale = 1.3f;
+constexpr float kFigureScale = 1.5f;
 constexpr Vec2 kDoorAt{0, 7};
-constexpr Vec2 kRugAt{0, -0.4f};
+constexpr Vec2 kRugAt{0, -0.8f};
 // Over everything else that lies on the floor or hangs on the wall.
 constexpr int kDecorOrder = 10;
 
@@ -47,7 +47,7 @@ ChildrenAI& AddPlayer(Object& room) {
   Object& object = room.AddChild("mainAI");
   ChildrenAI& player = BuildWalker(object, cast::kHider);
   player.nameDisplay =
-      object.AddChild("nameDisplay", {0, 4.7f}).Add<Text>("", TextStyle{.size = 110, .richText = false});
+      object.AddChild("nameDisplay", {0, 5.4f}).Add<Text>("", TextStyle{.size = 110, .richText = false});
   player.nameDisplay->sorting = {"UI", -1};
   object.SetActive(false);
   return player;
@@ -65,12 +65,12 @@ void Decorate(Object& room, const TextMap& map) {
   for (int i = 0; const Vec2 at : map.Places('C')) {
     AddFootprint(Put(room, "cradle", at, {}, {kBlankets[i++ % std::size(kBlankets)]}), kFootprint);
   }
-  AddFootprint(Put(room, "blocks", map.Place('B')), kFootprint);
+  for (const Vec2 at : map.Places('B')) AddFootprint(Put(room, "blocks", at), kFootprint);
   AddFootprint(Put(room, "rocker", map.Place('R')), kFootprint);
   Put(room, "rug", kRugAt, {"Ground", kDecorOrder}).SetLocalScale(2.2f);
   for (float x = -14; x <= 14; x += 4) Put(room, "bunting", {x, 11.2f}, {"Ground", kDecorOrder});
 
-  room.AddChild("dusk").Add<AmbientLight>(Color::Hex(0xb4a4cc));
+  room.AddChild("dusk").Add<AmbientLight>(Color::Hex(0xc6b2d0));
   room.AddChild("warmth", kRugAt).Add<PointLight>(4.f, 15.f, Color::Hex(0xffd9a0));
   effects::Motes(room, "motes", map.Area().Size() * 100).sorting = {"Attack"};
 }
@@ -97,7 +97,7 @@ void AddArrival(Object& room, ChildrenController& nursery) {
   nursery.transPointEndDoor = room.AddChild("transPointEndDoor", kDoorAt + Vec2{2.4f, 0});
   nursery.transPointStartChild = room.AddChild("transPointStartChild", kDoorAt + Vec2{0, 0.1f});
   nursery.transPointEndChild = room.AddChild("transPointEndChild", kRugAt + Vec2{1, 0});
-  nursery.transPointStartMain = room.AddChild("transPointStartMain", kRugAt + Vec2{-8, 0});
+  nursery.transPointStartMain = room.AddChild("transPointStartMain", kRugAt + Vec2{-7, 0});
   nursery.transPointEndMain = room.AddChild("transPointEndMain", kRugAt + Vec2{-1, 0});
 }
 
@@ -118,7 +118,7 @@ void BuildRoom(Object& room) {
 }
 
 void BuildScene(Object& scene) {
-  AddGameCamera(scene, {.size = 10, .at = {0, 1.8f}});
+  AddGameCamera(scene, {.size = 10, .at = {0, 1.65f}});
   auto& controller = scene.AddChild("GameChildrenController").Add<GameChildrenController>();
   Object& hud = scene.AddChild("hud");
   hud.Add<Canvas>();

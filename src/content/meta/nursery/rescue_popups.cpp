@@ -23,12 +23,13 @@ Object& AddStep(Object& body, int step, const char* text, kit::Rgb color) {
   return card;
 }
 
-Vec2 PlaceOfMode(int mode) { return {(mode % 2 - 0.5f) * 150, (1 - mode / 2) * 118.f}; }
+Vec2 PlaceOfMode(int mode) { return {(mode % 2 - 0.5f) * 168, (1 - mode / 2) * 116.f - 4}; }
 
 }  // namespace
 
 void BuildChildrenPopup(Object& root) {
-  const auto frame = kit::BarePopup(root, 0.94f);
+  const auto frame = kit::BarePopup(root, kPresentationDim);
+  AddHall(root);
   auto& popup = root.Add<ChildrenPopup>();
   root.Add<ScreenAnalytics>(AnalyticID::ScreenID::childPopup);
   popup.popupAnimatorController = frame.animator;
@@ -51,7 +52,7 @@ void BuildHowToRescuePopup(Object& root) {
   Object& nodes = AddStep(frame.body, 1, "Each of them lights one of the six sprouts.", 0x5d5394);
   for (int mode = 0; mode < GameData::NumModeEarnOneChild; ++mode) {
     const Sprite emblem = GameData::Instance()->mapModeResourceData.GetInfoMap(mode)->modeImgChallenge;
-    kit::Picture(modes, "emblem", emblem, {PlaceOfMode(mode), {112, 112}});
+    kit::Picture(modes, "emblem", emblem, {PlaceOfMode(mode), {158, 108}});
     Image& node = kit::Picture(nodes, "node", {"home/hall/node_lit", {kit::kGreen}}, {PlaceOfMode(mode), {104, 104}});
     AddPulse(node.GetObject(), 1.08f, 1.4f + 0.1f * mode);
   }

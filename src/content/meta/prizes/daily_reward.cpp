@@ -59,7 +59,7 @@ void AddClaimMarks(Object& card, DailyRewardPopup& popup, int day) {
 void AddSkinPrize(Object& card, Object& coinIcon, Ref<Image>& skin, Ref<Object>& coins) {
   coins = coinIcon;
   coins->SetActive(false);
-  skin = kit::Icon(card, "gift", kPrizeAt, 150);
+  skin = kit::Icon(card, "gift", kPrizeAt, 134);
   AddSway(skin->GetObject(), 5, 2);
 }
 
@@ -90,12 +90,11 @@ void AddLastDay(Object& body, DailyRewardPopup& popup) {
 }
 
 void AddSkinPanel(Object& root, DailyRewardPopup& popup) {
-  popup.rewardSkinPopup = kit::Blocker(root, "rewardSkinPopup", 0.94f);
+  popup.rewardSkinPopup = AddPresentationLayer(root, "rewardSkinPopup");
   Object& content = kit::Cover(*popup.rewardSkinPopup, "content");
   AddPopIn(content);
   popup.charReward = AddModel(AddPresentation(content, "NEW SKIN!", kit::kRed), "charReward", 1.25f);
   popup.claimSkinBtn = kit::TextButton(content, "claimSkinBtn", {.label = "WEAR IT", .at = kPresentationButtonAt});
-  popup.rewardSkinPopup->SetActive(false);
 }
 
 }  // namespace

@@ -89,14 +89,14 @@ void AddWheel(Object& body, SpinPopup& popup) {
 
 void AddOnlookers(Object& body, SpinPopup& popup) {
   Object& spot = AddShowcase(body, kStageAt);
-  popup.charSkeleton = AddModel(spot, "charSkeleton", 0.85f, {125, 18});
-  popup.playerSke = AddModel(spot, "playerSke", 1, {-90, -4});
-  popup.petSkeleton = AddPetModel(spot, "petSkeleton", 0.8f, {60, -50});
+  popup.charSkeleton = AddModel(spot, "charSkeleton", 0.8f, {140, 14});
+  popup.playerSke = AddModel(spot, "playerSke", 0.95f, {-110, -4});
+  popup.petSkeleton = AddPetModel(spot, "petSkeleton", 0.8f, {24, -56});
   for (const auto& figure : {popup.charSkeleton, popup.playerSke, popup.petSkeleton}) figure->scale.x = -1;
 }
 
 void AddRewardPanel(Object& root, SpinPopup& popup) {
-  popup.rewardPanel = kit::Blocker(root, "rewardPanel", 0.94f);
+  popup.rewardPanel = AddPresentationLayer(root, "rewardPanel");
   popup.rewardPanelChild = kit::Cover(*popup.rewardPanel, "rewardPanelChild");
   Object& spot = AddPresentation(*popup.rewardPanelChild, "YOU WON!", kit::kGreen);
   popup.rewardItem = kit::Group(spot, "rewardItem", {{0, 180}});
@@ -119,7 +119,6 @@ void AddRewardPanel(Object& root, SpinPopup& popup) {
   popup.noThanksValueText = kit::Label(face, "noThanksValueText", {"", {104, 8}, {116, 60}});
   AddPopIn(popup.noThanksButton->GetObject());
   AddCurrencyBar(*popup.rewardPanel, {.tappable = false});
-  popup.rewardPanel->SetActive(false);
 }
 
 }  // namespace

@@ -9,11 +9,10 @@
 
 namespace {
 
-constexpr float kDim = 0.94f;
-
 void AddControls(OfferPopup& offer, const kit::PopupFrame& frame, AnalyticID::ScreenID screen) {
   Object& root = offer.GetObject();
   root.Add<ScreenAnalytics>(screen);
+  AddHall(root);
   offer.popupAnimatorController = frame.animator;
   offer.getAdsButton = kit::VideoButton(frame.body, "getAdsButton",
                                         {.label = "GET IT", .at = kPresentationButtonAt, .size = {460, 136}});
@@ -28,7 +27,7 @@ void AddControls(OfferPopup& offer, const kit::PopupFrame& frame, AnalyticID::Sc
 }  // namespace
 
 void BuildNewSkinPopup(Object& root) {
-  const auto frame = kit::BarePopup(root, kDim);
+  const auto frame = kit::BarePopup(root, kPresentationDim);
   auto& offer = root.Add<NewSkinPopup>();
   offer.skinRewardObj = kit::Cover(frame.body, "skinRewardObj");
   offer.characterSkeleton =
@@ -42,7 +41,7 @@ void BuildNewSkinPopup(Object& root) {
 }
 
 void BuildNewPetPopup(Object& root) {
-  const auto frame = kit::BarePopup(root, kDim);
+  const auto frame = kit::BarePopup(root, kPresentationDim);
   auto& offer = root.Add<NewPetPopup>();
   offer.petSkeleton = AddPetModel(AddPresentation(frame.body, "NEW PET!", kit::kGreen), "petSkeleton", 2);
   AddControls(offer, frame, AnalyticID::ScreenID::new_pet_popup);

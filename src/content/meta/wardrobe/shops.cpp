@@ -5,6 +5,7 @@
 #include "content/meta/meta.h"
 #include "content/meta/showcase.h"
 #include "content/services/services.h"
+#include "engine/anim/tween_animation.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/screens/ui_parts.h"
 #include "game/meta/wardrobe/pet_popup.h"
@@ -127,7 +128,8 @@ Cell& AddCell(Object& grid, std::string name, int index, Vec2 size, float iconSc
   Object& holder = kit::Group(face, "holder");
   holder.SetLocalScale(iconScale);
   cell.icon = kit::Picture(holder, "icon", {}, {.size = {220, 220}});
-  cell.selet = kit::Outline(face, "selet", kit::kGold).GetObject();
+  cell.selet = kit::Outline(face, "selet").GetObject();
+  AddPulse(*cell.selet, 1.035f, 0.9f);
   const Vec2 corner = size * Vec2{0.5f, -0.5f} + Vec2{-40, 40};
   cell.iconLock = kit::Icon(face, "lock", corner, 60).GetObject();
   cell.iconSelected = kit::Icon(face, "check", corner, 72).GetObject();
@@ -175,9 +177,9 @@ void BuildPetPopup(Object& root) {
   auto& shop = root.Add<PetPopup>();
   root.Add<ScreenAnalytics>(AnalyticID::ScreenID::pet_shop);
   Object& spot = AddShop(shop, frame, "PETS", kit::kBlue);
-  shop.character = AddModel(spot, "character", 1.15f, {-80, 6});
+  shop.character = AddModel(spot, "character", 1.1f, {-112, 6});
   shop.petShow = kit::Group(spot, "petShow");
-  shop.pet = AddPetModel(*shop.petShow, "pet", 1.25f, {130, -22});
+  shop.pet = AddPetModel(*shop.petShow, "pet", 1.05f, {138, -20});
 
   const auto grids = AddPages(frame.body, shop, kLayouts);
   for (int page = 0; page < std::ssize(grids); ++page) {

@@ -24,7 +24,7 @@ constexpr float kRouletteStepSeconds = 0.1f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.075f;
 
-// The race's traps are drawn over the interface.
+// The red-light race's traps stay out of sight while the shop is open.
 void ShowRaceTraps(bool shown) {
   if (!RglLevelController::IsInstanceValid()) return;
   if (const Ref<Object> traps = RglLevelController::Instance()->objTraps) traps->SetActive(shown);
