@@ -156,9 +156,9 @@ void AddRaceTalk(GamePlayMenu& hud) {
     const kit::TextOptions options{.text = words, .at = {170, 90}, .size = {960, 240}, .fontSize = 56};
     return Hidden(*kit::SpeechBubble(root, name, options, 0.12f).GetObject().Parent());
   };
-  hud.talkBaby1Obj =
-      bubble("talkBaby1Obj",
-             "A race, little ones! Four gates stand between you and the way out, and each opens only for a moment.");
+  hud.talkBaby1Obj = bubble(
+      "talkBaby1Obj",
+      "A race, little ones! Four gates stand between you and the way out, and each opens and shuts by the clock.");
   hud.talkBaby2Obj =
       bubble("talkBaby2Obj", "Watch the clocks on the gates, keep moving while you wait, and be first over the line!");
 }

@@ -64,7 +64,7 @@ void Populate(LevelController& level, const TextMap& map) {
     for (const Vec2 at : map.Places(symbol)) BuildHandHazard(props.AddChild("hand", at - reach * 0.3f), reach);
   }
   const std::vector<Vec2> guidePoints = map.Places('Q');
-  BuildGuide(props.AddChild("guide", guidePoints.back()), guidePoints);
+  if (!guidePoints.empty()) BuildGuide(props.AddChild("guide", guidePoints.back()), guidePoints);
 
   // From the bottom up, as the race's rooms are.
   std::vector<Vec2> starts = map.Places('M');

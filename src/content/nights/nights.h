@@ -8,7 +8,7 @@ void RegisterNights();
 // The tasks' stations and the collection of lost chicks.
 void FillNightTables(GameData& data);
 
-// The chicks of the first night. No remote target can ask for more.
-inline constexpr int kLostChicks = 8;
+// The chicks of the first night. No remote target can ask for more; the first lesson has room for this many.
+inline constexpr int kLostChicks = 7;
 // Half the height of a night's view.
 inline constexpr float kNightViewSize = 7.5f;

@@ -26,8 +26,8 @@ namespace nights {
 namespace {
 
 // Where the chicks sit: from the back to the front.
-constexpr Vec2 kNestSeats[kLostChicks] = {{-0.38f, 0.32f}, {0.38f, 0.32f},   {-1.1f, 0.08f},  {1.1f, 0.08f},
-                                          {0, -0.08f},     {-0.76f, -0.42f}, {0.76f, -0.42f}, {0, -0.58f}};
+constexpr Vec2 kNestSeats[kLostChicks] = {{-0.4f, 0.28f},   {0.4f, 0.28f},   {-1.1f, 0.06f}, {1.1f, 0.06f},
+                                          {-0.74f, -0.42f}, {0.74f, -0.42f}, {0, -0.52f}};
 constexpr float kGateOpenSeconds = 6;
 
 template <class Shape, class Size>
@@ -51,7 +51,7 @@ void AddNest(TargetKeyLevel& home) {
   Prop(*home.target, "nestBack");
   Object& chicks = home.target->AddChild("chicks");
   for (int id = 0; id < kLostChicks; ++id) {
-    const cast::FigureOptions seat{kNestSeats[id], 0.5f, {SkinName(CharSkinPath::BirdPath, id)}};
+    const cast::FigureOptions seat{kNestSeats[id], 0.55f, {SkinName(CharSkinPath::BirdPath, id)}};
     Skeleton& chick = cast::Figure(chicks, "chick", cast::kChick, seat);
     chick.scale.x = seat.at.x > 0.1f ? -1 : 1;
     chick.SetActive(false);

@@ -74,7 +74,7 @@ TEST_F(NightLevel, ARemoteTargetIsKeptWithinWhatTheLevelSupplies) {
     int night, remote, target;
   };
   for (const auto [night, remote, target] :
-       {Case{0, 0, 1}, {0, 99, 8}, {1, -3, 1}, {1, 4, 4}, {1, 99, 7}, {2, 999, 40}, {3, 5, 1}}) {
+       {Case{0, 0, 1}, {0, 99, 7}, {1, -3, 1}, {1, 4, 4}, {1, 99, 7}, {2, 999, 40}, {3, 5, 1}}) {
     SetRemote("GamePlayConfig", fmt::format(R"({{"NightTargetObjects": [{0}, {0}, {0}, {0}]}})", remote));
     Begin(night);
     EXPECT_EQ(Level().Target(), target) << night;

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr float kReactionSeconds = 0.2f;
+constexpr float kReactionSeconds = 0.35f;
 constexpr Vec2 kBerth{9, 7.5f};
 constexpr Vec2 kBeyondGate{0, 3};
 

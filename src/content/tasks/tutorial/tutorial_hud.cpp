@@ -23,7 +23,7 @@ struct Lesson {
 constexpr Lesson kLessons[] = {
     {"LESSON: LOST CHICKS",
      &TutorialPlayMenu::talkBabyObj,
-     {"Hello, little acorn! Five chicks are home, but one is still lost.",
+     {"Hello, little acorn! Six chicks are home, but one is still lost.",
       "Walk with the stick or the arrow keys. Touch the chick to pick it up.",
       "Ouch! That was KorrinBird. Next time, run! Now carry the chick to the nest."}},
     {"LESSON: NIGHT SHIFT",
@@ -66,7 +66,7 @@ void AddObjective(TutorialPlayMenu& hud) {
   Object& holder = kit::Group(hud.GetObject(), "objective", {.at = {0, -196}, .anchor = kit::kTop});
   holder.SetLocalScale(1.25f);
   hud.itemCollectRect = Hidden(kit::Group(holder, "itemCollectRect"));
-  hud.itemCollectRect->Add<LayoutGroup>(LayoutGroup::Options{.spacing = {52, 0}});
+  hud.itemCollectRect->Add<LayoutGroup>(LayoutGroup::Options{.spacing = {38, 0}});
   hud.itemCollectRect->Add<Image>("nights/hud/plate");
   hud.slotTemplate = BuildSmallSlot;
 
