@@ -31,6 +31,8 @@ TEST_F(Home, TheFirstLaunchTellsTheStoryAndTheNextGoesStraightHome) {
   LaunchToHome();
   EXPECT_THAT(game->Screens(), ElementsAre("HomeMenu"));
   EXPECT_TRUE(Events("spl_loaded_f").empty());
+  game->SetFocus(false);
+  EXPECT_EQ(Events("app_ignore").at(0)["screen"], Json("home"));
 }
 
 TEST_F(Home, AnOfflineStartAfterASideModeGoesHomeRatherThanIntoAnEmptyNight) {
@@ -82,6 +84,24 @@ TEST_F(Home, PayingPerPlayChargesOnceAndOffersDiamondsToThePoor) {
   EXPECT_EQ(Save().DiamondFake, 2);
   ASSERT_EQ(Events("game_economy").size(), 1u);
   EXPECT_EQ(Events("game_economy")[0]["mode_play"], Json("Run For It"));
+}
+
+TEST_F(Home, AHugeFeeIsPaidInSecondsAndARescueEndingMeanwhileLetsNoSecondTapThrough) {
+  SetRemote("SelectModeConfig", R"({"UseDiamondPlayMode": true, "DiamondPlayMode": [0, 0, 0, 0, 9000, 0, 0]})");
+  LaunchAsReturningPlayer([](GameData& save) {
+    save.SetDiamond(20000);
+    save.SetCountGameStart(INT_MAX);
+    save.GetLevelPlayInfoDataWithOrder(4).playCount = INT_MAX;
+    save.SaveAllData();
+    save.AddNodeLevel(0);
+  });
+  const Vec2 card = Driver::PixelOf(*game->FindButton("modeCard4"));
+  for (int tap = 0; tap < 150; ++tap) game->Tap(card);
+  EXPECT_EQ(Save().NumChildren(), 1);
+  EXPECT_EQ(Save().Diamond(), 11000);
+  game->UntilScene("RunModeScene");
+  EXPECT_EQ(Save().CountGameStart(), INT_MAX);
+  EXPECT_EQ(Played(4).playCount, INT_MAX);
 }
 
 TEST_F(Home, TheCardsFollowTheRemoteOrderUnlessItIsBroken) {

@@ -2,6 +2,8 @@
 #include "game/mainmode/results/win_popup_controller.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "support/play_test.h"
+#include "game/mainmode/game_controller.h"
+#include "game/core/screens/base_ui.h"
 
 namespace {
 
@@ -91,6 +93,45 @@ TEST_F(Results, BeforeTheFirstWinThePlayerIsRevivedUnasked) {
   game->Wait(5);
   EXPECT_EQ(Played().reviveCount, 1);
   EXPECT_EQ(Events("RunForIt_revivefree").size(), 1u);
+}
+
+TEST_F(Results, TheRacePaysItsPrizeDoubledForAVideoAndClosesAlsoWhenThereIsNothingToPay) {
+  constexpr int kRace = 3;
+  SetRemote("GameRemote", R"({"BonusDiamondRewardAds": 1})");
+  for (int prize : {5, 0}) {
+    const auto forEveryRank = [](int value) { return ToJson(std::vector(10, value)); };
+    SetRemote("ModeRunTopDown",
+              Json().Set("ListTypeReward", forEveryRank(1)).Set("ListValueReward", forEveryRank(prize)).Dump());
+    MakeVeteran([](GameData& save) {
+      save.SetCoin(0);
+      save.SetDiamond(0);
+    });
+    LaunchToHome();
+    StartMode(kRace);
+    game->TapWhenReady("closeButton");
+    game->Wait(1);
+    const int pickedUp = GameController::Instance()->coinValue = 4 * prize;
+    CanvasManager::Instance()->Push(eUIName::WinModeRunTopDownPopup);
+    game->Wait(1);
+    game->Tap("x2RewardButton");
+    game->WatchAd();
+    game->UntilScene("HomeScene");
+    EXPECT_EQ(Save().Coin(), 2 * pickedUp);
+    EXPECT_EQ(Save().Diamond(), 2 * prize + 1);
+  }
+}
+
+TEST_F(Results, MoreTimeThatWasTakenOnceCanBeTakenAgain) {
+  MakeVeteran();
+  LaunchToHome();
+  for (int offer = 0; offer < 2; ++offer) {
+    CanvasManager::Instance()->Push(eUIName::MoreTimePopup);
+    game->Wait(1);
+    game->Tap("getAdsButton");
+    game->WatchAd();
+    game->Wait(1);
+    EXPECT_FALSE(game->IsShowing("MoreTimePopup"));
+  }
 }
 
 }  // namespace

@@ -53,13 +53,50 @@ TEST_F(ServicesPlay, ComingBackWithoutANetworkPausesTheGameUntilItReturns) {
   game->SetFocus(false);
   game->SetOnline(false);
   game->SetFocus(true);
-  game->TapWhenReady("retryButton");
+  game->Wait(1);
+  game->Tap("retryButton");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_FALSE(game->CanTap("modeCard0"));
   game->SetOnline(true);
   game->Tap("retryButton");
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(game->CanTap("modeCard0"));
+}
+
+class RunSettings : public PlayTest {
+ protected:
+  void Open() {
+    MakeVeteran();
+    LaunchToHome();
+    StartMode(4);
+    game->TapWhenReady("closeButton");
+    game->TapWhenReady("settingButton");
+    game->UntilButton("homeButton");
+  }
+};
+
+TEST_F(RunSettings, GoingHomeThroughAnInterstitialEndsThePauseHoweverLongItsOverlayIsMeantToBe) {
+  // The interval has passed on leaving the run, but not yet on entering it.
+  SetRemote("api_infor", R"({"IsUseInterstitial": true, "InterstitialInterval": 9, "TimeLoading": 1e9})");
+  Open();
+  game->Tap("homeButton");
+  game->TapWhenReady("closeAd");
+  game->UntilScene("HomeScene");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunSettings, ARetryOfTheConnectionLeavesTheirPauseToThem) {
+  Open();
+  game->SetFocus(false);
+  game->SetOnline(false);
+  game->SetFocus(true);
+  game->Wait(1);
+  game->SetOnline(true);
+  game->Tap("retryButton");
+  EXPECT_EQ(Time::Scale(), 0);
+  game->Tap("resumeButton");
+  game->Wait(1);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ServicesPlay, APromotionFollowsTheSplashAndStaysOverHomeUntilItIsClosed) {

@@ -9,6 +9,7 @@
 #include "game/core/home/home_scene_manager.h"
 #include "game/core/home/item_select_mode_controller.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/services/analytics/screen_analytics.h"
 
 namespace {
 
@@ -82,6 +83,17 @@ void AddRescueNodes(Object& root, HomeMenu& menu) {
   menu.starParticle = effects::StarBurst(root, "starParticle");
 }
 
+void AddAnalytics(HomeMenu& menu) {
+  using enum AnalyticID::ButtonID;
+  constexpr auto kScreen = AnalyticID::ScreenID::home;
+  menu.GetObject().Add<ScreenAnalytics>(kScreen);
+  menu.skinShopButton->GetObject().Add<ScreenAnalytics>(kScreen, shop_skin);
+  menu.petShopButton->GetObject().Add<ScreenAnalytics>(kScreen, pet_shop);
+  menu.spinButton->GetObject().Add<ScreenAnalytics>(kScreen, open_spin);
+  menu.challengeModeButton->GetObject().Add<ScreenAnalytics>(kScreen, challenge_mode);
+  menu.childrenModeButton->GetObject().Add<ScreenAnalytics>(kScreen, children);
+}
+
 void BuildHomeMenu(Object& root) {
   auto& menu = root.Add<HomeMenu>();
   kit::Glasshouse(root, 20);
@@ -92,6 +104,7 @@ void BuildHomeMenu(Object& root) {
   AddCards(root, menu);
   AddRescueNodes(root, menu);
   AddCurrencyBar(root, {.settingButton = true});
+  AddAnalytics(menu);
   menu.blockClickObj = kit::Blocker(root, "blockClickObj");
   menu.blockClickObj->SetActive(false);
 }

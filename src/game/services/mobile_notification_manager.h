@@ -36,3 +36,6 @@ class MobileNotificationManager : public Component {
  private:
   Routine WaitForSetNotification();
 };
+
+// Its counterpart for iOS, which has nothing to do on any other system.
+class MobileNotificationManagerIOS : public Component {};

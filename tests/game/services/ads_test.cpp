@@ -279,6 +279,18 @@ TEST_F(AdsTest, AnAppOpenAdShowsAtTheStartAndOnComingBack) {
   EXPECT_EQ(Time::Scale(), 0) << "the ad never paused the game, so it must not resume it";
 }
 
+TEST_F(AdsTest, AnAppOpenAdDoesNotBringBackAPauseThatEndedBehindIt) {
+  Start(Ads::Fill, {"open"});
+  EXPECT_TRUE(AdShows());
+  RunFor(11);
+  Time::SetScale(0);
+  ComeBack();
+  RunFor(1);
+  Time::SetScale(1);
+  Tap("closeAd");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AdsTest, AnAppOpenAdThatLoadsLateWaitsForTheNextReturn) {
   Start(Ads::NoFill, {"x", "y"});
   RunFor(6);

@@ -4,11 +4,9 @@
 #include "engine/base/strings.h"
 #include "game/core/events.h"
 #include "game/services/remote/firebase_remote.h"
+#include "game/core/helpers/saturating.h"
 
 namespace {
-
-// Amounts come from remote records, and a balance that wrapped round would be saved as a debt.
-int SaturatingSum(int a, int b) { return static_cast<int>(Clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
 
 template <class Key>
 const SkillInfo& InfoOf(const SkillInfoData& table, Key key) {
@@ -141,6 +139,12 @@ void GameData::SetLevelPlayInfoData(const LevelPlayInfoData& dataValue) {
   auto& list = Data.ListLevelPlayInfoData;
   if (!FindRow(list, &LevelPlayInfoData::levelId, dataValue.levelId)) list.push_back(dataValue);
   Save(eData::ListLevelPlayInfoData);
+}
+
+void GameData::CountForMode(int modeIndex, int LevelPlayInfoData::*counter) {
+  LevelPlayInfoData& record = GetLevelPlayInfoDataWithOrder(modeIndex);
+  record.*counter = SaturatingSum(record.*counter, 1);
+  SetLevelPlayInfoData(record);
 }
 
 bool GameData::CheckLevelUnlock(int id) const { return Contains(Data.ListLevelUnlockID, id); }

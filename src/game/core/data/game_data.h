@@ -168,6 +168,8 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   LevelPlayInfoData& GetLevelPlayInfoDataWithOrder(int modeIndex);
   // Saves the list. A record with a new id is added; a changed copy of a stored one is ignored.
   void SetLevelPlayInfoData(const LevelPlayInfoData& dataValue);
+  // Adds one to a statistic of the mode, and saves it.
+  void CountForMode(int modeIndex, int LevelPlayInfoData::*counter);
 
   const std::vector<int>& ListLevelUnlockID() const { return Data.ListLevelUnlockID; }
   bool CheckLevelUnlock(int id) const;

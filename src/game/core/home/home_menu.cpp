@@ -68,6 +68,11 @@ void HomeMenu::HowToRescueButtonClick() { CanvasManager::Instance()->Push(eUINam
 void HomeMenu::ChildrenModeButtonClick() { SceneLoadManager::Instance()->LoadSceneChildrenGamePlay(); }
 void HomeMenu::StartFirstGame() { listItemSelectModeControl.front()->ItemButtonClick(); }
 
+void HomeMenu::SetActiveBlockClick(bool value) {
+  isHeldByCard_ = value;
+  blockClickObj->SetActive(value);
+}
+
 void HomeMenu::CheckShowBtnChildren() {
   if (!GameData::Instance()->ListSkinChildren().empty()) objChildrenBtn->SetActive(true);
 }
@@ -130,11 +135,12 @@ void HomeMenu::SetImgIconNode() {
 Routine HomeMenu::MoveVFXChild() {
   const std::vector<int> rescued = GameData::Instance()->ListNodeLevel();
   co_await Seconds(kSecondsBeforeRescue);
-  SetActiveBlockClick(true);
+  blockClickObj->SetActive(true);
   GameData::Instance()->SetNumChildren(std::ssize(rescued));
   if (HasNode(rescued.back())) co_await FlyToNode(rescued.back());
   if (std::ssize(rescued) >= kNodeCount) co_await Celebrate();
-  SetActiveBlockClick(false);
+  // A card may have been tapped just before all this, and would take a second fee.
+  blockClickObj->SetActive(isHeldByCard_);
 }
 
 Routine HomeMenu::FlyToNode(int mode) {

@@ -49,7 +49,8 @@ class HomeMenu : public SingletonUI<HomeMenu> {
   void ChildrenModeButtonClick();
   // Presses the first card.
   void StartFirstGame();
-  void SetActiveBlockClick(bool value) { blockClickObj->SetActive(value); }
+  // A card holds the screen while its fee is paid.
+  void SetActiveBlockClick(bool value);
   // Shows the way to the nursery once a child lives there.
   void CheckShowBtnChildren();
   // Draws the nodes as they are saved.
@@ -74,6 +75,7 @@ class HomeMenu : public SingletonUI<HomeMenu> {
   Routine FlyToNode(int mode);
   Routine Celebrate();
 
+  bool isHeldByCard_ = false;
   std::vector<int> orderModes_;
   // The skins that neither figure of the skin-shop button is wearing.
   std::vector<int> indexSkin_;

@@ -15,16 +15,18 @@
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
+#include "game/core/helpers/saturating.h"
 
 namespace {
 
 constexpr const char* kComingSoon = "COMING SOON!!!";
+// One icon flies for each diamond, and the player waits for them all.
+constexpr int kMostPaidIcons = 50;
 constexpr float kPaidScale = 0.8f;
 constexpr float kPaidSeconds = 0.25f;
 
 const SelectModeConfig& Config() { return FirebaseRemote::Instance()->GetSelectModeConfig(); }
 
-bool HasLesson(ModeGameType mode) { return mode <= ModeGameType::Night3; }
 
 }  // namespace
 
@@ -156,7 +158,7 @@ void ItemSelectModeController::CheckPlayModeUseDiamond(ModeGameType modeGameType
   HomeMenu::Instance()->SetActiveBlockClick(true);
   AddItemEffectManager::Instance()->ShowItemFromDefaultUIToEndUI(
       ItemResourceType::Diamond, *iconDiamondSpendObj, -diamondUnlockMode_,
-      {.amountItem = diamondUnlockMode_,
+      {.amountItem = std::min(diamondUnlockMode_, kMostPaidIcons),
        .startScale = 0.5f,
        .endScale = 0.8f,
        .timeMove = 0.5f,
@@ -180,21 +182,20 @@ void ItemSelectModeController::CheckLoadSceneLevel(ModeGameType modeGameType) {
   game.SetCurrentNight(mode);
   tracking.TrackLimitedEvent(game.CurrentModeText() + "_start");
   tracking.TrackEvent(game.CurrentModeText() + "_start");
-  game.SetCountGameStart(game.CountGameStart() + 1);
+  game.SetCountGameStart(SaturatingSum(game.CountGameStart(), 1));
   tracking.TrackLimitedEvent("game_start_" + std::to_string(game.CountGameStart()));
 
   const bool isFirstPlay = Data().playCount <= 0;
   if (isFirstPlay) tracking.TrackLevelFirstPlay(mode);
   const auto load = [mode](bool) { SceneLoadManager::Instance()->LoadSceneOfMode(mode); };
-  if (isFirstPlay && HasLesson(modeGameType)) {
+  if (isFirstPlay && SceneLoadManager::HasLesson(mode)) {
     SceneLoadManager::Instance()->LoadSceneTutorial();
   } else if (diamondUnlockMode_ > 0) {
     load(true);
   } else {
     API::Instance()->ShowFull({this, load}, LocationPlayMode(modeGameType));
   }
-  ++Data().playCount;
-  game.SetLevelPlayInfoData(Data());
+  game.CountForMode(indexOfMode_, &LevelPlayInfoData::playCount);
 }
 
 LocationTracking ItemSelectModeController::LocationPlayMode(ModeGameType mode) {

@@ -10,6 +10,7 @@
 #include "game/core/pooling/pooling_manager.h"
 #include "game/meta/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
+#include "game/core/helpers/saturating.h"
 
 namespace {
 
@@ -43,12 +44,14 @@ Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
 }
 
 void SceneLoadManager::LoadCurrentScene() { LoadAsyncScene(World::Current().SceneName()); }
-void SceneLoadManager::LoadSceneChallenge() { LoadSceneLevel(GameData::Instance()->LevelCurrentChallenge() + 1); }
+void SceneLoadManager::LoadSceneChallenge() { LoadSceneLevel(SaturatingSum(GameData::Instance()->LevelCurrentChallenge(), 1)); }
 
 void SceneLoadManager::LoadWithoutBanner(std::string name) {
   LoadAsyncScene(std::move(name));
   API::Instance()->HideBanner();
 }
+
+bool SceneLoadManager::HasLesson(int mode) { return mode >= 0 && mode <= static_cast<int>(ModeGameType::Night3); }
 
 void SceneLoadManager::LoadSceneOfMode(int mode) {
   switch (static_cast<ModeGameType>(mode)) {

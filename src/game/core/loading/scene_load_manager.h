@@ -38,6 +38,8 @@ class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
   void LoadSceneWatingRoom() { LoadWithoutBanner(nameSceneWatingRoom); }
   // The scene in which the mode of that index is played, lessons aside.
   void LoadSceneOfMode(int mode);
+  // Whether the first play of that mode is a lesson instead.
+  static bool HasLesson(int mode);
 
   bool HaveScene(std::string_view) const { return true; }
   void UnloadAsyncScene(std::string name, Callback<> callBack);

@@ -41,9 +41,7 @@ EventParameter ModeName() { return GameController::ModeParameter().front(); }
 void Count(int LevelPlayInfoData::*counter) {
   if (IsChallenge()) return;
   GameData& data = *GameData::Instance();
-  LevelPlayInfoData& record = data.GetLevelPlayInfoDataWithOrder(data.CurrentNight());
-  record.*counter = SaturatingSum(record.*counter, 1);
-  data.SetLevelPlayInfoData(record);
+  data.CountForMode(data.CurrentNight(), counter);
 }
 
 }  // namespace

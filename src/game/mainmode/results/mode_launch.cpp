@@ -6,16 +6,13 @@
 
 void LaunchMode(int mode) {
   GameData& data = *GameData::Instance();
-  LevelPlayInfoData& record = data.GetLevelPlayInfoDataWithOrder(mode);
   data.SetCurrentNight(mode);
-  const bool hasLesson = mode >= 0 && mode <= static_cast<int>(ModeGameType::Night3);
-  if (hasLesson && record.playCount <= 0) {
+  if (SceneLoadManager::HasLesson(mode) && data.GetLevelPlayInfoDataWithOrder(mode).playCount <= 0) {
     SceneLoadManager::Instance()->LoadSceneTutorial();
   } else {
     SceneLoadManager::Instance()->LoadSceneOfMode(mode);
   }
-  ++record.playCount;
-  data.SetLevelPlayInfoData(record);
+  data.CountForMode(mode, &LevelPlayInfoData::playCount);
 }
 
 void AdvanceChallengeOrHome() {

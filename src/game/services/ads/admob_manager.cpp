@@ -30,7 +30,7 @@ void ReportMobileAdsRevenue(const std::string& platform, const std::string& form
                             const EventParameters& attributionExtras) {
   AnalyticsService& analytics = *Platform::Current().analytics;
   const double value = payment.Value();
-  analytics.LogEvent("ad_revenue_sdk", ToObject({{"level", std::to_string(GameData::Instance()->CurrentLevel() + 1)},
+  analytics.LogEvent("ad_revenue_sdk", ToObject({{"level", std::to_string(GameData::Instance()->CurrentLevel() + 1LL)},
                                                  {"ad_platform", platform},
                                                  {"ad_format", format},
                                                  {"currency", payment.currency},

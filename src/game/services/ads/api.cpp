@@ -16,6 +16,8 @@ namespace {
 
 // Consent that is given within this time still starts the ads in this run.
 constexpr float kSecondInitSeconds = 5;
+// The overlay's time is remote, and there is no way out from under it.
+constexpr float kLongestLoadingSeconds = 10;
 
 }  // namespace
 
@@ -155,7 +157,7 @@ void API::ShowLoading(Callback<> onClosed) { StartRoutine(OnShowLoading(std::mov
 
 Routine API::OnShowLoading(Callback<> onClosedLoading) {
   ActiveLoading(true);
-  co_await RealSeconds(Infor().TimeLoading);
+  co_await RealSeconds(std::min(Infor().TimeLoading, kLongestLoadingSeconds));
   ActiveLoading(false);
   onClosedLoading();
 }

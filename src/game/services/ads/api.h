@@ -80,6 +80,8 @@ class API : public SingletonComponent<API> {
   // Which store's links and lists this build uses.
   static constexpr bool IsAndroid() { return true; }
   static constexpr bool IsIOS() { return false; }
+  // The game has no editor to run in.
+  static constexpr bool IsEditor() { return false; }
   // Only while the game is not rated and VictoryCount is 1.
   void RequestReview();
   const std::string& FirebaseMessagingToken() const { return messagingToken_; }

@@ -18,7 +18,7 @@ struct ApiInfor {
   std::string useAdaptiveBanner;
   // Seconds of game time between two paced interstitials.
   int InterstitialInterval = 60;
-  // Seconds of real time that the loading overlay stays before a full-screen ad.
+  // Seconds of real time that the loading overlay stays before a full-screen ad; more than 10 count as 10.
   float TimeLoading = 1;
   bool AppOpenAfterAds = false;
 

@@ -6,6 +6,7 @@
 #include "game/services/analytics/tracking_manager.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "game/core/helpers/saturating.h"
 
 namespace {
 
@@ -23,13 +24,14 @@ void ReportRevenue(const AdPayment& payment) {
 
 }  // namespace
 
+int AppOpenAdManager::CurrentPlayDay() { return Platform::Current().preferences->GetInt(kCurrentPlayDay, -1); }
 int AppOpenAdManager::CurrentCohortDay() { return Platform::Current().preferences->GetInt(kCurrentCohortDay, -1); }
 
 void AppOpenAdManager::CountCohortDay() {
   Preferences& preferences = *Platform::Current().preferences;
   const int dayKey = Time::Date().Year() * 1000 + Time::Date().DayOfYear();
-  if (dayKey <= preferences.GetInt(kCurrentPlayDay, -1)) return;
-  preferences.SetInt(kCurrentCohortDay, CurrentCohortDay() + 1);
+  if (dayKey <= CurrentPlayDay()) return;
+  preferences.SetInt(kCurrentCohortDay, SaturatingSum(CurrentCohortDay(), 1));
   preferences.SetInt(kCurrentPlayDay, dayKey);
 }
 
@@ -105,7 +107,8 @@ void AppOpenAdManager::SetUpGameForAds(bool adsShow) {
     timeScaleBeforeAds_ = Time::Scale();
     PauseGameForAd();
   } else if (timeScaleBeforeAds_) {
-    ResumeGameAfterAd(*std::exchange(timeScaleBeforeAds_, std::nullopt));
+    // This ad can come at any moment, and a pause that it found may have ended behind it.
+    ResumeGameAfterAd(std::max(*std::exchange(timeScaleBeforeAds_, std::nullopt), Time::Scale()));
   }
 }
 

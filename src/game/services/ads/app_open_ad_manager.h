@@ -13,6 +13,8 @@ class AppOpenAdManager : public SingletonComponent<AppOpenAdManager> {
 
   // 0 on the first day of play, and one more on each later day with a launch.
   static int CurrentCohortDay();
+  // The last day that was counted, as year x 1000 + day of the year.
+  static int CurrentPlayDay();
 
   void OnStart() override;
   void OnFocusChanged(bool focused) override;

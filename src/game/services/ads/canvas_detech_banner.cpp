@@ -27,5 +27,7 @@ void CanvasDetechBanner::CheckBanner(bool isShow) {
   } else if (isShow) {
     element.sizeDelta = {0, -top - bottom};
     element.SetLocalPosition(Vec2{0, bottom} + element.sizeDelta * element.pivot);
+  } else {
+    BackToNormal();
   }
 }

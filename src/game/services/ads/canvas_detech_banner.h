@@ -16,4 +16,6 @@ class CanvasDetechBanner : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void CheckBanner(bool isShow);
+  // What a stretched element does when the banner goes: it keeps its margins, so that nothing jumps about.
+  void BackToNormal() {}
 };

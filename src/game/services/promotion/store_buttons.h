@@ -58,6 +58,9 @@ class OpenStore : public Component {
   Ref<Object> iosButton;
 
   void OnStart() override;
+  // The buttons only advertise the stores, and lead nowhere.
+  void OnPressAndroid() {}
+  void OnPressIOS() {}
 
  private:
   void Show(const StoreData& data);
@@ -70,3 +73,6 @@ class UpdateGames : public Component {
 
   void OnPressMoreGameButton();
 };
+
+// Marks an object that carries links. Its buttons open them.
+class OpenUrls : public Component {};
