@@ -1,9 +1,9 @@
 #include "game/core/data/game_data.h"
+#include "game/core/screens/base_ui.h"
+#include "game/mainmode/game_controller.h"
 #include "game/mainmode/results/win_popup_controller.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "support/play_test.h"
-#include "game/mainmode/game_controller.h"
-#include "game/core/screens/base_ui.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(Results, TheRacePaysItsPrizeDoubledForAVideoAndClosesAlsoWhenThereIsNothi
   constexpr int kRace = 3;
   SetRemote("GameRemote", R"({"BonusDiamondRewardAds": 1})");
   for (int prize : {5, 0}) {
-    const auto forEveryRank = [](int value) { return ToJson(std::vector(10, value)); };
+    const auto forEveryRank = [](int value) { return ToJson(std::vector(20, value)); };
     SetRemote("ModeRunTopDown",
               Json().Set("ListTypeReward", forEveryRank(1)).Set("ListValueReward", forEveryRank(prize)).Dump());
     MakeVeteran([](GameData& save) {

@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/core/events.h"
-#include "game/services/remote/firebase_remote.h"
 #include "game/core/helpers/saturating.h"
+#include "game/services/remote/firebase_remote.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/helpers/saturating.h"
 #include "game/core/home/home_menu.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/toast_mgr.h"
@@ -15,7 +16,6 @@
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
-#include "game/core/helpers/saturating.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ constexpr float kPaidScale = 0.8f;
 constexpr float kPaidSeconds = 0.25f;
 
 const SelectModeConfig& Config() { return FirebaseRemote::Instance()->GetSelectModeConfig(); }
-
 
 }  // namespace
 

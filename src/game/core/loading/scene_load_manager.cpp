@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/helpers/saturating.h"
 #include "game/core/loading/loading_transition_fx.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/meta/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
-#include "game/core/helpers/saturating.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
 }
 
 void SceneLoadManager::LoadCurrentScene() { LoadAsyncScene(World::Current().SceneName()); }
-void SceneLoadManager::LoadSceneChallenge() { LoadSceneLevel(SaturatingSum(GameData::Instance()->LevelCurrentChallenge(), 1)); }
+void SceneLoadManager::LoadSceneChallenge() {
+  LoadSceneLevel(SaturatingSum(GameData::Instance()->LevelCurrentChallenge(), 1));
+}
 
 void SceneLoadManager::LoadWithoutBanner(std::string name) {
   LoadAsyncScene(std::move(name));

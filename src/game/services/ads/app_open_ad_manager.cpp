@@ -2,11 +2,11 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "game/core/helpers/saturating.h"
 #include "game/services/ads/admob_manager.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "game/core/helpers/saturating.h"
 
 namespace {
 
