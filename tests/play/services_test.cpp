@@ -80,7 +80,8 @@ TEST_F(RunSettings, GoingHomeThroughAnInterstitialEndsThePauseHoweverLongItsOver
   SetRemote("api_infor", R"({"IsUseInterstitial": true, "InterstitialInterval": 9, "TimeLoading": 1e9})");
   Open();
   game->Tap("homeButton");
-  game->TapWhenReady("closeAd");
+  game->UntilButton("closeAd");
+  game->PressKey("Escape");
   game->UntilScene("HomeScene");
   EXPECT_EQ(Time::Scale(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween_animation.h"
 #include "engine/input/input.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -91,6 +92,15 @@ class RewardTimer : public Component {
   double watched_ = 0;
 };
 
+// It clicks on the next frame, or the same key would go on to close the popup that the card had covered.
+class ClickOnBackKey : public Component {
+ public:
+  void OnUpdate() override {
+    if (!Input::Current().WasKeyPressed(Input::kBackKey)) return;
+    Engine::Current().Post({this, [this] { Get<Button>()->Click(); }});
+  }
+};
+
 void AddRewardBar(Object& card, Vec2 at, Callback<> onEarned) {
   constexpr Vec2 kSize{640, 84};
   Object& track = AddImage(card, "rewardBar", "pill", at, kSize, kTrack).GetObject();
@@ -124,7 +134,7 @@ void BuildFullScreen(Object& root, AdFormat format, const FullScreenAdEvents& ev
     closed();
   };
   Button& closeAd = MakeButton(AddImage(card, "closeAd", "close", {775, 405}, {130, 134}), {root, close});
-  closeAd.GetObject().Add<KeyShortcut>(std::vector{std::string(Input::kBackKey)});
+  closeAd.GetObject().Add<ClickOnBackKey>();
 }
 
 void BuildBanner(Object& root, ScreenEdge edge, const Callback<>& onClick) {
