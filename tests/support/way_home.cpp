@@ -34,11 +34,10 @@ bool TapFirstOf(Driver& driver, const char* const (&names)[N]) {
 
 void TakeOneStep(Driver& driver) {
   if (driver.CanTap("closeAd")) return driver.WatchAd();
-  if (TapFirstOf(driver, kWaysOut) || TapTagged(driver, kit::kCloseButtonTag) || TapFirstOf(driver, kWaysOn)) return;
-  const bool inLevel = driver.Scene() != "HomeScene" && driver.Scene() != "SplashScene" && driver.Scene() != "CutScene";
-  if (!inLevel || !driver.IsInScene(driver.Scene())) return;
+  if (TapFirstOf(driver, kWaysOut) || driver.TapTagged(kit::kCloseButtonTag) || TapFirstOf(driver, kWaysOn)) return;
+  if (driver.Scene() == "HomeScene" || !driver.IsInScene(driver.Scene())) return;
   if (driver.Scene() != "TutorialScene" && driver.CanTap("settingButton")) return driver.Tap("settingButton");
-  if (driver.Scene() != "ChildrenGamePlay") Autoplay(driver, 1);
+  if (CanAutoplay(driver)) Autoplay(driver, 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::unique_ptr<Bot> MakeBot(const std::string& scene) {
   if (scene == "RunModeScene") return MakeRunBot();
   if (scene == "RedGreenLightModeScene") return MakeRedLightBot();
   if (scene == "MazeEscapeModeScene") return MakeMazeBot();
-  throw DriverError("there is nothing to play in " + scene);
+  return nullptr;
 }
 
 bool IsAnyShowing(const Driver& driver, std::initializer_list<const char*> screens) {
@@ -32,21 +32,15 @@ std::optional<std::string> Result(const Driver& driver, const std::string& first
   return std::nullopt;
 }
 
-void TapTagged(Driver& driver, const char* tag) {
-  for (const Ref<Object>& button : driver.Buttons()) {
-    if (button->tag == tag) return driver.Tap(Driver::PixelOf(*button));
-  }
-}
-
 // Deals with whatever stands between the player and the level. Returns whether there was anything.
 bool HandleInterruption(Driver& driver) {
   if (driver.CanTap("closeAd")) {
     driver.WatchAd();
   } else if (IsAnyShowing(driver, {"RevivePopup", "MoreTimePopup"})) {
-    TapTagged(driver, kit::kVideoButtonTag);
+    driver.TapTagged(kit::kVideoButtonTag);
   } else if (IsAnyShowing(driver, {"SkillPopup", "ShopBoosterRunModePopup", "ShopBoosterRglModePopup",
                                    "ShopBoosterMazeEscapeModePopup"})) {
-    TapTagged(driver, kit::kCloseButtonTag);
+    driver.TapTagged(kit::kCloseButtonTag);
   } else {
     return false;
   }
@@ -55,9 +49,12 @@ bool HandleInterruption(Driver& driver) {
 
 }  // namespace
 
+bool CanAutoplay(const Driver& driver) { return MakeBot(driver.Scene()) != nullptr; }
+
 std::string Autoplay(Driver& driver, float seconds) {
   const std::string scene = driver.Scene();
   const std::unique_ptr<Bot> bot = MakeBot(scene);
+  if (!bot) throw DriverError("there is nothing to play in " + scene);
   std::optional<std::string> result;
   driver.RunUntil(
       [&] {

@@ -13,6 +13,7 @@ class Bot {
 // Plays the running level or lesson, taking every revive and more-time offer, until it is over. The result is "win",
 // "lose", "lesson" or "timeout". Throws DriverError in a scene that no bot plays.
 std::string Autoplay(Driver& driver, float seconds = 300);
+bool CanAutoplay(const Driver& driver);
 
 // Random taps, drags, keys and focus changes, from a stream of its own.
 void Monkey(Driver& driver, float seconds);

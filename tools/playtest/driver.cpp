@@ -144,6 +144,15 @@ void Driver::Tap(Vec2 pixel) {
   Step();
 }
 
+bool Driver::TapTagged(std::string_view tag) {
+  for (const Ref<Object>& target : PressTargets()) {
+    if (target->tag != tag || !IsTappable(target)) continue;
+    Tap(PixelOf(*target));
+    return true;
+  }
+  return false;
+}
+
 void Driver::TapWhenReady(const std::string& name, float seconds) {
   UntilButton(name, seconds);
   Tap(name);

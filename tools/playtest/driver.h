@@ -45,6 +45,8 @@ class Driver {
 
   void Tap(const std::string& name);
   void Tap(Vec2 pixel);
+  // Taps a button with that tag, and returns whether there was one.
+  bool TapTagged(std::string_view tag);
   // Waits for the button, then taps it.
   void TapWhenReady(const std::string& name, float seconds = kPatience);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.4f);
