@@ -1,3 +1,4 @@
+#include "engine/base/rng.h"
 #include "engine/base/strings.h"
 #include "game/core/data/game_data.h"
 #include "support/play_test.h"
