@@ -13,9 +13,10 @@ constexpr float kGlance = 0.3f;
 
 // Best first.
 constexpr const char* kWaysOut[] = {"homeButton",    "continueButton", "noThanksButton", "btnContinue",
-                                    "btnFreeRevive", "btnNoThanks",    "acceptButton",   "skipButton"};
+                                    "btnFreeRevive", "btnNoThanks", "noThanks",    "acceptButton",   "skipButton"};
 // For popups that have no way out but to take what they offer.
-constexpr const char* kWaysOn[] = {"okButton", "claimButton", "claimRewardButton", "retryButton"};
+constexpr const char* kWaysOn[] = {"okButton", "claim", "claimSkinBtn", "getItRewardButton", "btnClose", "claimRewardButton", "retryButton"};
+constexpr const char* kSettings[] = {"settingButton", "btnSetting"};
 
 bool IsHome(const Driver& driver) {
   return driver.IsInScene("HomeScene") && driver.Screens().size() == 1 && driver.CanTap("skinShopButton") &&
@@ -36,8 +37,7 @@ void TakeOneStep(Driver& driver) {
   if (driver.CanTap("closeAd")) return driver.WatchAd();
   if (TapFirstOf(driver, kWaysOut) || driver.TapTagged(kit::kCloseButtonTag) || TapFirstOf(driver, kWaysOn)) return;
   if (driver.Scene() == "HomeScene" || !driver.IsInScene(driver.Scene())) return;
-  if (driver.Scene() != "TutorialScene" && driver.CanTap("settingButton")) return driver.Tap("settingButton");
-  if (CanAutoplay(driver)) Autoplay(driver, 1);
+  if (!TapFirstOf(driver, kSettings) && CanAutoplay(driver)) Autoplay(driver, 1);
 }
 
 }  // namespace
