@@ -22,12 +22,11 @@ class Career : public PlayTest {
   }
 
   // Through the lesson, if it is one, and the night that follows it.
-  std::string PlayLevel() {
-    const std::string result = Autoplay(*game);
-    if (result != "lesson") return result;
+  void PlayLevel() {
+    if (Autoplay(*game) != "lesson") return;
     ++lessons;
     game->UntilScene("GamePlayMenu");
-    return Autoplay(*game);
+    Autoplay(*game);
   }
 
   void WinMode(int mode) {
@@ -48,6 +47,7 @@ class Career : public PlayTest {
 
   void WinChallenge() {
     Press({"challengeModeButton", "playButton"});
+    ASSERT_TRUE(GameController::Shared().isPlayChallenge) << Save().Diamond() << " diamonds";
     for (int attempt = 0; !game->IsShowing("VictoryChallengePopup") || game->CanTap("nextButton"); ++attempt) {
       ASSERT_LT(attempt, 3 * kMostAttempts);
       if (game->CanTap("nextButton")) game->Tap("nextButton");

@@ -222,7 +222,8 @@ ArtSheet::ArtSheet(std::string_view text) : root_(ParseXml(text)) {
     if (left + right > width || top + bottom > height)
       throw XmlError(child.line, "the slice is larger than the sprite");
     ids_.push_back(id);
-    entries_[id] = {&child, Rect{{x, -y - height}, {x + width, -y}}, {left, top, right, bottom}};
+    const bool isGlow = child.children.size() == 1 && child.children[0].Get("fill").starts_with("url(#glow-");
+    entries_[id] = {&child, Rect{{x, -y - height}, {x + width, -y}}, {left, top, right, bottom}, isGlow};
   }
 }
 

@@ -18,6 +18,8 @@ class ArtSheet {
     const XmlElement* element = nullptr;
     Rect bounds;
     Insets slice;
+    // Nothing but one radial fade, which stays smooth however far it is enlarged.
+    bool isGlow = false;
   };
 
   explicit ArtSheet(std::string_view text);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr float kGlowPixels = 96;
+
 constexpr std::string_view kFolder = "art/";
 constexpr std::string_view kEnding = ".svg";
 
@@ -86,6 +88,7 @@ class ArtLibrary {
     drawing->name = key;
     drawing->bounds = drawing->entry->bounds;
     drawing->slice = drawing->entry->slice;
+    if (drawing->entry->isGlow) drawing->finestScale = kGlowPixels / drawing->bounds.Size().x;
     drawing->palette = palette;
     return drawings_[key] = drawing;
   }

@@ -8,6 +8,7 @@
 namespace {
 
 // The scales that sprites are rasterised at. A canvas meets one of them exactly at 720, 1080, 1440 and 2160 lines.
+// Every second one is twice as large.
 constexpr std::array kScales{1 / 12.f, 1 / 8.f, 1 / 6.f, 1 / 4.f, 1 / 3.f, 1 / 2.f,  2 / 3.f,
                              1.f,      4 / 3.f, 2.f,     8 / 3.f, 4.f,     16 / 3.f, 8.f};
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
@@ -19,6 +20,12 @@ constexpr float kKeptShare = 0.55f;
 constexpr int kLargeShare = 12;  // A picture is large from this fraction of a page on.
 
 int64_t Area(const Bitmap& bitmap) { return static_cast<int64_t>(bitmap.width) * bitmap.height; }
+
+size_t LevelFor(float scale) {
+  size_t level = 0;
+  while (level + 1 < kScales.size() && kScales[level] * kToleratedStretch < scale) ++level;
+  return level;
+}
 
 Bitmap WithRim(const Bitmap& inner) {
   Bitmap outer(inner.width + 2, inner.height + 2);
@@ -45,7 +52,8 @@ Bitmap Rasterize(const Sprite& sprite, float scale) {
 
 }  // namespace
 
-void Atlas::BeginFrame() {
+void Atlas::BeginFrame(float usualScale) {
+  usualLevel_ = LevelFor(usualScale);
   const float budget = kKeptShare * pageSize_ * pageSize_;
   if (largeAdded_) DropStale(true, static_cast<int64_t>(budget));
   if (overflowed_) {
@@ -57,13 +65,13 @@ void Atlas::BeginFrame() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
-  const float needed = sprite ? std::min(scale, sprite.Source().finestScale) / kToleratedStretch : 0;
-  size_t level = 0;
-  while (level + 1 < kScales.size() && kScales[level] < needed) ++level;
+  const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
+  size_t level = LevelFor(scale);
+  // With only every second level in use, what springs open or pulses is rasterised once rather than step by step.
+  if (level % 2 != usualLevel_ % 2) ++level;
+  level = std::min(level, finest);
 
-  // The next finer level will do as well, if it is already there.
-  auto found = entries_.find(sprite.Id() + level);
-  if (found == entries_.end()) found = entries_.find(sprite.Id() + level + 1);
+  const auto found = entries_.find(sprite.Id() + level);
   Entry& entry = found != entries_.end() ? found->second : Add(sprite.Id() + level, sprite, kScales[level]);
   entry.lastFrame = frame_;
   return entry.region;

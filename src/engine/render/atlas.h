@@ -34,8 +34,11 @@ class Atlas {
 
   explicit Atlas(int pageSize) : pageSize_(pageSize) {}
 
-  // Tidies up. The regions given out so far become invalid.
-  void BeginFrame();
+  // Tidies up. The regions given out so far become invalid. Sprites are rasterised at `usualScale`, the pixels per art
+  // unit that must be exactly sharp, or at that doubled or halved as often as it takes.
+  void BeginFrame(float usualScale = 1);
+  // Whether this frame has spilled onto a further page. The next BeginFrame makes room.
+  bool HasOverflowed() const { return overflowed_; }
   // The sprite, sharp at that many pixels per art unit. A sprite with no picture is plain white.
   const Region& Find(const Sprite& sprite, float scale);
 
@@ -64,6 +67,7 @@ class Atlas {
 
   int pageSize_;
   int frame_ = 0;
+  size_t usualLevel_ = 0;
   int nextPage_ = 0;
   bool overflowed_ = false;
   bool largeAdded_ = false;

@@ -157,7 +157,17 @@ void Display::DrawLightMap(const Frame& frame) {
   SDL_SetRenderTarget(device_.get(), nullptr);
 }
 
+// SDL's own software device multiplies a triangle's area by its texture's size in an int. With a large triangle that
+// overflows, and it reads outside the texture.
 void Display::Submit(const DrawList& list) {
+  constexpr float kLongestSafeSide = 256;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device_.get(), &info);
+  if (!(info.flags & SDL_RENDERER_SOFTWARE)) return SubmitAsItIs(list);
+  SubmitAsItIs(list.InSmallTriangles({{}, PixelSize()}, kLongestSafeSide));
+}
+
+void Display::SubmitAsItIs(const DrawList& list) {
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : list.batches) {
     const DrawList::Vertex& first = list.vertices[batch.firstVertex];

@@ -58,6 +58,7 @@ class Display {
   void UpdatePages();
   void DrawLightMap(const Frame& frame);
   void Submit(const DrawList& list);
+  void SubmitAsItIs(const DrawList& list);
   Texture MakeTexture(int access, int width, int height);
 
   Video video_;

@@ -41,6 +41,27 @@ Polygon Clip(std::span<const Corner> corners, const Rect& clip) {
   return Cut(polygon.Corners(), [&](Vec2 at) { return clip.max.y - at.y; });
 }
 
+using Triangle = std::array<DrawList::Vertex, 3>;
+
+DrawList::Vertex Halfway(const DrawList::Vertex& a, const DrawList::Vertex& b) {
+  const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
+  return {(a.at + b.at) / 2,
+          {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+          (a.uv + b.uv) / 2};
+}
+
+// Halves the longest side until it is short enough.
+void AddInPieces(DrawList& list, int page, Triangle corners, const Rect& screen, float longestSide) {
+  auto& [a, b, c] = corners;
+  if (!Rect{a.at, a.at}.Including(b.at).Including(c.at).Overlaps(screen)) return;
+  for (int turns = 0; turns < 2 && Distance(a.at, b.at) < std::max(Distance(b.at, c.at), Distance(c.at, a.at)); ++turns) {
+    std::ranges::rotate(corners, corners.begin() + 1);
+  }
+  if (Distance(a.at, b.at) <= longestSide) return list.Add(page, corners);
+  AddInPieces(list, page, {a, Halfway(a, b), c}, screen, longestSide);
+  AddInPieces(list, page, {Halfway(a, b), b, c}, screen, longestSide);
+}
+
 }  // namespace
 
 void DrawList::Add(int page, std::span<const Vertex> polygon) {
@@ -64,6 +85,17 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+}
+
+DrawList DrawList::InSmallTriangles(const Rect& screen, float longestSide) const {
+  DrawList small;
+  for (const Batch& batch : batches) {
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      const auto corner = [&](int k) { return vertices[batch.firstVertex + indices[i + k]]; };
+      AddInPieces(small, batch.page, {corner(0), corner(1), corner(2)}, screen, longestSide);
+    }
+  }
+  return small;
 }
 
 Pixel ToPixel(Color color, bool additive) {

@@ -26,6 +26,8 @@ struct DrawList {
   // Adds a convex polygon.
   void Add(int page, std::span<const Vertex> polygon);
   void Clear();
+  // The same picture within `screen`, in triangles whose sides are no longer than that.
+  DrawList InSmallTriangles(const Rect& screen, float longestSide) const;
 
   std::vector<Vertex> vertices;
   std::vector<int> indices;

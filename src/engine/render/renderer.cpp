@@ -3,6 +3,7 @@
 #include "engine/base/failure.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_mesh.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr float kLightMapHeight = 270;
 // Art is kept sharp up to this many times its size on a canvas. What is blown up further is a glow or a shade.
 constexpr float kFinestMagnification = 4;
+// In pixels around the screen: further than any level reaches.
+constexpr float kPreloadMargin = 40000;
 
 // Takes the hole out of each of the rectangles.
 void Subtract(std::vector<Rect>& rects, const Rect& hole) {
@@ -43,16 +46,31 @@ int Frame::DrawCalls() const {
 }
 
 const Frame& Renderer::BuildFrame() {
-  atlas_.BeginFrame();
+  PreloadNewScene();
   scenery_.Gather();
+  PaintScenery();
+  // Sprites from two pages would take turns all through the frame, at a draw call a turn.
+  if (atlas_.HasOverflowed()) PaintScenery();
   const Ref<Camera> camera = Camera::Main();
   frame_.background = camera ? camera->background : Camera::kDefaultBackground;
+  BuildLighting();
+  return frame_;
+}
 
+// Rasterises all of a level while the curtain still hides it, rather than bit by bit as it scrolls into view.
+void Renderer::PreloadNewScene() {
+  const Object& scene = World::Current().SceneRoot();
+  if (sceneWitness_ || scene.ChildCount() == 0) return;
+  sceneWitness_ = scene.Child(0);
+  scenery_.Gather(kPreloadMargin);
+  PaintScenery();
+}
+
+void Renderer::PaintScenery() {
+  atlas_.BeginFrame(Canvas::PixelsPerUnit());
   const std::span<const Scenery::Item> items = scenery_.graphics;
   Paint(items.first(scenery_.litCount), frame_.lit);
   Paint(items.subspan(scenery_.litCount), frame_.unlit);
-  BuildLighting();
-  return frame_;
 }
 
 void Renderer::Paint(std::span<const Scenery::Item> items, DrawList& list) {

@@ -31,10 +31,14 @@ class Renderer {
   Atlas& Sprites() { return atlas_; }
 
  private:
+  void PreloadNewScene();
+  void PaintScenery();
   void Paint(std::span<const Scenery::Item> items, DrawList& list);
   void BuildLighting();
 
   Atlas atlas_;
   Scenery scenery_;
   Frame frame_;
+  // An object of the scene that was drawn last; it dies with that scene.
+  Ref<Object> sceneWitness_;
 };

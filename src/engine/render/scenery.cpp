@@ -57,8 +57,8 @@ void Sort(Scenery& scenery) {
 
 }  // namespace
 
-void Scenery::Gather() {
-  screen = {{}, Engine::Current().ScreenSize()};
+void Scenery::Gather(float margin) {
+  screen = Rect{{}, Engine::Current().ScreenSize()}.Grown({margin, margin});
   graphics.clear();
   ambient.reset();
   lights.clear();
