@@ -97,6 +97,9 @@ TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   GoHome(*game);
   EXPECT_FALSE(Save().TimeSpin().empty());
 
+  Press({"diamondButton", "diamondAdsButton"});  // The pet took what the challenge costs.
+  game->WatchAd();
+  GoHome(*game);
   const int coinsBefore = Save().Coin();
   ASSERT_NO_FATAL_FAILURE(WinChallenge());
   GoHome(*game);

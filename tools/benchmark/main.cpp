@@ -138,19 +138,20 @@ double ResidentMegabytes() {
   return resident * sysconf(_SC_PAGESIZE) / 1e6;
 }
 
-// Goes round all the modes and home, drawing a few frames of each.
+// Goes to each mode in turn and home again, drawing a few frames of each scene.
 void PrintMemory() {
   Run run;
   Display display({});
   double warm = 0;
-  constexpr int kWarmUpLoads = 10 * (kModeCount + 1);
+  constexpr int kWarmUpLoads = 6 * kModeCount;
   for (int load = 0; load < kWarmUpLoads + kSceneLoads; ++load) {
     if (load == kWarmUpLoads) warm = ResidentMegabytes();
-    const int mode = load % (kModeCount + 1);
-    GameData::Instance()->SetCurrentNight(mode % kModeCount);
-    mode < kModeCount ? SceneLoadManager::Instance()->LoadSceneOfMode(mode)
-                      : SceneLoadManager::Instance()->LoadSceneHome();
-    for (int second = 0; second < 4; ++second) {
+    if (load % 2 == 0) {
+      run.driver->StartMode(load / 2 % kModeCount);
+    } else {
+      SceneLoadManager::Instance()->LoadSceneHome();
+    }
+    for (int second = 0; second < 3; ++second) {
       run.driver->Wait(1);
       display.Present();
     }

@@ -17,7 +17,7 @@ constexpr float kLongestSide = 4094;
 
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
 constexpr float kKeptShare = 0.55f;
-constexpr int kLargeShare = 12;  // A picture is large from this fraction of a page on.
+constexpr int kLargeShare = 24;  // A picture is large from this fraction of a page on.
 
 int64_t Area(const Bitmap& bitmap) { return static_cast<int64_t>(bitmap.width) * bitmap.height; }
 
@@ -64,6 +64,12 @@ void Atlas::BeginFrame(float usualScale) {
   ++frame_;
 }
 
+void Atlas::Clear() {
+  entries_.clear();
+  std::erase_if(pages_, [](const auto& page) { return !page.second.shared; });
+  Repack();
+}
+
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
   size_t level = LevelFor(scale);
@@ -94,7 +100,9 @@ void Atlas::Place(Entry& entry) {
   auto page = large ? pages_.end() : pages_.begin();
   while (page != pages_.end() && !(page->second.shared && PlaceOn(page->second, entry))) ++page;
   if (page == pages_.end()) {
-    (large ? largeAdded_ : overflowed_) = true;
+    const bool hasShared = std::ranges::any_of(pages_, [](const auto& old) { return old.second.shared; });
+    largeAdded_ |= large;
+    overflowed_ |= !large && hasShared;
     const Page fresh = large ? Page{bitmap.width, bitmap.height, false, {}} : Page{pageSize_, pageSize_, true, {}};
     page = pages_.emplace(nextPage_++, fresh).first;
     PlaceOn(page->second, entry);
@@ -150,7 +158,11 @@ void Atlas::Repack() {
     if (page.shared) page.shelves.clear();
   }
   for (Entry* entry : tallestFirst) Place(*entry);
-  std::erase_if(pages_, [](const auto& page) { return page.second.shelves.empty(); });
+  // The first page stays even when it is empty: a device is slow to make one of this size.
+  bool isFirst = true;
+  std::erase_if(pages_, [&isFirst](const auto& page) {
+    return page.second.shared && !std::exchange(isFirst, false) && page.second.shelves.empty();
+  });
 }
 
 void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const Bitmap&)>& copy) {

@@ -37,6 +37,8 @@ class Atlas {
   // Tidies up. The regions given out so far become invalid. Sprites are rasterised at `usualScale`, the pixels per art
   // unit that must be exactly sharp, or at that doubled or halved as often as it takes.
   void BeginFrame(float usualScale = 1);
+  // Forgets every sprite.
+  void Clear();
   // Whether this frame has spilled onto a further page. The next BeginFrame makes room.
   bool HasOverflowed() const { return overflowed_; }
   // The sprite, sharp at that many pixels per art unit. A sprite with no picture is plain white.

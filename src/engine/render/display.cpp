@@ -29,16 +29,16 @@ void Clear(SDL_Renderer* device, Color color) {
   SDL_RenderClear(device);
 }
 
-// A page should hold all the art of a scene, which takes more room on a screen with more pixels than full HD.
+// A page should hold all the art of a scene, which takes more room on a screen with many pixels.
 int PageSizeFor(SDL_Renderer* device, float pixelsPerPoint) {
-  constexpr int kLargePage = 2 * Renderer::kPageSize;
+  constexpr int kLargePage = 4096;
   constexpr int kFullHdLines = 1080;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(device, &info);
   SDL_DisplayMode screen{};
   SDL_GetDesktopDisplayMode(0, &screen);
-  return screen.h * pixelsPerPoint > kFullHdLines && info.max_texture_width >= kLargePage ? kLargePage
-                                                                                          : Renderer::kPageSize;
+  const int wanted = screen.h * pixelsPerPoint >= kFullHdLines ? kLargePage : Renderer::kPageSize;
+  return info.max_texture_width > 0 ? std::min(wanted, info.max_texture_width) : wanted;
 }
 
 }  // namespace

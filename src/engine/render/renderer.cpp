@@ -62,6 +62,7 @@ void Renderer::PreloadNewScene() {
   const Object& scene = World::Current().SceneRoot();
   if (sceneWitness_ || scene.ChildCount() == 0) return;
   sceneWitness_ = scene.Child(0);
+  atlas_.Clear();
   scenery_.Gather(kPreloadMargin);
   PaintScenery();
 }

@@ -22,7 +22,7 @@ struct Frame {
 // Turns the running scene into a Frame. It needs no device, and may outlive a run.
 class Renderer {
  public:
-  static constexpr int kPageSize = 2048;
+  static constexpr int kPageSize = 3072;
 
   explicit Renderer(int pageSize = kPageSize) : atlas_(pageSize) {}
 
