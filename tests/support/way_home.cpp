@@ -12,10 +12,11 @@ constexpr float kLongestWay = 400;
 constexpr float kGlance = 0.3f;
 
 // Best first.
-constexpr const char* kWaysOut[] = {"homeButton",    "continueButton", "noThanksButton", "btnContinue",
-                                    "btnFreeRevive", "btnNoThanks", "noThanks",    "acceptButton",   "skipButton"};
+constexpr const char* kWaysOut[] = {"homeButton",  "continueButton", "noThanksButton", "btnContinue", "btnFreeRevive",
+                                    "btnNoThanks", "noThanks",       "acceptButton",   "skipButton"};
 // For popups that have no way out but to take what they offer.
-constexpr const char* kWaysOn[] = {"okButton", "claim", "claimSkinBtn", "getItRewardButton", "btnClose", "claimRewardButton", "retryButton"};
+constexpr const char* kWaysOn[] = {"okButton",          "claim",      "claimSkinBtn", "getItRewardButton", "btnClose",
+                                   "claimRewardButton", "retryButton"};
 constexpr const char* kSettings[] = {"settingButton", "btnSetting"};
 
 bool IsHome(const Driver& driver) {

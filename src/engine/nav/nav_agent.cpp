@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_grid.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -10,6 +11,14 @@ namespace {
 constexpr float kGoalDrift = 0.4f;
 constexpr float kPlanLifetime = 0.6f;
 constexpr float kArrived = 0.01f;
+
+// Agents that set out together would all renew their plans in the same frame. They take turns instead.
+bool TakeTurnToRenew() {
+  struct Turns {
+    int64_t lastFrame = 0;
+  };
+  return std::exchange(PerRun<Turns>().lastFrame, Time::Frame()) != Time::Frame();
+}
 
 }  // namespace
 
@@ -40,7 +49,8 @@ void NavAgent::OnUpdate() {
 void NavAgent::PlanIfStale(float seconds) {
   planAge_ += seconds;
   const Vec2 goal = target->Position();
-  if (plannedGoal_ && planAge_ < kPlanLifetime && Distance(*plannedGoal_, goal) < kGoalDrift) return;
+  const bool sameGoal = plannedGoal_ && Distance(*plannedGoal_, goal) < kGoalDrift;
+  if (sameGoal && (planAge_ < kPlanLifetime || !TakeTurnToRenew())) return;
   plannedGoal_ = goal;
   planAge_ = 0;
   const Ref<NavGrid> grid = NavGrid::Active();

@@ -45,16 +45,18 @@ using Triangle = std::array<DrawList::Vertex, 3>;
 
 DrawList::Vertex Halfway(const DrawList::Vertex& a, const DrawList::Vertex& b) {
   const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
-  return {(a.at + b.at) / 2,
-          {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
-          (a.uv + b.uv) / 2};
+  return {
+      (a.at + b.at) / 2,
+      {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+      (a.uv + b.uv) / 2};
 }
 
 // Halves the longest side until it is short enough.
 void AddInPieces(DrawList& list, int page, Triangle corners, const Rect& screen, float longestSide) {
   auto& [a, b, c] = corners;
   if (!Rect{a.at, a.at}.Including(b.at).Including(c.at).Overlaps(screen)) return;
-  for (int turns = 0; turns < 2 && Distance(a.at, b.at) < std::max(Distance(b.at, c.at), Distance(c.at, a.at)); ++turns) {
+  for (int turns = 0; turns < 2 && Distance(a.at, b.at) < std::max(Distance(b.at, c.at), Distance(c.at, a.at));
+       ++turns) {
     std::ranges::rotate(corners, corners.begin() + 1);
   }
   if (Distance(a.at, b.at) <= longestSide) return list.Add(page, corners);

@@ -124,7 +124,9 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
     atlas.BeginFrame();
     expectShown(255, 1);
     expectShown(frame, frame % 10 == 0 ? 8 : 0.5f + frame % 3);
-    EXPECT_LE(atlas.Pages().size(), 4u);
+    int pixels = 0;
+    for (const auto& [number, page] : atlas.Pages()) pixels += page.width * page.height;
+    EXPECT_LE(pixels, 3 * 256 * 256);
   }
 }
 
