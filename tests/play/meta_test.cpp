@@ -1,13 +1,18 @@
 #include <set>
 
 #include "engine/nav/nav_grid.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/base_ui.h"
+#include "game/meta/daily/daily_reward_popup.h"
 #include "game/meta/nursery/children_ai.h"
 #include "game/meta/nursery/children_controller.h"
 #include "game/meta/spin/spin_popup.h"
 #include "game/meta/wardrobe/offer_popups.h"
+#include "game/meta/wardrobe/pet_popup.h"
+#include "game/meta/wardrobe/skin_popup.h"
 #include "support/play_test.h"
 
 namespace {
@@ -148,6 +153,37 @@ TEST_F(Shops, EmptyListsAndUnknownIdsFromTheRemoteRecordsAreHarmless) {
   EXPECT_FALSE(game->CanTap("adsGetButton"));
   Press({"tab1"});
   EXPECT_FALSE(game->CanTap("petDiamondButton"));
+}
+
+TEST_F(Shops, ANegativePriceDoesNotPayTheBuyer) {
+  SetRemote("SkinConfig", R"({"ListPirceRandom": [-2147483648]})");
+  SetRemote("PetConfig", R"({"ListDiamondUnlock": [-5]})");
+  StartWith(10, 10);
+  Press({"skinShopButton", "tab2", "randomButton", "petShopButton", "tab1", "petDiamondButton"});
+  EXPECT_EQ(Save().PetIdSelected(), 7);
+  EXPECT_EQ(Save().Coin(), 10);
+  EXPECT_EQ(Save().Diamond(), 10);
+}
+
+TEST_F(Shops, TheOffersThatNoButtonShowsPayAndChargeRightly) {
+  StartWith(0, 59);
+  Press({"skinShopButton", "skinCell4"});
+  SkinPopup::Instance()->UnlockWithDiamond();
+  EXPECT_TRUE(game->IsShowing("NotEnoughCoinPopup"));
+  game->Step();
+  Press({"closeButton"});
+  SkinPopup::Instance()->CoinAdsClick();
+  game->WatchAd();
+  game->Wait(1);
+  SkinPopup::Instance()->UnlockWithDiamond();
+  EXPECT_EQ(Save().SkinSelectedID(), 4);
+  EXPECT_EQ(Save().Diamond(), 59 + kVideoBonus - 60);
+
+  Press({"petShopButton"});
+  PetPopup::Instance()->CoinAdsClick();
+  game->WatchAd();
+  game->Wait(1);
+  EXPECT_EQ(Save().Coin(), 2 * 200);
 }
 
 using Offers = MetaPlay;
@@ -310,6 +346,24 @@ TEST_F(Daily, QuittingAfterTheTapPaysOnceAndAnEmptyDayStillCloses) {
   Press({"claim"});
   UntilClosed("DailyRewardPopup");
   EXPECT_EQ(Save().IndexOfDayDaily(), 2);
+}
+
+TEST_F(Daily, TheDoubleClaimPaysTwiceOnceAndAnUnknownSkinShowsNoPicture) {
+  SetRemote("DailyRewardConfig", R"({"DailySkinDay3": 999, "DailySkinDay7": -4})");
+  LaunchToHome();
+  const auto popup = World::Current().FindFirst<DailyRewardPopup>();
+  EXPECT_FALSE(popup->skinDay3->IsEnabled());
+  EXPECT_TRUE(popup->skinDay5->IsEnabled());
+  EXPECT_FALSE(popup->skinDay7->IsEnabled());
+
+  popup->claimX2->SetActive(true);
+  Press({"claimX2", "closeAd"});
+  EXPECT_EQ(Save().IndexOfDayDaily(), 0);
+  WatchVideo("claimX2");
+  game->Tap("claim");
+  UntilClosed("DailyRewardPopup");
+  EXPECT_EQ(Save().Diamond(), 2 * 10 + kVideoBonus);
+  EXPECT_EQ(Save().IndexOfDayDaily(), 1);
 }
 
 class Nursery : public MetaPlay {

@@ -68,10 +68,11 @@ void BuildCurtain(Object& root) {
 void BuildToast(Object& root) {
   root.Add<Canvas>(Sorting("UI", kToastOrder));
   auto& toast = root.Add<ToastMgr>();
-  Image& pill = kit::Picture(root, "toast", {"ui/kit/pill", {0x2c2450}}, {{0, -230}, {1060, 108}, kit::kTop});
-  pill.patternScale = 1.8f;
+  // In the strip that every screen keeps clear for the banner, so that it hides nothing of the game.
+  Image& pill = kit::Picture(root, "toast", {"ui/kit/pill", {kit::kPurple}}, {{0, 50}, {960, 96}, kit::kBottom});
+  pill.patternScale = 1.6f;
   Object& notice = pill.GetObject();
-  toast.toastText = kit::Label(notice, "toastText", {.size = {980, 90}, .fontSize = 52, .color = kit::kCream});
+  toast.toastText = kit::Label(notice, "toastText", {.size = {880, 80}, .fontSize = 52});
 
   toast.animator = root.Add<Animator>();
   toast.animator->unscaled = true;

@@ -24,11 +24,11 @@ std::vector<Actor> CastOf(ModeGameType mode) {
   using enum ModeGameType;
   switch (mode) {
     case Night1:
-      return {{kKorrinBird, {118, -96}, 0.31f, "walk", {}, true},
+      return {{kKorrinBird, {102, -96}, 0.31f, "walk", {}, true},
               {kHider, {-50, -106}, 0.5f, "run_bird", {"Char/B0", "Bird/I0"}, true},
               {kChick, {-142, -100}, 0.36f, "idle", {"Bird/I3"}}};
     case Night2:
-      return {{kTizzara, {100, -100}, 0.33f, "idle", {}, true},
+      return {{kTizzara, {84, -100}, 0.32f, "idle", {}, true},
               {kHider, {-62, -108}, 0.48f, "idle", {"Char/B2"}, true}};
     case Night3:
       return {{kBrummockTobb, {-98, -92}, 0.3f, "idle"},
@@ -40,7 +40,7 @@ std::vector<Actor> CastOf(ModeGameType mode) {
               {kHider, {76, -110}, 0.5f, "run", {"Char/B0"}}};
     case Night5: return {{kWuzzel, {-108, -96}, 0.38f, "run"}, {kHider, {50, -80}, 0.48f, "run", {"Char/B6"}}};
     case Night6:
-      return {{kSlowMerla, {116, -98}, 0.28f, "angry_loop", {}, true},
+      return {{kSlowMerla, {102, -102}, 0.26f, "angry_loop", {}, true},
               {kHider, {-96, -108}, 0.44f, "pose2", {"Char/B28"}},
               {kHider, {-6, -96}, 0.4f, "pose5", {"Char/B31"}}};
     default: return {{kPlushko, {-116, -98}, 0.33f, "walk"}, {kHider, {116, -106}, 0.48f, "run3", {"Char/B10"}}};
@@ -69,7 +69,7 @@ CardFrame AddFrame(Object& list, std::string name, kit::Rgb color) {
   return {button, kit::Picture(face, "bgImage", {}, {kPictureAt, kPictureSize}),
           kit::Paragraph(
               face, "titleText",
-              {.at = kTitleAt + Vec2{-34, 0}, .size = {300, 76}, .color = kit::kNight, .align = TextAlign::Left})};
+              {.at = kTitleAt + Vec2{-56, 0}, .size = {256, 76}, .color = kit::kNight, .align = TextAlign::Left})};
 }
 
 // Round, at the right end of the title.
@@ -109,7 +109,7 @@ void AddLock(Object& face, ItemSelectModeController& card) {
 
 void AddPrice(Object& face, ItemSelectModeController& card) {
   card.diamondSpendPlayModeText =
-      kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"), {.at = {116, -70}, .size = {160, 60}});
+      kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"), {.at = {134, -126}, .size = {124, 58}});
   card.lockSpendDiamondGroupObject = card.diamondSpendPlayModeText->GetObject().Parent();
   card.iconDiamondSpendObj = card.lockSpendDiamondGroupObject->Find("icon");
 }

@@ -15,7 +15,8 @@ using AnalyticID::ScreenID;
 constexpr int kLongestName = 14;
 
 SettingPopup::Switch AddSwitch(Object& row, ButtonID id, const char* name, const char* label, const char* icon) {
-  Toggle& toggle = kit::IconToggle(row, name, {.label = label, .icon = icon});
+  Toggle& toggle = kit::IconToggle(row, name, {.icon = icon, .size = {150, 150}});
+  kit::Paragraph(toggle.GetObject(), "caption", {.text = label, .at = {0, -106}, .fontSize = 38});
   toggle.GetObject().Add<ScreenAnalytics>(ScreenID::setting, id);
   return {toggle, toggle.GetObject().Find("offMark")};
 }
@@ -27,7 +28,7 @@ void BuildSettingPopup(Object& root) {
   popup.popupAnimatorController = frame.animator;
   popup.closeBtn = frame.closeButton;
 
-  Object& switches = kit::Row(frame.body, "switches", {{0, 160}}, 110);
+  Object& switches = kit::Row(frame.body, "switches", {{0, 182}}, 120);
   popup.musicToggle = AddSwitch(switches, ButtonID::music, "musicToggle", "Music", "music");
   popup.soundToggle = AddSwitch(switches, ButtonID::sound, "soundToggle", "Sound", "sound");
   popup.vibrateToggle = AddSwitch(switches, ButtonID::vibration, "vibrateToggle", "Vibration", "vibrate");
@@ -50,7 +51,7 @@ void BuildProfilePopup(Object& root) {
   root.Add<ScreenAnalytics>(ScreenID::editProfile);
   popup.popupAnimatorController = frame.animator;
   kit::Shine(frame.body, {-330, -20}, 480);
-  cast::PlayerFigure(frame.body, "figure", {{-330, -210}, 1.2f, {}, "dance_1"});
+  cast::PlayerFigure(frame.body, "figure", {{-330, -220}, 1.02f, {}, "dance_1"});
   kit::Paragraph(frame.body, "question",
                  {"What shall we call you, little acorn?", {180, 130}, {600, 130}, kit::kCenter, 52});
   popup.inputField = kit::InputField(frame.body, "inputField", {{180, -6}, {600, 112}}, kLongestName);

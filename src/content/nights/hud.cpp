@@ -14,7 +14,7 @@ namespace {
 
 using Action = ControlButtonPlayer::TYPE_BUTTONCONTROL;
 
-constexpr Vec2 kObjectivesAt{0, 80};
+constexpr Vec2 kObjectivesAt{0, 88};
 constexpr Vec2 kMainButtonAt{-250, 270};
 constexpr Vec2 kSecondButtonAt{-170, 520};
 constexpr float kStrawCooldownSeconds = 8;
@@ -224,6 +224,7 @@ Button& AddActionButton(Object& parent, std::string name, Action action) {
 
 Object& AddItemPanel(Object& parent, std::string name) {
   Object& panel = Hidden(kit::Group(parent, std::move(name), {kObjectivesAt, {}, kit::kBottom}));
+  panel.SetLocalScale(1.2f);
   KeepClearOfBanner(panel);
   panel.Add<Image>(Art("plate"));
   panel.Add<LayoutGroup>(LayoutGroup::Options{.spacing = {6, 0}, .fit = true, .padding = {16, 14}});

@@ -2,9 +2,11 @@
 
 #include "content/cast/player_figure.h"
 #include "content/core/sound.h"
+#include "content/kit/glasshouse.h"
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
 #include "content/services/services.h"
+#include "engine/render/draw_node.h"
 #include "game/core/screens/ui_parts.h"
 #include "game/mainmode/results/lose_popup.h"
 #include "game/mainmode/results/more_time_popup.h"
@@ -15,15 +17,23 @@ namespace {
 
 using AnalyticID::ScreenID;
 
+// A framed picture of the loser, alone in the moonlit hall.
 void AddLoseScene(Object& content, LosePopup& popup) {
-  kit::Picture(content, "moonlight", "ui/kit/glow", {{0, 20}, {1100, 900}}).color = Color::Hex(0x6f8cf0, 0.55f);
-  kit::Picture(content, "leftPlant", "scenery/furniture/palm", {{-470, 30}, {320, 410}}).color = Color::Hex(0x9aa4e0);
-  kit::Picture(content, "rightPlant", "scenery/furniture/statue", {{470, 10}, {260, 370}}).color = Color::Hex(0x9aa4e0);
-  kit::Picture(content, "glowcaps", "scenery/furniture/glowcaps", {{290, -90}, {190, 190}});
-  kit::Picture(content, "pot", "scenery/furniture/pot", {{-280, -110}, {150, 130}});
-  popup.characterSkeleton = cast::PlayerFigure(content, "characterSkeleton", {{0, -130}, 1.2f, {}, "lose"});
-  popup.bossSkeleton = cast::Figure(content, "bossSkeleton", cast::kPlushko, {{0, -130}, 0.7f});
-  popup.loseTitle = kit::Ribbon(content, "loseTitle", {"", {0, 330}, {900, 160}, kit::kCenter, 0, kit::kPurple});
+  kit::Panel(content, "frame", {{0, -36}, {1240, 790}});
+  Object& view = kit::Group(content, "view", {{0, 52}, {1120, 470}});
+  Object& hall = kit::Cover(view, "hall");
+  hall.Add<RectMask>();
+  kit::Glasshouse(hall, -50);
+  kit::Blocker(hall, "gloom", 0.3f);
+  kit::Picture(hall, "moonlight", "ui/kit/glow", {{0, -30}, {800, 700}}).color = Color::Hex(0x9db4ff, 0.6f);
+  kit::Picture(hall, "palm", "scenery/furniture/palm", {{-420, -10}, {300, 384}});
+  kit::Picture(hall, "statue", "scenery/furniture/statue", {{430, -26}, {240, 342}});
+  kit::Picture(hall, "glowcaps", "scenery/furniture/glowcaps", {{280, -140}, {160, 160}});
+  kit::Picture(hall, "pot", "scenery/furniture/pot", {{-260, -160}, {130, 112}});
+  kit::Outline(view, "rim", kit::kPurple);
+  popup.characterSkeleton = cast::PlayerFigure(content, "characterSkeleton", {{0, -140}, 1.12f, {}, "lose"});
+  popup.bossSkeleton = cast::Figure(content, "bossSkeleton", cast::kPlushko, {{0, -140}, 0.6f});
+  popup.loseTitle = kit::Ribbon(content, "loseTitle", {"", {0, 336}, {860, 146}, kit::kCenter, 0, kit::kPurple});
 }
 
 void BuildLosePopup(Object& root) {
@@ -40,13 +50,13 @@ void BuildLosePopup(Object& root) {
   Object& content = *popup.contentObj;
   AddLoseScene(content, popup);
   popup.continueButton =
-      kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -280}, {410, 130}, kit::kCenter, kit::kBlue});
+      kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -296}, {410, 130}, kit::kCenter, kit::kBlue});
   popup.continueButton->GetObject().Add<AndroidBackButton>();
-  popup.replayBtn = kit::TextButton(content, "replayBtn", {"REPLAY", "retry", {225, -280}, {410, 130}});
-  popup.retryButton = kit::VideoButton(content, "retryButton", {.label = "RETRY", .at = {0, -252}, .size = {460, 130}});
+  popup.replayBtn = kit::TextButton(content, "replayBtn", {"REPLAY", "retry", {225, -296}, {410, 130}});
+  popup.retryButton = kit::VideoButton(content, "retryButton", {.label = "RETRY", .at = {0, -262}, .size = {460, 124}});
   AddBonusLabel(*popup.retryButton);
   popup.noThanksButton =
-      kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -362}, .color = kit::kCream});
+      kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -350}, .size = {380, 60}});
 
   popup.currencyObj = AddCurrencyBar(root, {.tappable = false});
   popup.fearBossSkeleton = cast::Figure(root, "fearBossSkeleton", cast::FearRig(BossType::Grobbel));
@@ -64,14 +74,14 @@ void BuildRevivePopup(Object& root) {
   popup.popupAnimatorController = frame.animator;
   Object& body = frame.body;
 
-  kit::Shine(body, {190, 116}, 400, kit::kRed);
-  Object& heart = kit::Icon(body, "heart", {190, 112}, 290).GetObject();
+  kit::Shine(body, {190, 126}, 400, kit::kRed);
+  Object& heart = kit::Icon(body, "heart", {190, 122}, 270).GetObject();
   AddPulse(heart, 1.08f, 1);
   popup.waitTimeReviveText = kit::Heading(heart, "waitTimeReviveText", {.at = {0, 8}, .fontSize = 140});
-  cast::PlayerFigure(body, "figure", {{-190, -10}, 0.85f, {}, "stun"});
-  popup.timeBonusText = kit::Counter(body, "timeBonusText", kit::IconSprite("clock"), {"", {0, -78}, {460, 70}});
+  cast::PlayerFigure(body, "figure", {{-190, 0}, 0.85f, {}, "stun"});
+  popup.timeBonusText = kit::Counter(body, "timeBonusText", kit::IconSprite("clock"), {"", {0, -62}, {460, 70}});
   popup.timeBonus = popup.timeBonusText->GetObject().Parent();
-  popup.continueText = kit::Paragraph(body, "continueText", {"Get up and carry on!", {0, -78}}).GetObject();
+  popup.continueText = kit::Paragraph(body, "continueText", {"Get up and carry on!", {0, -62}}).GetObject();
 
   const kit::ButtonOptions offer{.label = "REVIVE", .at = {0, -190}, .size = {480, 130}};
   popup.reviveContent = kit::Group(body, "reviveContent");
@@ -94,9 +104,9 @@ void BuildMoreTimePopup(Object& root) {
   AddSway(kit::Icon(frame.body, "clock", {-170, 90}, 270).GetObject(), 9, 0.5f);
   popup.valueRewardText =
       kit::Heading(frame.body, "valueRewardText", {"", {180, 84}, {380, 190}, kit::kCenter, 160, kit::kLime});
-  kit::Paragraph(frame.body, "text", {"A little longer, and you will make it!", {0, -96}});
+  kit::Paragraph(frame.body, "text", {"A little longer, and you will make it!", {0, -80}});
   popup.getAdsButton =
-      kit::VideoButton(frame.body, "getAdsButton", {.label = "MORE TIME", .at = {0, -214}, .size = {500, 130}});
+      kit::VideoButton(frame.body, "getAdsButton", {.label = "MORE TIME", .at = {0, -222}, .size = {500, 130}});
   AddBonusLabel(*popup.getAdsButton);
   popup.blockClickObj = kit::Blocker(root, "videoBlocker");
 }

@@ -101,13 +101,13 @@ WinNewPopup& AddFirstWin(Object& body) {
 }
 
 RankVictoryController& AddRankRow(Object& panel, float y, std::optional<kit::Rgb> medal) {
-  Image& ground = kit::Cell(panel, "rank", {{0, y}, {840, 92}});
+  Image& ground = kit::Cell(panel, "rank", {{0, y}, {840, 88}});
   Object& row = ground.GetObject();
   auto& rank = row.Add<RankVictoryController>();
   rank.rankImg = ground;
   rank.aiRankSprite = kit::CellSprite(kit::kSand);
   rank.playerRankSprite = kit::CellSprite(kit::kLime);
-  kit::Picture(row, "medal", {"ui/kit/round", {medal.value_or(kit::kPurple)}}, {{-364, -2}, {92, 96}});
+  kit::Picture(row, "medal", {"ui/kit/round", {medal.value_or(kit::kPurple)}}, {{-364, -2}, {88, 92}});
   rank.rankTxt = kit::Label(row, "rankTxt", {.at = {-364, 3}, .size = {74, 60}, .fontSize = 42});
   rank.nameTxt =
       kit::Paragraph(row, "nameTxt", {"", {-136, 0}, {330, 70}, kit::kCenter, 44, kit::kNight, TextAlign::Left});
@@ -165,8 +165,8 @@ void BuildRankedVictoryPopup(Object& root) {
 
   Object& panel = AddPanel(frame.body, nullptr, "YOU ESCAPED!");
   const kit::Rgb medals[] = {kit::kGold, 0xc3cce6, 0xd98a4e};
-  for (int i = 0; i < 3; ++i) popup.listRankVictory.push_back(AddRankRow(panel, 228 - i * 96, medals[i]));
-  popup.listRankVictory.push_back(AddRankRow(panel, -74, std::nullopt));
+  for (int i = 0; i < 3; ++i) popup.listRankVictory.push_back(AddRankRow(panel, 238 - i * 92, medals[i]));
+  popup.listRankVictory.push_back(AddRankRow(panel, -54, std::nullopt));
   popup.rank4 = kit::Heading(frame.body, "rank4", {"So close!", kHeroAt + Vec2{0, -230}}).GetObject();
   popup.rank5To10 = kit::Heading(frame.body, "rank5To10", {"Safe at last!", kHeroAt + Vec2{0, -230}}).GetObject();
   popup.x2RewardButton = AddClaim(panel, "x2RewardButton", "CLAIM x2", kClaimAt, &popup.iconReward);

@@ -52,7 +52,7 @@ Object& AddConsentPanel(Object& canvas) {
       .onClick.Connect(popup, [&popup] { popup.ButtonGDPR(false); });
   kit::TextButton(body, "acceptButton", {"ACCEPT", "", {230, kButtonRow + 48}, {400, 130}})
       .onClick.Connect(popup, [&popup] { popup.ButtonGDPR(true); });
-  kit::LinkButton(body, "privacyButton", {.label = "Privacy policy", .at = {0, kButtonRow - 62}, .color = kit::kBrown})
+  kit::LinkButton(body, "privacyButton", {.label = "Privacy policy", .at = {0, kButtonRow - 52}, .color = kit::kBrown})
       .onClick.Connect(popup, [&popup] { popup.OpenLink(VeltrixSettings::LoadInstance().privacyPolicyUrl); });
   return root;
 }

@@ -28,8 +28,8 @@ constexpr Color kTrack = Color::Hex(0x554b94);
 constexpr const char* kTips[] = {
     "A cabinet hides you from any monster. Slip inside and let it pass.",
     "Light all six rescue nodes to bring a seedling home to the nursery.",
-    "The lucky wheel gives you a free spin every few hours.",
-    "When SlowMerla turns her head, don't move a leaf.",
+    "The lucky wheel is free every few hours.",
+    "When Slow Merla turns her head, don't move a leaf.",
     "Come back each day for a gift. Three of the seven are new skins.",
 };
 

@@ -36,8 +36,8 @@ void BuildChildrenPopup(Object& root) {
   Object& content = kit::Cover(frame.body, "content");
   AddPopIn(content);
   Object& spot = AddPresentation(content, "SEEDLING RESCUED!", kit::kGreen);
-  cast::Shadow(spot, "shadow", {.scale = 1.4f});
-  popup.ske_anim = cast::Figure(spot, "ske_anim", cast::kChild, {.scale = 1.4f, .animation = "dance_1"});
+  cast::Shadow(spot, "shadow", {.scale = 1.15f});
+  popup.ske_anim = cast::Figure(spot, "ske_anim", cast::kChild, {.scale = 1.15f, .animation = "dance_1"});
   popup.btnClose =
       kit::TextButton(content, "btnClose", {"TO THE NURSERY", "nursery", kPresentationButtonAt, {620, 130}});
 }

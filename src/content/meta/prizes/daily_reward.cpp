@@ -59,7 +59,7 @@ void AddClaimMarks(Object& card, DailyRewardPopup& popup, int day) {
 void AddSkinPrize(Object& card, Object& coinIcon, Ref<Image>& skin, Ref<Object>& coins) {
   coins = coinIcon;
   coins->SetActive(false);
-  skin = kit::Icon(card, "gift", kPrizeAt, 134);
+  skin = kit::Icon(card, "gift", kPrizeAt + Vec2{0, -4}, 124);
   AddSway(skin->GetObject(), 5, 2);
 }
 

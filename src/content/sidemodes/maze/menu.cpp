@@ -21,9 +21,9 @@ void AddTapToPlay(Object& root, MazeEscapeMenu& menu) {
   Object& area = kit::Blocker(root, "tapToPlayEventTrigger");
   menu.tapToPlayEventTrigger = area.Add<Button>();
   area.Add<KeyShortcut>(std::vector<std::string>{"Space", "Return"});
-  Object& prompt = kit::Heading(area, "prompt", {.text = "TAP TO PLAY", .at = {0, -330}, .fontSize = 110}).GetObject();
+  Object& prompt = kit::Heading(area, "prompt", {.text = "TAP TO PLAY", .at = {0, -300}, .fontSize = 110}).GetObject();
   AddPulse(prompt, 1.08f, 1);
-  kit::PointingHand(area, "hand", {370, -350});
+  kit::PointingHand(area, "hand", {390, -290});
 }
 
 }  // namespace

@@ -14,12 +14,19 @@ void AddDangerBar(Object& root, RglMenu& menu) {
   menu.dangerousFillImage = fill;
   Object& track = *fill.GetObject().Parent();
   kit::Picture(track, "doll", cast::MonsterIcon(BossType::SlowMerla), {{26, 0}, {130, 130}, kit::kRight});
-  Text& word = kit::Heading(track, "lightText", {.at = {20, -100}, .fontSize = 100});
+  Text& word = kit::Heading(track, "lightText", {.at = {0, -104}, .fontSize = 92});
   FollowLight(track, [&fill, &word](Light light) {
     constexpr const char* kWords[] = {"", "GO!", "WATCH OUT!", "FREEZE!"};
     word.text = kWords[static_cast<int>(light)];
     fill.color = word.color = ColorOf(light);
   });
+}
+
+// Quietens the fence and the bunting behind the readings.
+void AddShade(Object& root) {
+  Image& shade = kit::Group(root, "shade", {{0, -130}, {3840, 264}, kit::kTop}).Add<Image>("ui/kit/shade");
+  shade.GetObject().SetLocalScale({1, -1});
+  shade.color.a = 0.9f;
 }
 
 void AddControls(Object& root, RglMenu& menu) {
@@ -33,7 +40,7 @@ void AddControls(Object& root, RglMenu& menu) {
   Object& hint = kit::Cover(*menu.holdToMoveObject, "holdToMoveText");
   menu.holdToMoveText = hint;
   kit::PointingHand(kit::Group(hint, "onStick", {.at = {240, 175}, .anchor = kit::kBottomLeft}), "hand");
-  Object& words = kit::Plate(hint, "plate", {{0, -390}, {760, 120}}).GetObject();
+  Object& words = kit::Plate(hint, "plate", {{0, -380}, {760, 116}}).GetObject();
   kit::Heading(words, "text", {.text = "DRAG TO MOVE", .fontSize = 84});
   AddPulse(words, 1.05f, 1);
 }
@@ -42,6 +49,7 @@ void AddControls(Object& root, RglMenu& menu) {
 
 void BuildMenu(Object& root) {
   auto& menu = root.Add<RglMenu>();
+  AddShade(root);
   AddControls(root, menu);
   AddDangerBar(root, menu);
   menu.timeCountdownRect = timed::AddClock(menu, {-540, 120});

@@ -44,7 +44,7 @@ void AddTapToPlay(Object& root, RunModeMenu& menu) {
 void AddProgressBar(Object& root, RunModeMenu& menu) {
   const float width = menu.sizeFillDestinationRect;
   Object& bar =
-      kit::Picture(root, "destinationProgressObj", {"ui/kit/pill", {0x2c2450}}, {{0, -84}, {width + 24, 54}, kit::kTop})
+      kit::Picture(root, "destinationProgressObj", {"ui/kit/pill", {0x6a5fb0}}, {{0, -84}, {width + 24, 54}, kit::kTop})
           .GetObject();
   Object& fill =
       kit::Picture(bar, "destinationProgressFillRect", {"ui/kit/bar_fill", {kit::kLime}}, {{-width / 2, 0}, {1, 1}})

@@ -112,7 +112,7 @@ void DailyRewardPopup::ShowSkinDay(int day, Image& skin, Object& coins) {
   skin.SetActive(reward.skin.has_value());
   coins.SetActive(!reward.skin);
   if (reward.skin) {
-    skin.sprite = Wardrobe::IconOf(SkinType::Skin, *reward.skin);
+    Wardrobe::ShowIcon(skin, SkinType::Skin, *reward.skin);
   } else {
     valueReward[day]->text = Plus(reward.coins);
   }
@@ -125,7 +125,7 @@ void DailyRewardPopup::ShowLastDay() {
   skinDay7->SetActive(reward.skin.has_value());
   coinDay7->SetActive(true);
   if (reward.skin) {
-    skinDay7->sprite = Wardrobe::IconOf(SkinType::Skin, *reward.skin);
+    Wardrobe::ShowIcon(*skinDay7, SkinType::Skin, *reward.skin);
   } else {
     coinDay7->SetLocalPosition({});
   }

@@ -108,10 +108,8 @@ Ref<ChildrenAI> ChildrenController::MakeNewChild(int i) {
 
 void ChildrenController::RunAnimChild() {
   transDoor->SetPosition(transPointStartDoor->Position());
-  Tween::Move(transDoor, transPointEndDoor->Position(), kDoorSeconds).OnComplete({this, [this] {
-                                                                                    child_AI->SendTo(
-                                                                                        transPointEndChild->Position());
-                                                                                  }});
+  const auto walkIn = [this] { child_AI->SendTo(transPointEndChild->Position()); };
+  Tween::Move(transDoor, transPointEndDoor->Position(), kDoorSeconds).OnComplete({this, walkIn});
 }
 
 void ChildrenController::ChildEndPoint() {

@@ -78,9 +78,7 @@ void ItemSkinShop::Init() {
 void ItemSkinShop::InitSkin() {
   idSkin = EntryOf(SkinsOfTab(skinTab), 0);
   ShowFrame(skinTab, idSkin != 0);
-  if (!icon) return;
-  icon->sprite = Wardrobe::IconOf(SkinType::Skin, idSkin);
-  icon->SetEnabled(static_cast<bool>(icon->sprite));
+  if (icon) Wardrobe::ShowIcon(*icon, SkinType::Skin, idSkin);
 }
 
 void ItemPetPopup::Init() {
@@ -92,7 +90,10 @@ void ItemPetPopup::InitPet() {
   idPet = EntryOf(PetsOfTab(petTab), PetResourceData::kNoPet);
   const bool isPet = idPet != PetResourceData::kNoPet;
   ShowFrame(petTab, isPet);
-  icon->sprite = isPet ? Wardrobe::IconOf(SkinType::Pet, idPet) : iconNull;
-  icon->SetEnabled(static_cast<bool>(icon->sprite));
+  if (isPet) {
+    Wardrobe::ShowIcon(*icon, SkinType::Pet, idPet);
+  } else {
+    icon->sprite = iconNull;
+  }
   icon->GetObject().SetSize(isPet ? kPetIconSize : kNoPetIconSize);
 }

@@ -170,7 +170,7 @@ void SkinPopup::CoinAdsClick() {
 }
 
 void SkinPopup::UnlockWithDiamond() {
-  const int price = FirebaseRemote::Instance()->GetSkinConfig().DiamondUnlockSkin;
+  const int price = std::max(0, FirebaseRemote::Instance()->GetSkinConfig().DiamondUnlockSkin);
   if (!CanAfford(ItemResourceType::Diamond, price)) return;
   GameData::Instance()->AddCurrency(ItemResourceType::Diamond, -price);
   Wardrobe::UnlockAndWear(SkinType::Skin, selectedSkin);

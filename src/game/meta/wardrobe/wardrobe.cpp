@@ -1,5 +1,6 @@
 #include "game/meta/wardrobe/wardrobe.h"
 
+#include "engine/ui/image.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
@@ -28,9 +29,10 @@ void UnlockAndWear(SkinType type, int id) {
   Wear(type, id);
 }
 
-Sprite IconOf(SkinType type, int id) {
+void ShowIcon(Image& image, SkinType type, int id) {
   const GameData& data = *GameData::Instance();
-  return type == SkinType::Pet ? data.petResourceData.IconOf(id) : data.skinResourceData.IconOf(id);
+  image.sprite = type == SkinType::Pet ? data.petResourceData.IconOf(id) : data.skinResourceData.IconOf(id);
+  image.SetEnabled(static_cast<bool>(image.sprite));
 }
 
 void ShowSkin(Ref<Skeleton> figure, int id) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/sprite.h"
 #include "engine/scene/ref.h"
 #include "game/core/audio/audio_names.h"
 #include "game/core/game_enums.h"
 
+class Image;
 class Skeleton;
 
 // What the shops, offers and prizes all do with a skin or a pet.
@@ -16,7 +16,7 @@ void Wear(SkinType type, int id);
 void UnlockAndWear(SkinType type, int id);
 
 // Ids come from saves and remote records: an unknown one shows no picture.
-Sprite IconOf(SkinType type, int id);
+void ShowIcon(Image& image, SkinType type, int id);
 void ShowSkin(Ref<Skeleton> figure, int id);
 // The pet then stands still until it is given an animation.
 void ShowPet(Ref<Skeleton> figure, int id);

@@ -64,7 +64,8 @@ class FirebaseRemote : public SingletonComponent<FirebaseRemote> {
   std::optional<int> FindPrice(std::vector<int> Config::*prices, int owned) const {
     const Records& records = (Get<Config>().*prices).empty() ? defaults_ : live_;
     const int last = static_cast<int>((std::get<Config>(records).*prices).size()) - 1;
-    return FindEntry(prices, Clamp(owned, 0, last));
+    const std::optional<int> price = FindEntry(prices, Clamp(owned, 0, last));
+    return price && *price < 0 ? 0 : price;  // A negative one would pay the buyer.
   }
 
   // Reads the service's value of a key as a new record. One that does not parse is logged and leaves `record` alone.
