@@ -93,7 +93,7 @@ void AddSkinPanel(Object& root, DailyRewardPopup& popup) {
   popup.rewardSkinPopup = AddPresentationLayer(root, "rewardSkinPopup");
   Object& content = kit::Cover(*popup.rewardSkinPopup, "content");
   AddPopIn(content);
-  popup.charReward = AddModel(AddPresentation(content, "NEW SKIN!", kit::kRed), "charReward", 1.25f);
+  popup.charReward = AddModel(AddPresentation(content, "NEW SKIN!", kit::kRed), "charReward", 1.15f);
   popup.claimSkinBtn = kit::TextButton(content, "claimSkinBtn", {.label = "WEAR IT", .at = kPresentationButtonAt});
 }
 

@@ -103,7 +103,7 @@ void AddRewardPanel(Object& root, SpinPopup& popup) {
   popup.rewardItemIconImage = kit::Icon(*popup.rewardItem, "coin", {}, 320);
   AddBob(*popup.rewardItem, {0, 18}, 1.8f);
   popup.rewardSkin = kit::Group(spot, "rewardSkin");
-  popup.rewardSkinSkeleton = AddModel(*popup.rewardSkin, "rewardSkinSkeleton", 1.25f);
+  popup.rewardSkinSkeleton = AddModel(*popup.rewardSkin, "rewardSkinSkeleton", 1.15f);
   popup.rewardItemValueText = kit::Heading(spot, "rewardItemValueText", {.at = {0, -56}, .fontSize = 104});
 
   popup.listBtnRewardPanelChild = kit::Group(*popup.rewardPanel, "listBtnRewardPanelChild", {kPresentationButtonAt});
@@ -114,7 +114,7 @@ void AddRewardPanel(Object& root, SpinPopup& popup) {
   popup.noThanksButton =
       kit::TextButton(buttons, "noThanksButton", {.at = {450, -8}, .size = {380, 104}, .color = kit::kPurple});
   Object& face = kit::Face(*popup.noThanksButton);
-  popup.noThanksText = kit::Label(face, "noThanksText", {"Claim", {-92, 8}, {140, 60}});
+  popup.noThanksText = kit::Label(face, "noThanksText", {.text = "Claim", .at = {0, 8}, .size = {304, 60}, .align = TextAlign::Left});
   popup.iconRewardNoThanks = kit::Icon(face, "coin", {14, 8}, 56);
   popup.noThanksValueText = kit::Label(face, "noThanksValueText", {"", {104, 8}, {116, 60}});
   AddPopIn(popup.noThanksButton->GetObject());

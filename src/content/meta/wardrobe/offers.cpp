@@ -31,7 +31,7 @@ void BuildNewSkinPopup(Object& root) {
   auto& offer = root.Add<NewSkinPopup>();
   offer.skinRewardObj = kit::Cover(frame.body, "skinRewardObj");
   offer.characterSkeleton =
-      AddModel(AddPresentation(*offer.skinRewardObj, "NEW SKIN!", kit::kRed), "characterSkeleton", 1.25f);
+      AddModel(AddPresentation(*offer.skinRewardObj, "NEW SKIN!", kit::kRed), "characterSkeleton", 1.15f);
 
   offer.itemRewardObj = kit::Cover(frame.body, "itemRewardObj");
   Object& spot = AddPresentation(*offer.itemRewardObj, "A GIFT FOR YOU!", kit::kBlue);

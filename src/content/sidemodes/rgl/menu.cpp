@@ -26,7 +26,7 @@ void AddDangerBar(Object& root, RglMenu& menu) {
 void AddShade(Object& root) {
   Image& shade = kit::Group(root, "shade", {{0, -130}, {3840, 264}, kit::kTop}).Add<Image>("ui/kit/shade");
   shade.GetObject().SetLocalScale({1, -1});
-  shade.color.a = 0.9f;
+  shade.color.a = 0.65f;
 }
 
 void AddControls(Object& root, RglMenu& menu) {
