@@ -28,8 +28,7 @@ std::vector<Actor> CastOf(ModeGameType mode) {
               {kHider, {-50, -106}, 0.5f, "run_bird", {"Char/B0", "Bird/I0"}, true},
               {kChick, {-142, -100}, 0.36f, "idle", {"Bird/I3"}}};
     case Night2:
-      return {{kTizzara, {84, -100}, 0.32f, "idle", {}, true},
-              {kHider, {-62, -108}, 0.48f, "idle", {"Char/B2"}, true}};
+      return {{kTizzara, {84, -100}, 0.32f, "idle", {}, true}, {kHider, {-62, -108}, 0.48f, "idle", {"Char/B2"}, true}};
     case Night3:
       return {{kBrummockTobb, {-98, -92}, 0.3f, "idle"},
               {kHider, {34, -108}, 0.46f, "run2", {"Char/B5", "Tube/tube"}},
@@ -108,8 +107,8 @@ void AddLock(Object& face, ItemSelectModeController& card) {
 }
 
 void AddPrice(Object& face, ItemSelectModeController& card) {
-  card.diamondSpendPlayModeText =
-      kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"), {.at = {134, -126}, .size = {124, 58}});
+  card.diamondSpendPlayModeText = kit::Counter(face, "diamondSpendPlayModeText", kit::IconSprite("diamond"),
+                                               {.at = {134, -126}, .size = {124, 58}});
   card.lockSpendDiamondGroupObject = card.diamondSpendPlayModeText->GetObject().Parent();
   card.iconDiamondSpendObj = card.lockSpendDiamondGroupObject->Find("icon");
 }

@@ -114,7 +114,8 @@ void AddRewardPanel(Object& root, SpinPopup& popup) {
   popup.noThanksButton =
       kit::TextButton(buttons, "noThanksButton", {.at = {450, -8}, .size = {380, 104}, .color = kit::kPurple});
   Object& face = kit::Face(*popup.noThanksButton);
-  popup.noThanksText = kit::Label(face, "noThanksText", {.text = "Claim", .at = {0, 8}, .size = {304, 60}, .align = TextAlign::Left});
+  popup.noThanksText =
+      kit::Label(face, "noThanksText", {.text = "Claim", .at = {0, 8}, .size = {304, 60}, .align = TextAlign::Left});
   popup.iconRewardNoThanks = kit::Icon(face, "coin", {14, 8}, 56);
   popup.noThanksValueText = kit::Label(face, "noThanksValueText", {"", {104, 8}, {116, 60}});
   AddPopIn(popup.noThanksButton->GetObject());
