@@ -11,6 +11,11 @@
 #include "game/sidemodes/maze/maze_escape_menu.h"
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
 #include "support/play_test.h"
+#include "content/nights/figures.h"
+#include "game/characters/pets.h"
+#include "game/characters/side/character_die_controller.h"
+#include "game/core/animation/spine_animation_controller.h"
+#include "engine/anim/skeleton.h"
 
 namespace {
 
@@ -100,6 +105,22 @@ TEST_F(Maze, AFallIsRevivedAtTheStartAndTheSecondLoses) {
 
   game->Key("Down", true);
   game->UntilScreen("LosePopup");
+}
+
+TEST_F(Maze, TizzaraLeavesACorpseAndAReviveTakesItAwayAndFetchesThePet) {
+  Open();
+  Monster().bossType = BossType::Tizzara;
+  const Ref<PetController> pet = Player().petControl = Instantiate("pet", nights::BuildPet).Get<PetController>();
+  pet->SetDataPet(0);
+  Start();
+  ASSERT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 55));
+  const Ref<CharacterDieController> corpse = Player().characterDie;
+  ASSERT_TRUE(corpse);
+  EXPECT_EQ(corpse->Position(), Player().Position());
+  Monster().SetActive(false);
+  Accept("btnRevive");
+  EXPECT_FALSE(corpse->IsRunning());
+  EXPECT_EQ(pet->Position(), Player().Position());
 }
 
 TEST_F(Maze, ABalloonFloatsOutOfReachAndMoreTimeIsOfferedOnce) {

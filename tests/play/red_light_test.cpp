@@ -132,6 +132,21 @@ TEST_F(RedLight, WhoeverMovesInAWatchIsShotAndGetsOneRevive) {
   game->UntilScreen("LosePopup");
 }
 
+TEST_F(RedLight, ACaughtPlayerWhomAHazardTakesFirstIsNotShotOnReviving) {
+  for (const bool isAimedAt : {false, true}) {
+    SCOPED_TRACE(isAimedAt);
+    Open(0);
+    RemoveBots();
+    Nudge();
+    AwaitWatch();
+    Level().AddCharacterMoving(Player());
+    if (isAimedAt) game->Step();
+    Player().Dead(false);
+    GameManager::Instance()->Revive();
+    EXPECT_FALSE(game->RunUntil([] { return Player().IsDead(); }, 1));
+  }
+}
+
 TEST_F(RedLight, TheDollShootsTwoAtATimeAndARestartEndsHerWatch) {
   Open(0);
   Nudge();
@@ -205,6 +220,26 @@ TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
   EXPECT_FALSE(Player().IsDead());
   drop(Player().Position());
   EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(RedLight, RivalsFindTheGapInARowOfHazards) {
+  Open(35);
+  Level().isRocket = false;
+  const auto runners = Level().listAllCharacterAlive;
+  Nudge();
+  Doll().PauseMe();
+  game->Wait(40);
+  EXPECT_GE(std::ranges::count_if(runners, [](const auto& runner) { return runner->isVictory; }), 6);
+}
+
+TEST_F(RedLight, NoRemoteBonusWrapsOrShortensTheClock) {
+  for (const auto& [bonus, clock] : {std::pair{INT32_MAX, INT32_MAX}, {INT32_MIN, 60}}) {
+    SetRemote("BoosterNormalConfig", R"({"MoreTimeBooster": )" + std::to_string(bonus) + "}");
+    OpenShop(0);
+    TakeBooster("MoreTime");
+    CloseShop();
+    EXPECT_EQ(Level().currentTimeCountdown, clock);
+  }
 }
 
 class RedLightSweep : public RedLight, public testing::WithParamInterface<int> {};

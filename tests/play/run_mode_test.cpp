@@ -10,11 +10,14 @@
 #include "game/sidemodes/run/runner.h"
 #include "playtest/bots/run_bot.h"
 #include "support/play_test.h"
+#include "game/characters/side/character_magnet_controller.h"
+#include "game/sidemodes/run/projectiles.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
 constexpr int kRunMode = 4;
-constexpr int kLayouts = 29;
+constexpr int kLayouts = GameData::TotalLevelRunMode - 1;
 using Action = CharacterRunModeBase::CharacterActionType;
 
 class RunMode : public PlayTest {
@@ -249,6 +252,37 @@ TEST_F(RunMode, TheSpeedBoosterOutrunsTheMonsterAndTheMagnetTakesCoinsOverhead) 
   EXPECT_FLOAT_EQ(Level().bossRunModeControl->minPosXMove, Level().bossStartPosMove->Position().x - 5);
   PlayUpTo("winColliderTrans", 1);
   EXPECT_EQ(Manager().CoinCollect(), byTouch + 15) << "the arc of three that the bot runs under";
+}
+
+TEST_F(RunMode, TheMagnetShowsItsRingOnlyWhileCoinsComeIn) {
+  Enter(1, {"Magnet"});
+  const CharacterMagnetController& magnet = *World::Current().FindFirst<CharacterMagnetController>();
+  const auto ringShows = [&] { return magnet.rangeDisplayMagnet->color.a > 0.2f; };
+  EXPECT_FALSE(ringShows());
+  Start();
+  EXPECT_TRUE(game->RunUntil(ringShows, 1));
+  Runner().DisableMagnet();
+  game->Wait(2);
+  EXPECT_FALSE(ringShows());
+  EXPECT_FALSE(magnet.isEffectMagnetRunning);
+}
+
+TEST_F(RunMode, AThrowerThatIsABoomerangSpinsOutAndBackAndPutsItselfAway) {
+  Enter(9);
+  const Ref<Object> thrown = Level().mapMoveTrans->Find("thrower")->Find("pumpkin");
+  auto& thrower = *thrown->Get<BoomerangRunModeController>();
+  thrower.isBoomerang = true;
+  const float start = thrown->Position().x;
+  thrown->Parent()->SetActive(true);
+  game->Wait(2);
+  EXPECT_NEAR(thrown->Position().x, start - thrower.rangeFly, 0.1f);
+  EXPECT_NE(thrown->LocalRotation(), 0);
+  game->Wait(1.9f);
+  EXPECT_GT(thrown->Position().x, start - thrower.rangeFly / 2);
+  game->Wait(0.3f);
+  EXPECT_FALSE(thrown->Parent()->IsActive());
+  EXPECT_FLOAT_EQ(thrown->Position().x, start);
+  EXPECT_EQ(thrown->LocalRotation(), 0);
 }
 
 TEST_F(RunMode, TheSettingsPauseTheChase) {

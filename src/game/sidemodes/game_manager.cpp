@@ -5,8 +5,18 @@
 #include "game/mainmode/game_controller.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
+#include "game/core/helpers/saturating.h"
 
 using AnalyticID::GamePlayState;
+
+namespace {
+
+void RaiseSavedLevel() {
+  GameData& data = *GameData::Instance();
+  data.SetCurrentLevel(SaturatingSum(data.CurrentLevel(), 1));
+}
+
+}  // namespace
 
 bool GameManager::CanCheckGameplay() const {
   return gameplayStatus != GamePlayState::win && gameplayStatus != GamePlayState::lose;
@@ -43,7 +53,7 @@ void GameManager::Victory() {
 
 void GameManager::DeclareVictory() {
   gameplayStatus = GamePlayState::win;
-  GameData::Instance()->SetCurrentLevel(GameData::Instance()->CurrentLevel() + 1);
+  RaiseSavedLevel();
   Delay(delayTimeShowVictory, [this] { ShowVictoryPopup(); });
 }
 
@@ -90,7 +100,7 @@ void GameManager::Revive() {
 }
 
 void GameManager::SkipLevel(const std::string& placement) {
-  GameData::Instance()->SetCurrentLevel(GameData::Instance()->CurrentLevel() + 1);
+  RaiseSavedLevel();
   TrackingSkip(placement);
 }
 
@@ -99,23 +109,25 @@ void GameManager::CollectResources(ItemResourceType type, int value) {
   if (type == ItemResourceType::Coin) coinCollected_ += value;
 }
 
+int GameManager::LevelNumber() const { return SaturatingSum(currentLevel, 1); }
+
 void GameManager::TrackingPlaygame() {
-  if (levelPlayData->playCount <= 0) TrackingManager::Instance()->TrackLevelFirstPlay(currentLevel + 1);
+  if (levelPlayData->playCount <= 0) TrackingManager::Instance()->TrackLevelFirstPlay(LevelNumber());
   TrackAndCount(GamePlayState::none, levelPlayData->playCount);
 }
 
 void GameManager::TrackingVictory() {
-  if (levelPlayData->victoryCount <= 0) TrackingManager::Instance()->TrackLevelFirstVictory(currentLevel + 1);
+  if (levelPlayData->victoryCount <= 0) TrackingManager::Instance()->TrackLevelFirstVictory(LevelNumber());
   TrackAndCount(GamePlayState::win, levelPlayData->victoryCount);
 }
 
 void GameManager::TrackingLose() {
-  if (levelPlayData->loseCount <= 0) TrackingManager::Instance()->TrackLevelFirstLose(currentLevel + 1);
+  if (levelPlayData->loseCount <= 0) TrackingManager::Instance()->TrackLevelFirstLose(LevelNumber());
   TrackAndCount(GamePlayState::lose, levelPlayData->loseCount);
 }
 
 void GameManager::TrackingSkip(const std::string& placement) {
-  if (levelPlayData->skipCount <= 0) TrackingManager::Instance()->TrackLevelFirstSkip(currentLevel + 1, placement);
+  if (levelPlayData->skipCount <= 0) TrackingManager::Instance()->TrackLevelFirstSkip(LevelNumber(), placement);
   TrackAndCount(GamePlayState::skip, levelPlayData->skipCount);
 }
 
@@ -125,8 +137,8 @@ void GameManager::TrackAndCount(GamePlayState outcome, int& counter) {
   EventParameters extra = TrackingManager::ModeParameter();
   if (isEnd) extra.push_back({"state", NameOf(outcome)});
   const GamePlayEvent event = isEnd ? GamePlayEvent::game_end : GamePlayEvent::game_start;
-  TrackingManager::Instance()->TrackGamePlay(event, currentLevel + 1, extra);
-  ++counter;
+  TrackingManager::Instance()->TrackGamePlay(event, LevelNumber(), extra);
+  counter = SaturatingSum(counter, 1);
   GameData::Instance()->SetLevelPlayInfoData(*levelPlayData);
 }
 

@@ -69,6 +69,8 @@ class GameManager : public SingletonComponent<GameManager> {
   void ScheduleLosePopup();
 
  private:
+  // As the analytics count it, from 1.
+  int LevelNumber() const;
   // Reports how a play began or ended, and counts it in the statistics.
   void TrackAndCount(AnalyticID::GamePlayState outcome, int& counter);
   Routine PushRevivePopup();

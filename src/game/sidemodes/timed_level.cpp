@@ -7,11 +7,15 @@
 #include "game/core/helpers/text.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/timed_level_menu.h"
+#include "game/core/helpers/saturating.h"
 
 namespace {
 
 constexpr int kFirstUniform = 28;
 constexpr int kUniformCount = 9;
+
+// Bonuses come from remote records, which may hold anything. None takes time away.
+int WithBonus(int clock, int seconds) { return SaturatingSum(clock, std::max(seconds, 0)); }
 
 }  // namespace
 
@@ -26,9 +30,11 @@ std::string TimedLevel::DrawName() {
 
 int TimedLevel::MoreTimeSeconds() { return FirebaseRemote::Instance()->GetBoosterNormalConfig().MoreTimeBooster; }
 
+void TimedLevel::AddTime(int seconds) { currentTimeCountdown = WithBonus(currentTimeCountdown, seconds); }
+
 void TimedLevel::SetMoreTime() {
-  maxTimeCountdown += MoreTimeSeconds();
-  currentTimeCountdown += MoreTimeSeconds();
+  maxTimeCountdown = WithBonus(maxTimeCountdown, MoreTimeSeconds());
+  AddTime(MoreTimeSeconds());
   if (!isTimeUp) ShowTime();
 }
 

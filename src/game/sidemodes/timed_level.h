@@ -34,6 +34,7 @@ class TimedLevel : public Component {
   virtual void OnSecondPassed() {}
   virtual void OnTimeRunOut() = 0;
 
+  void AddTime(int seconds);
   // Shows the time and lets the clock run.
   void StartCountdown();
   void ShowTime() const;

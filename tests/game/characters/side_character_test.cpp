@@ -2,6 +2,7 @@
 #include "game/characters/side/character_base.h"
 #include "game/characters/side/control_character.h"
 #include "support/engine_test.h"
+#include "game/characters/side/character_canvas_controller.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST_F(SideCharacter, AHitBuysAMomentOfSafetyAndTheLastOneStopsIt) {
   runner.Move({1, 0});
   runner.Jump();
   EXPECT_EQ(runner.CurrentVelocity(), Vec2{});
+}
+
+TEST_F(SideCharacter, ALabelsBoosterDrainsFromItsLatestStartAndThenPulses) {
+  auto& label = Spawn<CharacterCanvasController>();
+  Object& icon = label.GetObject().AddChild("skillImage");
+  label.skillImage = icon.Add<Image>();
+  label.skillProgress = icon.AddChild("skillProgress").Add<Image>();
+  label.CountdownSkillEffect(1);
+  RunFor(0.5f);
+  label.CountdownSkillEffect(2);
+  RunFor(1);
+  EXPECT_NEAR(label.skillProgress->fillAmount, 0.5f, 0.03f);
+  RunFor(1.4f);
+  EXPECT_NEAR(icon.LocalScale().x, 1.2f, 0.02f);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
 }
 
 TEST_F(SideCharacter, ArrowsSteerAlongTheirAxisAndTheKeyJumps) {

@@ -24,7 +24,8 @@ namespace maze {
 namespace {
 
 constexpr char kMonsterLayer[] = "MazeMonster";
-// The monster, whose speed each layout gives, lies between these: it catches whoever dawdles or has to turn back.
+// The monster, whose speed each layout gives, is about as fast as the player, and takes the slower computer runners
+// first. So whoever knows the way escapes, and whoever dawdles or has to turn back is caught.
 constexpr float kPlayerSpeed = 4.4f;
 constexpr float kBotSpeed = 3.4f;
 constexpr int kBotCount = 7;

@@ -17,6 +17,7 @@
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 #include "game/sidemodes/rgl/rgl_mode_manager.h"
 #include "game/sidemodes/run/laser_controller.h"
+#include "engine/physics/physics.h"
 
 namespace rgl {
 namespace {
@@ -26,7 +27,7 @@ constexpr float kRunnerScale = 0.8f;
 constexpr float kPlayerSpeed = 0.9f;
 constexpr Vec2 kPlayerAt{-8.7f, -0.1f};
 constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},   {-9.8f, 3},     {-10.7f, 2.5f},  {-9.9f, 1.6f},  {-10.8f, 1.1f}, {-10, 0},
-                            {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}};
+                            {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}, {-9.3f, 2}, {-10.3f, 0.7f}, {-10.8f, -3.1f}};
 
 // A computer runner who has died fades away, so that it hides no hazard and isn't taken for one of the living.
 class FadeWhenDead : public Component {
@@ -53,13 +54,14 @@ CharacterRglController& AddRunner(Object& parent, Vec2 at, bool isBot) {
   const timed::RunnerParts parts = timed::DressRunner(runner, !isBot);
   runner.SetBot(isBot);
   if (isBot) {
+    root.layer = kRivalLayer;
     root.Add<CanvasGroup>();
     root.Add<FadeWhenDead>();
   }
   runner.currentSpeed = kPlayerSpeed;
-  runner.characterStats.moveSpeed = isBot ? 0.6f + 0.05f * timed::Variant(at, 0, 5) : kPlayerSpeed;
-  // Only the feet, so that a near miss is a miss.
-  runner.myCollider = root.Add<BoxCollider>(Vec2{0.45f, 0.3f});
+  runner.characterStats.moveSpeed = isBot ? 0.8f + 0.05f * timed::Variant(at, 0, 5) : kPlayerSpeed;
+  // Only the feet, so that a near miss is a miss. Those who run blind need more luck still.
+  runner.myCollider = root.Add<BoxCollider>(isBot ? Vec2{0.2f, 0.1f} : Vec2{0.45f, 0.3f});
   runner.canvasControl = parts.label;
   runner.skeletonGhost = parts.ghost;
   runner.ske_animation = runner.spineAnimationController->spineSkeleton;
@@ -112,6 +114,8 @@ void BuildLevel(Object& root, int number) {
 }
 
 void BuildScene(Object& scene) {
+  for (const char* layer : {kRivalLayer, kFenderLayer}) Physics::SetLayersTouch(timed::kRunnerLayer, layer, false);
+  Physics::SetLayersTouch(kRivalLayer, kRivalLayer, false);
   AddGameCamera(scene, {.size = 6.5f}).GetObject().Add<FitTrack>();
   kit::SceneCanvas(scene);
   scene.AddChild("LevelGenerate").Add<LevelGenerate>().transParent = scene.AddChild("transParent");

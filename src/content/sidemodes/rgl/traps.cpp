@@ -31,6 +31,26 @@ Vec2 CellOf(const TextMap& map, TextMap::Tile tile) { return kHazardsMiddle + ma
 
 AnimatorState& AddLoop(Object& object) { return object.Add<Animator>().AddState("Loop").Looping(); }
 
+// Computer runners run blind. This thin wall just before the cells of a column makes them glance off to its nearer end,
+// or wait, so that some live to race the player.
+Collider& AddFender(Object& traps, Vec2 top, Vec2 bottom) {
+  Rect wall{bottom + Vec2{-0.6f, -0.45f}, top + Vec2{-0.5f, 0.45f}};
+  // An end that touches the track's side is no way round, so it is made the farther one.
+  const float trackWidth = kTrack.Size().y;
+  if (wall.max.y > kTrack.max.y - 0.5f) wall.max.y += trackWidth;
+  if (wall.min.y < kTrack.min.y + 0.5f) wall.min.y -= trackWidth;
+  Object& object = traps.AddChild("fender", wall.Center());
+  object.layer = kFenderLayer;
+  return object.Add<BoxCollider>(wall.Size());
+}
+
+// Before a hazard that comes and goes, the fender opens only while there is time to get across.
+void OpenWhenSafe(AnimatorState& loop, Collider& fender, float safeFrom, float safeUntil) {
+  constexpr float kCrossingSeconds = 1.3f;
+  loop.Event(safeFrom, {&fender, [&fender] { fender.SetEnabled(false); }})
+      .Event(std::fmod(safeUntil - kCrossingSeconds + kBeat, kBeat), {&fender, [&fender] { fender.SetEnabled(true); }});
+}
+
 template <class Hazard>
 Hazard& AddLying(Object& traps, const char* art, Vec2 at) {
   Object& object = Put(traps, Art(art), at, {}).GetObject();
@@ -66,6 +86,7 @@ void AddThorns(Object& traps, Vec2 at, float risesAt) {
   AnimatorState& loop = AddLoop(plate)
                             .Event(risesAt, {&spikes, &MoreSpikeController::OpenCols})
                             .Event(sinksAt, {&spikes, &MoreSpikeController::CloseCols});
+  OpenWhenSafe(loop, AddFender(traps, at, at), sinksAt, risesAt);
   for (const float y : {0.14f, -0.22f}) {
     Object& row = Put(plate, Art("thorns"), {0, y}, {}).GetObject();
     loop.Curve(
@@ -82,6 +103,7 @@ void AddSickle(Object& traps, Vec2 at, float turn) {
   Object& blade = Put(traps, Art("sickle"), at, {"Ground", kTrapBlades}).GetObject();
   AddTrigger<BoxCollider>(blade, Vec2{1.5f, 0.2f}, {0.55f, 0});
   blade.Add<KnifeTrapController>();
+  AddFender(traps, at + Vec2{-1, 1}, at + Vec2{-1, -1});
   AddLoop(blade).Rotation(blade, {{0, 0}, {kBeat, 360 * turn, Ease::Linear}});
 }
 
@@ -116,8 +138,9 @@ void AddBlinkingBeam(Object& traps, Vec2 top, Vec2 bottom) {
   SpriteRenderer& beam = AddBeam(traps, top, bottom, kBlinkingBeam);
   beam.GetObject().Add<LaserRGLController>();
   Collider& zone = *beam.Get<Collider>();
-  AddLoop(beam.GetObject())
-      .Alpha(&beam, {{0, 1},
+  AnimatorState& loop = AddLoop(beam.GetObject());
+  OpenWhenSafe(loop, AddFender(traps, top, bottom), kOnSeconds, kBeat);
+  loop.Alpha(&beam, {{0, 1},
                      {kOnSeconds, 1},
                      {kOnSeconds + 0.1f, 0},
                      {kBeat - 0.7f, 0},
@@ -163,6 +186,8 @@ void BuildTraps(Object& root, const TextMap& map) {
   for (const auto [a, b] : map.RunsDown(is('!'))) {
     AddBeam(root, CellOf(map, a), CellOf(map, b), kSteadyBeam).GetObject().Add<LazerController>();
   }
+  const auto isNeverSafe = [](char symbol) { return std::string_view("bto!-").find(symbol) != std::string_view::npos; };
+  for (const auto [a, b] : map.RunsDown(isNeverSafe)) AddFender(root, CellOf(map, a), CellOf(map, b));
 }
 
 // It is handed out at half size. The marker shows for the 2.5 s of the fall.

@@ -14,6 +14,7 @@
 #include "game/core/pooling/pooling_manager.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
+#include "game/characters/pets.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void CharacterMazeEscapeBase::ResetAll() {
   myCollider->SetEnabled(true);
   spineAnimationController->ActiveSkeleton(true);
   if (characterDie) std::exchange(characterDie, nullptr)->Disable();
-  SetSortingGroup(LayerName::Player, 0);
+  SortWithPet(LayerName::Player, 0);
   if (isSpeedBoost) SpeedBooster();
 }
 
@@ -135,7 +136,7 @@ void CharacterMazeEscapeBase::FallState() {
 
 Routine CharacterMazeEscapeBase::DropBehindMaze() {
   co_await Seconds(kTeeterSeconds);
-  SetSortingGroup(LayerName::Default, kBehindMazeOrder);
+  SortWithPet(LayerName::Default, kBehindMazeOrder);
 }
 
 Routine CharacterMazeEscapeBase::DieOfFall() {
@@ -152,6 +153,7 @@ void CharacterMazeEscapeBase::Dead(BossType type) {
   deadByBoss = type;
   LeaveLists();
   CharacterBase::Dead(false);
+  if (petControl) petControl->SetScare(true);
 }
 
 void CharacterMazeEscapeBase::LeaveLists() {
@@ -176,6 +178,9 @@ void CharacterMazeEscapeBase::Revive() {
   ChangeState(CharacterState::Idle);
   Level().AddCharacterAlive(this);
   Level().AddCharacterAliveCanTarget(this);
+  if (!petControl) return;
+  petControl->SetScare(false);
+  petControl->SetPosition(Position());
 }
 
 void CharacterMazeEscapeBase::SpeedBooster() {
@@ -214,6 +219,13 @@ void CharacterMazeEscapeBase::ActiveArrow(bool active) { canvasControl->ActiveAr
 
 void CharacterMazeEscapeBase::SetSortingGroup(std::string_view layer, int order) {
   sortingGroup->sorting = {layer, order};
+}
+
+void CharacterMazeEscapeBase::SortWithPet(const char* layer, int order) {
+  SetSortingGroup(layer, order);
+  if (!petControl) return;
+  petControl->SetSortingLayer(layer);
+  petControl->SetOrderLayer(order);
 }
 
 void CharacterMazeEscapeBase::CheckShowTextAnim(std::string_view name, int loops) {

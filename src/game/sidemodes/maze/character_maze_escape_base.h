@@ -7,6 +7,7 @@
 class AfterImage;
 class CharacterCanvasController;
 class CharacterDieController;
+class PetController;
 class SortingGroup;
 
 // The animations of the chatter bubble over a runner's head.
@@ -32,6 +33,8 @@ class CharacterMazeEscapeBase : public CharacterBase {
   Ref<Object> shadowTrans;
   Ref<SpineAnimationController> textFunnyAnimation;
   Ref<CharacterDieController> characterDie;
+  // A pet that a template gives it shares its falls, deaths and revives. No layout gives one.
+  Ref<PetController> petControl;
   int skinId = 0;
   // Where a revive puts it.
   Vec2 startPosSpawn;
@@ -102,6 +105,7 @@ class CharacterMazeEscapeBase : public CharacterBase {
  private:
   void CheckGround();
   void LeaveLists();
+  void SortWithPet(const char* layer, int order);
   void ApplyBoostedSpeed();
   Routine DropBehindMaze();
   Routine DieOfFall();

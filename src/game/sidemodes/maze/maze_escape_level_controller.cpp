@@ -136,7 +136,7 @@ void MazeEscapeLevelController::SetBalloon() { characterControl->SetBalloon(); }
 
 void MazeEscapeLevelController::RestartClock() {
   isTimeUp = false;
-  currentTimeCountdown += MoreTimeSeconds();
+  AddTime(MoreTimeSeconds());
   PlayGame();
 }
 

@@ -65,7 +65,7 @@ class MazeEscapeLevelController : public SingletonComponent<MazeEscapeLevelContr
   void SetBalloon();
   void Revive();
   // The seconds that come with a revive.
-  void SetMoreTimeRevive(int time) { currentTimeCountdown += time; }
+  void SetMoreTimeRevive(int time) { AddTime(time); }
   void ContinuesMoreTime();
 
  private:

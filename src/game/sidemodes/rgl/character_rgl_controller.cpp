@@ -97,7 +97,7 @@ void CharacterRglController::Move(Vec2 direction) {
   ChangeState(CharacterState::Move);
 }
 
-// Computer runners glance off the side bounds, or the whole crowd would end up sliding along one.
+// Computer runners glance off what is solid, or the whole crowd would end up sliding along one side bound.
 void CharacterRglController::OnCollisionStay(Collider& bound) {
   if (!isBot || currentState != CharacterState::Move) return;
   move_arrow.y = std::copysign(move_arrow.y, Position().y - bound.Bounds().Center().y);

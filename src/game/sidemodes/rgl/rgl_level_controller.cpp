@@ -146,7 +146,8 @@ void RglLevelController::Revive() {
   AddCharacterNotVictory(characterControl);
   if (std::exchange(isTimeUp, false)) {
     justReviveTimeUp = true;
-    currentTimeCountdown = FirebaseRemote::Instance()->GetGamePlayConfig().ReviveTimeBonus;
+    currentTimeCountdown = 0;
+    AddTime(FirebaseRemote::Instance()->GetGamePlayConfig().ReviveTimeBonus);
     bossSlowMerlaController->BossStart();
     StartCountdown();
   } else if (bossSlowMerlaController->HasCycleEnded()) {
@@ -155,14 +156,14 @@ void RglLevelController::Revive() {
 }
 
 void RglLevelController::SetMoreTimeReviveRGL(int time) {
-  if (!std::exchange(justReviveTimeUp, false)) currentTimeCountdown += time;
+  if (!std::exchange(justReviveTimeUp, false)) AddTime(time);
   isTimeUp = false;
 }
 
 void RglLevelController::ContinuesMoreTime() {
   isTimeUp = false;
   if (currentTimeCountdown <= 0) bossSlowMerlaController->BossStart();
-  currentTimeCountdown += kMoreTimeSeconds;
+  AddTime(kMoreTimeSeconds);
   StartCountdown();
 }
 

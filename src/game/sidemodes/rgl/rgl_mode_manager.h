@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/sidemodes/game_manager.h"
+#include "game/core/helpers/saturating.h"
 
 // Runs a red-light-green-light scene: opens the HUD and the booster shop, and wins, loses and revives.
 class RglModeManager : public GameManager {
  public:
   // The diamonds picked up in this level.
   int DiamondCollect() const { return diamondCollect_; }
-  void CollectDiamond(int value) { diamondCollect_ += value; }
+  void CollectDiamond(int value) { diamondCollect_ = SaturatingSum(diamondCollect_, value); }
 
   void SetUpStart() override;
   void PlayGame() override;

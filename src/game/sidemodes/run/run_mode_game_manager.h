@@ -6,6 +6,7 @@
 #include "game/core/game_enums.h"
 #include "game/core/singleton.h"
 #include "game/sidemodes/run/run_enums.h"
+#include "game/core/helpers/saturating.h"
 
 // Runs one level of Run For It, the side-scrolling escape. It opens the HUD and the booster shop, holds the status that
 // the rest of the mode consults, and turns a death into a revive or a loss and the finish into a victory.
@@ -47,8 +48,8 @@ class RunModeGameManager : public SingletonComponent<RunModeGameManager> {
   // What has been picked up in this level. The victory popup pays it.
   int CoinCollect() const { return coinCollect_; }
   int DiamondCollect() const { return diamondCollect_; }
-  void CollectCoin(int value) { coinCollect_ += value; }
-  void CollectDiamond(int value) { diamondCollect_ += value; }
+  void CollectCoin(int value) { coinCollect_ = SaturatingSum(coinCollect_, value); }
+  void CollectDiamond(int value) { diamondCollect_ = SaturatingSum(diamondCollect_, value); }
 
   // In whole seconds.
   int TimePlayGame() const { return timePlayGame_; }
