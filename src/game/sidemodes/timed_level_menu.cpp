@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/mainmode/hud/hud_habits.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ void TimedLevelMenu::OnBoosterIconArrived() {
 
 void TimedLevelMenu::SetActiveGrobbel(bool active) { grobbelSkeleton->SetActive(active); }
 
-void TimedLevelMenu::GrobbelTalk() {
-  grobbelSkeleton->Play(0, "talk", false);
-  grobbelSkeleton->Queue(0, "idle", true);
-  AudioManager::Instance()->Shot(eSoundName::GrobbelTalk);
-}
+void TimedLevelMenu::GrobbelTalk() { PlayGrobbelTalk(*grobbelSkeleton); }
 
 void TimedLevelMenu::ShowTalkBabyBird(int id) {
   for (int i = 0; i < std::ssize(talkBabyObjs); ++i) talkBabyObjs[i]->SetActive(i == id);

@@ -6,7 +6,7 @@
 #include "game/mainmode/hud/hud_slots.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
-#include "game/sidemodes/maze/maze_escape_mode_manager.h"
+#include "game/mainmode/hud/hud_habits.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ Routine MazeEscapeMenu::Tutorial() {
   tapToPlayEventTrigger->SetActive(true);
   SetActiveShopBoosterButton(false);
   TrackingManager::Instance()->TrackButtonGameScreen(AnalyticID::ScreenID::gameplayMazeEscape, "open");
-  MazeEscapeModeManager::CheckShowBanner();
+  ShowBannerIfWantedInLevels();
 }
 
 // Fades out, moves the camera to the exit or back to the player, and fades in.

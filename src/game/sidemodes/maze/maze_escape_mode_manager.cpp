@@ -1,10 +1,9 @@
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
 
 #include "engine/scene/random.h"
-#include "game/services/ads/api.h"
-#include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_menu.h"
+#include "game/mainmode/hud/hud_habits.h"
 
 namespace {
 
@@ -23,12 +22,8 @@ void MazeEscapeModeManager::SetUpStart() {
   } else {
     CanvasManager::Instance()->Push(eUIName::ShopBoosterMazeEscapeModePopup);
     LoadLevelByPrefab(kLevelPath, Random::Range(1, kLevelCount + 1), spawnLevelTrans);
-    CheckShowBanner();
+    ShowBannerIfWantedInLevels();
   }
-}
-
-void MazeEscapeModeManager::CheckShowBanner() {
-  if (FirebaseRemote::Instance()->GetGameRemote().ShowBannerIngame) API::Instance()->ShowBanner();
 }
 
 void MazeEscapeModeManager::LoadLevelByPrefab(const std::string& levelPath, int level, Ref<Object> parent) {

@@ -16,8 +16,6 @@ class MazeEscapeModeManager : public GameManager {
   bool isShowMoretime = false;
   Ref<Object> spawnLevelTrans;
 
-  // Shows the bottom banner, if the remote configuration wants it in levels.
-  static void CheckShowBanner();
   static void LoadLevelByPrefab(const std::string& levelPath, int level, Ref<Object> parent);
 
   // The clock has run out: offers more time, or loses the level if the offer is spent.

@@ -4,23 +4,17 @@
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
-#include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
-#include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "game/sidemodes/run/run_mode_level.h"
+#include "game/mainmode/hud/hud_habits.h"
 
 namespace {
 
 constexpr int kSpeeches = 2;
 constexpr float kSpeechSeconds = 5;
 constexpr float kCountdownFadeSeconds = 0.5f;
-
-void ShowBannerIfWanted() {
-  if (FirebaseRemote::Instance()->GetGameRemote().ShowBannerIngame) API::Instance()->ShowBanner();
-}
 
 }  // namespace
 
@@ -72,7 +66,7 @@ void RunModeMenu::CheckTutorial() {
   if (data->GetLevelPlayInfoDataWithOrder(data->CurrentNight()).playCount <= 1) {
     StartRoutine(DelayShowTutorial());
   } else {
-    ShowBannerIfWanted();
+    ShowBannerIfWantedInLevels();
   }
 }
 
@@ -90,7 +84,7 @@ Routine RunModeMenu::DelayShowTutorial() {
   SetActiveGrobbel(false);
   SetInTutorial(false);
   TrackingManager::Instance()->TrackButtonGameScreen(AnalyticID::ScreenID::gameplayRunMode, "open");
-  ShowBannerIfWanted();
+  ShowBannerIfWantedInLevels();
 }
 
 void RunModeMenu::SetInTutorial(bool inTutorial) {
@@ -100,11 +94,7 @@ void RunModeMenu::SetInTutorial(bool inTutorial) {
 
 void RunModeMenu::SetActiveGrobbel(bool active) { grobbelSkeleton->SetActive(active); }
 
-void RunModeMenu::GrobbelTalk() {
-  grobbelSkeleton->Play(0, "talk", false);
-  grobbelSkeleton->Queue(0, "idle", true);
-  AudioManager::Instance()->Shot(eSoundName::GrobbelTalk);
-}
+void RunModeMenu::GrobbelTalk() { PlayGrobbelTalk(*grobbelSkeleton); }
 
 void RunModeMenu::ShowTalkBabyBird(int id) {
   talkBaby1Obj->SetActive(id == 0);
