@@ -222,7 +222,7 @@ TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
   EXPECT_TRUE(Player().IsDead());
 }
 
-TEST_F(RedLight, RivalsFindTheGapInARowOfHazards) {
+TEST_F(RedLight, RivalsFindTheGapsBetweenHazardsAndLeaveTheDiamonds) {
   Open(35);
   Level().isRocket = false;
   const auto runners = Level().listAllCharacterAlive;
@@ -230,6 +230,7 @@ TEST_F(RedLight, RivalsFindTheGapInARowOfHazards) {
   Doll().PauseMe();
   game->Wait(40);
   EXPECT_GE(std::ranges::count_if(runners, [](const auto& runner) { return runner->isVictory; }), 6);
+  EXPECT_EQ(GameManager::Instance().As<RglModeManager>()->DiamondCollect(), 0);
 }
 
 TEST_F(RedLight, NoRemoteBonusWrapsOrShortensTheClock) {

@@ -115,7 +115,7 @@ void BuildLevel(Object& root, int number) {
 
 void BuildScene(Object& scene) {
   for (const char* layer : {kRivalLayer, kFenderLayer}) Physics::SetLayersTouch(timed::kRunnerLayer, layer, false);
-  Physics::SetLayersTouch(kRivalLayer, kRivalLayer, false);
+  for (const char* layer : {kRivalLayer, kPrizeLayer}) Physics::SetLayersTouch(kRivalLayer, layer, false);
   AddGameCamera(scene, {.size = 6.5f}).GetObject().Add<FitTrack>();
   kit::SceneCanvas(scene);
   scene.AddChild("LevelGenerate").Add<LevelGenerate>().transParent = scene.AddChild("transParent");

@@ -15,9 +15,11 @@ inline constexpr float kFinishLine = 7.4f;
 inline constexpr Vec2 kHazardsMiddle{-0.5f, -0.1f};
 inline constexpr Vec2 kDollAt{9.5f, -1.5f};
 
-// Layers of physics: the computer runners, and the unseen fenders that only they bump into.
+// Layers of physics: the computer runners, the unseen fenders that only they bump into, and the diamonds that they
+// leave for the player.
 inline constexpr char kRivalLayer[] = "RivalRunner";
 inline constexpr char kFenderLayer[] = "Fender";
+inline constexpr char kPrizeLayer[] = "RacePrize";
 
 // The order of drawing within the "Ground" layer.
 enum GroundOrder { kLawn = -20, kLanes, kMarkings, kWash, kKerbs, kTrapBeds, kTrapBlades, kPlayerRing };

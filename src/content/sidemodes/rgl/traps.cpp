@@ -157,6 +157,7 @@ void AddDiamond(Object& traps, Vec2 at) {
   Object& diamond = traps.AddChild("diamond", at + Vec2{0, 0.2f});
   diamond.SetLocalScale(0.7f);
   nights::BuildDiamond(diamond);
+  diamond.layer = kPrizeLayer;
 }
 
 void AddCell(Object& traps, const TextMap& map, TextMap::Tile tile) {
