@@ -45,6 +45,12 @@ class Career : public PlayTest {
     }
   }
 
+  void EarnDiamonds() {
+    Press({"diamondButton", "diamondAdsButton"});
+    game->WatchAd();
+    GoHome(*game);
+  }
+
   void WinChallenge() {
     Press({"challengeModeButton", "playButton"});
     ASSERT_TRUE(GameController::Shared().isPlayChallenge) << Save().Diamond() << " diamonds";
@@ -90,6 +96,7 @@ TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   Press({"skinShopButton", "tab2", "randomButton"});
   GoHome(*game);
   EXPECT_EQ(Save().Data.ListSkinUnlockedID.size(), skinsBefore + 1);
+  EarnDiamonds();
   Press({"petShopButton", "tab1", "petDiamondButton"});
   GoHome(*game);
   EXPECT_GE(Save().PetIdSelected(), 0);
@@ -97,9 +104,7 @@ TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   GoHome(*game);
   EXPECT_FALSE(Save().TimeSpin().empty());
 
-  Press({"diamondButton", "diamondAdsButton"});  // The pet took what the challenge costs.
-  game->WatchAd();
-  GoHome(*game);
+  EarnDiamonds();  // The pet took what the challenge costs.
   const int coinsBefore = Save().Coin();
   ASSERT_NO_FATAL_FAILURE(WinChallenge());
   GoHome(*game);

@@ -1,8 +1,13 @@
 #include <filesystem>
 #include <set>
 
+#include "content/nights/figures.h"
+#include "engine/anim/skeleton.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/render/camera.h"
+#include "game/characters/pets.h"
+#include "game/characters/side/character_die_controller.h"
+#include "game/core/animation/spine_animation_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/mainmode/hud/hud_slots.h"
 #include "game/sidemodes/maze/boss_maze_escape_mode_base.h"
@@ -11,11 +16,6 @@
 #include "game/sidemodes/maze/maze_escape_menu.h"
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
 #include "support/play_test.h"
-#include "content/nights/figures.h"
-#include "game/characters/pets.h"
-#include "game/characters/side/character_die_controller.h"
-#include "game/core/animation/spine_animation_controller.h"
-#include "engine/anim/skeleton.h"
 
 namespace {
 

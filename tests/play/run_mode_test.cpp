@@ -2,17 +2,17 @@
 
 #include "engine/base/rng.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/characters/side/character_magnet_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/obstacles.h"
+#include "game/sidemodes/run/projectiles.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/runner.h"
 #include "playtest/bots/run_bot.h"
 #include "support/play_test.h"
-#include "game/characters/side/character_magnet_controller.h"
-#include "game/sidemodes/run/projectiles.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/helpers/saturating.h"
 #include "game/mainmode/game_controller.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
-#include "game/core/helpers/saturating.h"
 
 using AnalyticID::GamePlayState;
 

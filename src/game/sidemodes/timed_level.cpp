@@ -4,10 +4,10 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
+#include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/timed_level_menu.h"
-#include "game/core/helpers/saturating.h"
 
 namespace {
 

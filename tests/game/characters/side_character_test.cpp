@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 #include "game/characters/side/character_base.h"
+#include "game/characters/side/character_canvas_controller.h"
 #include "game/characters/side/control_character.h"
 #include "support/engine_test.h"
-#include "game/characters/side/character_canvas_controller.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "content/world/text_map.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/data/game_constants.h"
@@ -17,7 +18,6 @@
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 #include "game/sidemodes/rgl/rgl_mode_manager.h"
 #include "game/sidemodes/run/laser_controller.h"
-#include "engine/physics/physics.h"
 
 namespace rgl {
 namespace {
@@ -26,8 +26,9 @@ constexpr float kRunnerScale = 0.8f;
 // The track takes 18 s of running without a detour, and the clocks allow three times that.
 constexpr float kPlayerSpeed = 0.9f;
 constexpr Vec2 kPlayerAt{-8.7f, -0.1f};
-constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f},   {-9.8f, 3},     {-10.7f, 2.5f},  {-9.9f, 1.6f},  {-10.8f, 1.1f}, {-10, 0},
-                            {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f}, {-9.8f, -3}, {-9.3f, 2}, {-10.3f, 0.7f}, {-10.8f, -3.1f}};
+constexpr Vec2 kBotsAt[] = {{-8.8f, 2.7f}, {-9.8f, 3},      {-10.7f, 2.5f}, {-9.9f, 1.6f},   {-10.8f, 1.1f},
+                            {-10, 0},      {-10.8f, -0.5f}, {-9.6f, -1.5f}, {-10.4f, -1.8f}, {-8.7f, -2.4f},
+                            {-9.8f, -3},   {-9.3f, 2},      {-10.3f, 0.7f}, {-10.8f, -3.1f}};
 
 // A computer runner who has died fades away, so that it hides no hazard and isn't taken for one of the living.
 class FadeWhenDead : public Component {

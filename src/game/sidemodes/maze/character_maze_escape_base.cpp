@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/after_image.h"
 #include "engine/scene/random.h"
+#include "game/characters/pets.h"
 #include "game/characters/side/character_anim_state.h"
 #include "game/characters/side/character_canvas_controller.h"
 #include "game/characters/side/character_die_controller.h"
@@ -14,7 +15,6 @@
 #include "game/core/pooling/pooling_manager.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
-#include "game/characters/pets.h"
 
 namespace {
 

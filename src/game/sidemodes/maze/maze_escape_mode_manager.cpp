@@ -1,9 +1,9 @@
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
 
 #include "engine/scene/random.h"
+#include "game/mainmode/hud/hud_habits.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_menu.h"
-#include "game/mainmode/hud/hud_habits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/sidemodes/game_manager.h"
 #include "game/core/helpers/saturating.h"
+#include "game/sidemodes/game_manager.h"
 
 // Runs a red-light-green-light scene: opens the HUD and the booster shop, and wins, loses and revives.
 class RglModeManager : public GameManager {

@@ -4,9 +4,9 @@
 
 #include "game/core/events.h"
 #include "game/core/game_enums.h"
+#include "game/core/helpers/saturating.h"
 #include "game/core/singleton.h"
 #include "game/sidemodes/run/run_enums.h"
-#include "game/core/helpers/saturating.h"
 
 // Runs one level of Run For It, the side-scrolling escape. It opens the HUD and the booster shop, holds the status that
 // the rest of the mode consults, and turns a death into a revive or a loss and the finish into a victory.
