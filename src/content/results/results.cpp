@@ -20,8 +20,8 @@ using AnalyticID::ScreenID;
 // A framed picture of the loser, alone in the moonlit hall.
 void AddLoseScene(Object& content, LosePopup& popup) {
   kit::Panel(content, "frame", {{0, -36}, {1240, 790}});
-  Object& view = kit::Group(content, "view", {{0, 52}, {1120, 470}});
-  Object& hall = kit::Cover(view, "hall");
+  Object& view = kit::Group(content, "view", {{0, 60}, {1110, 450}});
+  Object& hall = kit::Group(view, "hall", {.size = view.Size() - Vec2{12, 12}});
   hall.Add<RectMask>();
   kit::Glasshouse(hall, -50);
   kit::Blocker(hall, "gloom", 0.3f);
@@ -31,8 +31,8 @@ void AddLoseScene(Object& content, LosePopup& popup) {
   kit::Picture(hall, "glowcaps", "scenery/furniture/glowcaps", {{280, -140}, {160, 160}});
   kit::Picture(hall, "pot", "scenery/furniture/pot", {{-260, -160}, {130, 112}});
   kit::Outline(view, "rim", kit::kPurple);
-  popup.characterSkeleton = cast::PlayerFigure(content, "characterSkeleton", {{0, -140}, 1.12f, {}, "lose"});
-  popup.bossSkeleton = cast::Figure(content, "bossSkeleton", cast::kPlushko, {{0, -140}, 0.6f});
+  popup.characterSkeleton = cast::PlayerFigure(content, "characterSkeleton", {{0, -126}, 1.1f, {}, "lose"});
+  popup.bossSkeleton = cast::Figure(content, "bossSkeleton", cast::kPlushko, {{0, -126}, 0.6f});
   popup.loseTitle = kit::Ribbon(content, "loseTitle", {"", {0, 336}, {860, 146}, kit::kCenter, 0, kit::kPurple});
 }
 
@@ -50,13 +50,13 @@ void BuildLosePopup(Object& root) {
   Object& content = *popup.contentObj;
   AddLoseScene(content, popup);
   popup.continueButton =
-      kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -296}, {410, 130}, kit::kCenter, kit::kBlue});
+      kit::TextButton(content, "continueButton", {"HOME", "home", {-225, -286}, {410, 130}, kit::kCenter, kit::kBlue});
   popup.continueButton->GetObject().Add<AndroidBackButton>();
-  popup.replayBtn = kit::TextButton(content, "replayBtn", {"REPLAY", "retry", {225, -296}, {410, 130}});
+  popup.replayBtn = kit::TextButton(content, "replayBtn", {"REPLAY", "retry", {225, -286}, {410, 130}});
   popup.retryButton = kit::VideoButton(content, "retryButton", {.label = "RETRY", .at = {0, -262}, .size = {460, 124}});
   AddBonusLabel(*popup.retryButton);
   popup.noThanksButton =
-      kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -350}, .size = {380, 60}});
+      kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -346}, .size = {380, 60}});
 
   popup.currencyObj = AddCurrencyBar(root, {.tappable = false});
   popup.fearBossSkeleton = cast::Figure(root, "fearBossSkeleton", cast::FearRig(BossType::Grobbel));
