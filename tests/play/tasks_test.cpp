@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
@@ -109,10 +110,17 @@ TEST_F(Tasks, ALossBetweenTheLastMoveAndItsReportIsMadeGoodAtTheNextOpening) {
   auto& wiring = Open<WireManager>(Task::Wiring);
   for (size_t i = 0; i < wiring.plugs.size(); ++i) Drag(*wiring.wireObj[i]->Find("end"), *wiring.plugs[i]);
   Lose();
+  auto& shelves = Open<PutBoxManager>(Task::PutBox);
+  for (const int i : {2, 1, 0}) {
+    game->Wait(0.3f);
+    Drag(shelves.listBox[i]->GetObject(), shelves.listProgress[i]->GetObject().Child(0));
+    if (i == 0) Tween::Kill(shelves.listBox[i]->GetObject());  // It settles while the night is lost, to no effect.
+  }
+  Lose();
   game->Wait(2);
   ASSERT_TRUE(reports->heard.empty());
 
-  for (const Task task : {Task::Camera, Task::Wiring}) {
+  for (const Task task : {Task::Camera, Task::Wiring, Task::PutBox}) {
     Open(task);
     EXPECT_TRUE(Closes(2));
     EXPECT_EQ(reports->heard.count(task), 1u);
@@ -189,6 +197,19 @@ TEST_F(Tasks, ABoxThatThePlayerPlacedIsNotCountedAgainByTheSelfPlay) {
   ASSERT_FALSE(shelves.listBox[2]->canCheck);
   ASSERT_TRUE(game->RunUntil([this] { return !reports->heard.empty(); }));
   for (const Ref<BoxItemTaskController>& box : shelves.listBox) EXPECT_FALSE(box->canCheck);
+}
+
+TEST_F(Tasks, TheWashingCannotBeLostOutsideTheWindowAndIsOutAgainInTheNextScene) {
+  Open(Task::WashingMachine);
+  game->Drag(Driver::PixelOf(Part("clothesRct")), {-500, -500});
+  EXPECT_TRUE((Rect{{}, Vec2(options.width, options.height)}.Contains(Driver::PixelOf(Part("clothesRct")))));
+  SolveShowingTask(*game);
+  EXPECT_TRUE(reports->heard.contains(Task::WashingMachine));
+
+  game->StartMode(1);
+  Open(Task::WashingMachine);
+  for (const char* door : {"shutDoor", "openDoor"}) game->Tap(door);
+  EXPECT_TRUE(game->HasText("Don't close the door"));
 }
 
 TEST_F(Tasks, ATapAheadOfTheSelfPlayHurriesTheUpload) {

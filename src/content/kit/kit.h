@@ -160,6 +160,8 @@ struct PopupOptions {
   bool dark = false;
   // How long it stays as it is at the start of its close clip, to show a result.
   float linger = 0;
+  // How much it darkens what is behind.
+  float dim = 0.72f;
 };
 
 struct PopupFrame {

@@ -50,7 +50,7 @@ PopupFrame AddShell(Object& root, float dim, float smallest, float linger = 0) {
 PopupFrame BarePopup(Object& root, float dim) { return AddShell(root, dim, 0.9f); }
 
 PopupFrame Popup(Object& root, const PopupOptions& options) {
-  PopupFrame frame = AddShell(root, 0.72f, 0.6f, options.linger);
+  PopupFrame frame = AddShell(root, options.dim, 0.6f, options.linger);
   Object& body = frame.body;
   body.SetAnchor(kCenter);
   body.sizeDelta = options.size;

@@ -100,6 +100,7 @@ void BuildCloseBox(Object& root) {
     task.listLidOpen.push_back(flap);
     Object& shut = Put(stage, Art("flapShut"), kCarton + Vec2{side * 105, 0}).GetObject();
     shut.SetLocalScale({-side, 1});
+    Put(kit::Cell(shut, "label", {{-18, 80}, {110, 130}}, kit::kCream).GetObject(), Part(side < 0 ? "sun" : "drop"), {0, 4}, 0.9f);
     shut.SetActive(false);
     task.listLidClose.push_back(shut);
   }
@@ -139,6 +140,10 @@ void BuildBeverage(Object& root) {
   AddDrinks(task, stage);
   Object& reader = Casing(stage, {306, -2}, {500, 570}, kSteel);
   task.notiTxt = Display(reader, "notiTxt", "", {0, 200}, {400, 96}, 38);
+  task.notiTxt->style.wrap = false;
+  for (int i = 0; i < 6; ++i) {
+    kit::Cell(reader, "key", {{-186 + i % 2 * 62.f, -70 - i / 2 * 62.f}, {58, 58}}, i == 5 ? kit::kLime : kEnamel);
+  }
   task.completeTxt = task.notiTxt->GetObject();
   task.warning = kit::Icon(reader, "cross", {-150, 60}, 110).GetObject();
   kit::Picture(reader, "slot", Part("slot"), {{-56, -56}, {44, 380}});

@@ -95,10 +95,10 @@ void BuildConveyor(Object& root) {
   AddLever(task, stage);
 }
 
-void BindHold(HoldTask& task, Button& control, Object& stage, Vec2 handAt) {
+void BindHold(HoldTask& task, Button& control, Vec2 handAt) {
   control.onPress.Connect(&task, &HoldTask::MouseDown);
   control.onRelease.Connect(&task, &HoldTask::MouseUp);
-  task.hand = cast::Figure(stage, "hand", cast::kHintHand, {.at = handAt, .scale = 0.8f});
+  task.hand = cast::Figure(control.GetObject(), "hand", cast::kHintHand, {.at = handAt, .scale = 0.8f});
 }
 
 void BuildWifi(Object& root) {
@@ -124,7 +124,7 @@ void BuildWifi(Object& root) {
   Button& button = PictureButton(router, "holdButton", task.buttonOff, {290, 6});
   task.buttonImage = button.GetObject().GetInChildren<Image>();
   button.onPress.Connect(&task, [&task] { task.buttonImage->sprite = Part("pushed"); });
-  BindHold(task, button, stage, {320, -140});
+  BindHold(task, button, {30, -24});
 }
 
 void BuildGramophone(Object& root) {
@@ -143,7 +143,7 @@ void BuildGramophone(Object& root) {
   AddBob(Put(notes, Part("note", kit::kLime), {10, 30}).GetObject(), {0, 40}, 0.9f);
   AddBob(Put(notes, Part("note", kPink), {100, 10}).GetObject(), {10, 40}, 0.6f);
   EveryFrame(deck, [&task, &notes] { notes.SetActive(task.leverRotate->LocalRotation() != 0); });
-  BindHold(task, arm, stage, {380, -150});
+  BindHold(task, arm, {-4, -96});
 }
 
 void AddSlider(MonitorTreeManager& task, Object& panel, const Sprite& icon, kit::Rgb color) {

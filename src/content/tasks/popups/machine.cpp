@@ -3,11 +3,17 @@
 #include "content/effects/effects.h"
 #include "engine/render/particle_system.h"
 #include "game/tasks/popups/task_popup.h"
+#include "platform/ads.h"
 
 namespace machine {
 namespace {
 
 constexpr float kLingerSeconds = 0.45f;
+constexpr Vec2 kFrameSize{1320, 860};
+// The frame with its ribbon, its shadow and some air at the sides.
+constexpr Rect kFrameExtent{{-730, -452}, {730, 490}};
+// What the night's clock takes from the top of the screen.
+constexpr float kClockHeight = 124;
 
 class Follower : public Component {
  public:
@@ -18,6 +24,22 @@ class Follower : public Component {
  private:
   std::function<void()> show_;
 };
+
+// The night runs on behind a task, so the frame fills the room between the night's clock and the banner.
+void FitBetweenClockAndBanner(Object& body) {
+  Object& screen = *body.Parent();
+  Object& holder = kit::Group(screen, "fit");
+  holder.SetSiblingIndex(body.SiblingIndex());
+  body.SetParent(holder);
+  EveryFrame(holder, [&screen, &holder] {
+    Rect room = screen.LocalRect();
+    room.min.y += kBannerHeight;
+    room.max.y -= kClockHeight;
+    const float scale = std::min(room.Size().x / kFrameExtent.Size().x, room.Size().y / kFrameExtent.Size().y);
+    holder.SetLocalScale(scale);
+    holder.SetLocalPosition(room.Center() - kFrameExtent.Center() * scale);
+  });
+}
 
 void DrawGlasshouse(Object& stage) {
   kit::Cover(stage, "panes").Add<Image>(Part("pane")).type = Image::Type::Tiled;
@@ -50,7 +72,8 @@ void AddStamp(TaskPopup& task, Object& body) {
 
 Object& FrameTask(TaskPopup& task, std::string title, std::string instruction) {
   const kit::PopupFrame frame = kit::Popup(
-      task.GetObject(), {.title = std::move(title), .size = {1320, 860}, .color = kTeal, .linger = kLingerSeconds});
+      task.GetObject(), {.title = std::move(title), .size = kFrameSize, .color = kTeal, .linger = kLingerSeconds, .dim = 0.45f});
+  FitBetweenClockAndBanner(frame.body);
   task.popupAnimatorController = frame.animator;
   Object& stage = kit::Group(frame.body, "stage", {{0, 12}, kStageSize});
   DrawGlasshouse(stage);
@@ -94,6 +117,12 @@ Button& PictureButton(Object& parent, std::string name, const Sprite& sprite, Ve
 }
 
 void DownArrows(Object& parent, Vec2 at) { AddBob(Put(parent, Part("chevrons"), at).GetObject(), {0, -24}, 0.8f); }
+
+Object& Hint(TaskPopup& task, Object& parent, Vec2 at) {
+  task.handTut = kit::PointingHand(parent, "handTut", at);
+  task.handTut->SetLocalScale(0.65f);
+  return *task.handTut;
+}
 
 void EveryFrame(Object& owner, std::function<void()> show) { owner.Add<Follower>(std::move(show)); }
 

@@ -43,6 +43,8 @@ Text& Display(Object& parent, std::string name, std::string text, Vec2 at, Vec2 
 Button& PictureButton(Object& parent, std::string name, const Sprite& sprite, Vec2 at);
 // Arrows that keep nodding downwards.
 void DownArrows(Object& parent, Vec2 at);
+// The hand that points at the first control, small enough to leave the instruction readable.
+Object& Hint(TaskPopup& task, Object& parent, Vec2 at = {});
 // Lets looks follow the state of the rules, by calling `show` late in every frame.
 void EveryFrame(Object& owner, std::function<void()> show);
 

@@ -15,7 +15,7 @@ std::string ButtonName(int index) { return "button" + std::to_string(index); }
 // Added last, so that it lies over the blockers.
 void AddStartButton(MemoryTask& task, Object& stage, Vec2 at) {
   task.startButton = kit::TextButton(stage, "startButton", {"START", "play", at, {300, 120}});
-  task.handTut = kit::PointingHand(stage, "handTut", at + Vec2{110, 10});
+  Hint(task, stage, at + Vec2{124, 0});
 }
 
 // A red cross that shakes its head over the board.
@@ -45,6 +45,7 @@ void BuildLights(Object& root) {
   AddFailPanel(task, board);
   Object& controls = Casing(stage, {350, -100}, {390, 374}, kCopper);
   task.lampImage = Put(controls, Part("lamp"), {0, 90}, 1.6f);
+  Display(controls, "watch", "WATCH!", {0, -68}, {280, 96});  // Under the start button, which leaves for the show.
   Pin(stage, Part("flower", kit::kGold), {290, 82}, 0.85f);
   Pin(stage, Part("fern"), {430, 82}, 0.75f);
   task.panelButton = kit::Blocker(stage, "panelButton");
@@ -79,12 +80,16 @@ void BuildPiano(Object& root) {
   Object& stage = FrameTask(task, "BELLFLOWER PIANO", "Press START, listen, then play the tune back.");
   Object& piano = Casing(stage, {0, -12}, {1000, 550}, 0x8a4f7d);
   Inset(piano, {0, -66}, {890, 364});
+  Display(piano, "listen", "LISTEN!", {0, 190}, {280, 96});  // Under the start button, which leaves for the tune.
+  for (const float side : {-1.f, 1.f}) {
+    for (const float x : {220.f, 300.f, 380.f}) Put(piano, Part("leaf", kit::kLime), {side * x, 186}, 0.9f).GetObject().SetLocalScale({side, 1});
+  }
   task.maxPianoKeyOn = 2;
   for (int i = 0; i < std::ssize(kKeyColors); ++i) {
     task.listPianoKeyOn.push_back(Art("keyOn", kKeyColors[i]));
     task.listPianoKeyOff.push_back(Art("keyOff", kKeyColors[i]));
     task.listButton.push_back(PictureButton(piano, ButtonName(i), task.listPianoKeyOff[i], {(i - 2) * 172.f, -66}));
-    Object& note = Put(piano, Part("note", kKeyColors[i]), {(i - 2) * 172.f, 186}, 1.1f).GetObject();
+    Object& note = Put(piano, Part("note", kKeyColors[i]), {(i - 2) * 172.f, 20}, 1.1f).GetObject();
     EveryFrame(piano, [&task, &note, i] {
       const bool sounds = task.listButton[i]->GetObject().GetInChildren<Image>()->sprite == task.listPianoKeyOn[i];
       note.SetLocalScale(Lerp(note.LocalScale().x, sounds ? 1.6f : 0.8f, 0.3f));

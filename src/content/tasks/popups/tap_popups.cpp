@@ -92,8 +92,7 @@ void BuildCameraCode(Object& root) {
     key.turnOnImg = kit::Cell(kit::Face(button), "turnOnImg", {.size = place.size}, kit::kLime);
     key.numberTxt = kit::Heading(kit::Face(button), "numberTxt", {.fontSize = 88});
   }
-  Object& hand = kit::PointingHand(*task.buttonHolder, "handTut");
-  task.handTut = hand;
+  Object& hand = Hint(task, *task.buttonHolder);
   EveryFrame(hand, [&task, &hand] {
     hand.SetLocalPosition(task.ListBtn().front()->GetObject().LocalPosition() + Vec2{30, -30});
   });
@@ -174,8 +173,7 @@ void BuildTemperature(Object& root) {
   task.btnDown->onPress.Connect(&task, &TemperatureManager::ButtonDown1);
   task.btnDown->onRelease.Connect(&task, &TemperatureManager::ButtonUp1);
 
-  Object& hand = kit::PointingHand(box, "handTut");
-  task.handTut = hand;
+  Object& hand = Hint(task, box);
   EveryFrame(hand, [&task, &hand] {
     const Ref<Button> next = task.ProgressTemperatureRandom() < task.TemperatureRandom() ? task.btnUp : task.btnDown;
     hand.SetLocalPosition(next->GetObject().LocalPosition() + Vec2{30, -20});

@@ -59,19 +59,19 @@ void AddControls(TutorialPlayMenu& hud) {
 void BuildSmallSlot(Object& root) {
   nights::BuildItemSlot(root);
   root.SetSize({70, 70});
-  root.Get<SlotItemsIngame>()->sizeOriginal = {60, 60};
+  root.Get<SlotItemsIngame>()->sizeOriginal = {76, 76};
 }
 
 void AddObjective(TutorialPlayMenu& hud) {
-  Object& holder = kit::Group(hud.GetObject(), "objective", {.at = {0, -196}, .anchor = kit::kTop});
-  holder.SetLocalScale(1.25f);
+  Object& holder = kit::Group(hud.GetObject(), "objective", {.at = {0, -204}, .anchor = kit::kTop});
+  holder.SetLocalScale(1.45f);
   hud.itemCollectRect = Hidden(kit::Group(holder, "itemCollectRect"));
   hud.itemCollectRect->Add<LayoutGroup>(LayoutGroup::Options{.spacing = {38, 0}});
   hud.itemCollectRect->Add<Image>("nights/hud/plate");
   hud.slotTemplate = BuildSmallSlot;
 
   Object& counter =
-      kit::Picture(holder, "itemDisplayMissionObj", "nights/hud/plate", {{0, -12}, {330, 120}}).GetObject();
+      kit::Picture(holder, "itemDisplayMissionObj", "nights/hud/plate", {{0, -14}, {330, 120}}).GetObject();
   kit::Picture(counter, "icon", "nights/props/drop", {{-112, 2}, {64, 74}});
   hud.valueMachineDisplayText =
       kit::Label(counter, "valueMachineDisplayText", {.at = {34, 2}, .size = {220, 100}, .fontSize = 38});

@@ -78,11 +78,15 @@ void LeverTask::Interrupted() {
 
 void EmptyGarbageTaskPopup::Opening() {
   LeverTask::Opening();
+  SetupStart();
+}
+
+void EmptyGarbageTaskPopup::SetupStart() {
+  listLeaves_.clear();
   SpawnLeaves();
 }
 
 void EmptyGarbageTaskPopup::SpawnLeaves() {
-  listLeaves_.clear();
   for (int i = 0; i < leavesPosPar->ChildCount(); ++i) {
     Object& leaf = PoolingManager::Instance()
                        ->GetObject(ePrefabPool::LeavesEmptyGarbageTask, {.parent = leavesPosPar->Child(i)})

@@ -80,6 +80,9 @@ class EmptyGarbageTaskPopup : public LeverTask {
   // One leaf comes to rest on each child.
   Ref<Object> leavesPosPar;
 
+  // Drops fresh leaves in.
+  void SetupStart();
+
  private:
   void Opening() override;
   void Interrupted() override;

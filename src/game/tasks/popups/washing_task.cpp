@@ -56,8 +56,10 @@ void WashingMachineManager::OnlickStartBTN() {
   if (Press(Step::Start)) Close();
 }
 
+// They stay within their parent: nothing would fetch them back from under the banner or from outside the window.
 void WashingMachineManager::DragClothes(const Pointer& pointer) {
-  clothesRct->SetLocalPosition(pointer.LocalIn(*clothesRct->Parent()));
+  const Object& parent = *clothesRct->Parent();
+  clothesRct->SetLocalPosition(parent.LocalRect().Nearest(pointer.LocalIn(parent)));
 }
 
 void ClothesItem::OnUpdate() {
