@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <thread>
 
 #include "app/app.h"
 #include "app/build_info.h"
@@ -23,6 +24,9 @@ constexpr const char* kHelp = R"(Usage: pimbolo [options]
 Steer with the arrow keys, WASD or the on-screen stick. The mouse is a finger, and Escape goes back.
 )";
 
+// A minimised window, or one on a screen without vsync, waits for nothing and would spin.
+constexpr std::chrono::milliseconds kShortestFrame{4};
+
 void Play(const CommandLine& line) {
   using Clock = std::chrono::steady_clock;
   AppOptions options = line.options;
@@ -38,6 +42,7 @@ void Play(const CommandLine& line) {
     const auto now = Clock::now();
     app.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     display.Present();
+    std::this_thread::sleep_until(now + kShortestFrame);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "engine/base/files.h"
 #include "game/services/ads/api.h"
+#include "platform/ads.h"
+#include "platform/cloud.h"
+#include "platform/platform.h"
+#include "platform/web.h"
 #include "support/services_test.h"
 
 namespace {
@@ -22,6 +26,24 @@ TEST_F(DesktopTest, ServicesFileSetsHowTheStandInsBehave) {
   EXPECT_EQ(Desktop().ads, DesktopState::Ads::FailToShow);
   EXPECT_TRUE(API::Instance()->IsAppInstalled("moth"));
   EXPECT_FALSE(API::Instance()->IsAppInstalled("bee"));
+}
+
+TEST_F(DesktopTest, NoStandInAnswersInsideTheRequestNotEvenToRefuse) {
+  for (const bool online : {true, false}) {
+    Launch();
+    Desktop().online = online;
+    int answers = 0;
+    const Ref<Object> owner = Instantiate("asker", {});
+    const auto count = [&answers](auto&&...) { ++answers; };
+    const Platform& platform = Platform::Current();
+    platform.cloud->Check({owner, count});
+    platform.remoteConfig->Fetch({owner, count});
+    platform.mobileAds->Load(AdFormat::Rewarded, "unit", {owner, count});
+    platform.web->Fetch("not an address", {owner, count});
+    EXPECT_EQ(answers, 0);
+    Engine::Current().Step(0.02f);
+    EXPECT_EQ(answers, 4);
+  }
 }
 
 TEST_F(DesktopTest, AFolderThatCannotBeMadeIsRefused) {

@@ -54,8 +54,8 @@ class Tasks : public PlayTest {
   Object& Part(const char* name) { return *popup->GetObject().Find(name); }
 
   static std::vector<Task> All() {
-    std::vector<Task> all;
-    for (int id = 1; id <= static_cast<int>(Task::CloseBox); ++id) all.push_back(static_cast<Task>(id));
+    std::vector<Task> all = ValuesOf<Task>();
+    std::erase(all, Task::None);
     return all;
   }
 

@@ -74,8 +74,11 @@ void Populate(LevelController& level, const TextMap& map) {
 
 void AddStations(LevelController& level, const TextMap& map) {
   std::vector<MissionIngameName> tasks(kRandomStations, MissionIngameName::None);
-  for (const std::string_view name : Words(map.Property("tasks")))
-    tasks.push_back(ParseEnum<MissionIngameName>(name).value());
+  for (const std::string_view name : Words(map.Property("tasks"))) {
+    const std::optional<MissionIngameName> task = ParseEnum<MissionIngameName>(name);
+    if (!task) throw std::runtime_error(map.Name() + ": \"tasks\" names no such task as " + std::string(name));
+    tasks.push_back(*task);
+  }
   Object& stations = level.GetObject().AddChild("stations");
   for (size_t i = 0; i < tasks.size(); ++i) {
     level.listMissionIngame.push_back(
@@ -112,8 +115,9 @@ void AddRace(LevelController& level, const TextMap& map) {
   for (size_t i = 0; i < gaps.size(); ++i) {
     const Rect gap = map.Area(gaps[i]);
     RoomControl& room = AddRoom(race, {{inside.min.x, south}, {inside.max.x, gap.min.y}});
-    room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x,
-                                    ParseFloat(secondsShut.at(i)).value());
+    const std::optional<float> seconds = i < secondsShut.size() ? ParseFloat(secondsShut[i]) : std::nullopt;
+    if (!seconds) throw std::runtime_error(map.Name() + ": \"doors\" needs a number of seconds for each gate");
+    room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x, *seconds);
     room.totalCoinRoom = i == 0 ? 0 : kCoinsPerRoom;
     level.listRoomcontrol.push_back(room);
     PaintWay(race, entrance, gap.At({0.5f, 0}));

@@ -52,11 +52,6 @@ AnimatorState& AnimatorState::Looping() {
   return *this;
 }
 
-AnimatorState& AnimatorState::Then(std::string nextState) {
-  next_ = std::move(nextState);
-  return *this;
-}
-
 AnimatorState& AnimatorState::Curve(Ref<Tracked> target, std::function<void(float)> set, Keys keys) {
   if (keys.empty() || !std::ranges::is_sorted(keys, {}, &CurveKey::time)) {
     throw std::logic_error("a curve of " + name_ + " needs keys, in the order of time");
@@ -184,7 +179,6 @@ void Animator::Advance(float seconds) {
     if (pending_.empty()) PlayTo(std::fmod(std::max(time - state.length_, 0.f), state.length_));
   } else {
     holding_ = true;
-    if (!state.next_.empty() && pending_.empty()) Play(state.next_);
   }
 }
 

@@ -14,7 +14,7 @@ struct CurveKey {
 };
 
 // A state of an Animator together with its clip: curves that drive values, and events. The clip lasts until its last
-// key or event; then it holds, loops or hands over. Values that a clip has no curve for stay as they are.
+// key or event; then it holds or loops. Values that a clip has no curve for stay as they are.
 class AnimatorState {
  public:
   using Keys = std::vector<CurveKey>;
@@ -24,7 +24,6 @@ class AnimatorState {
   // Entered, from any state, when that bool parameter changes to that value.
   AnimatorState& When(std::string parameter, bool value = true);
   AnimatorState& Looping();
-  AnimatorState& Then(std::string nextState);
 
   // Keys are given in the order of time. The curve is skipped once `target` is gone.
   AnimatorState& Curve(Ref<Tracked> target, std::function<void(float)> set, Keys keys);
@@ -54,7 +53,6 @@ class AnimatorState {
 
   std::string name_;
   std::pair<std::string, bool> condition_;
-  std::string next_;
   bool looping_ = false;
   float length_ = 0;
   std::vector<Track> tracks_;

@@ -10,14 +10,6 @@ constexpr float kInOutOvershoot = kOvershoot * 1.525f;
 
 float Back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
 
-float Bounce(float t) {
-  const float x = (1 - t) * 2.75f;
-  const auto arc = [x](float middle, float height) { return height - (x - middle) * (x - middle); };
-  if (x < 1) return arc(0, 1);
-  if (x < 2) return arc(1.5f, 1 / 4.f);
-  return x < 2.5f ? arc(2.25f, 1 / 16.f) : arc(2.625f, 1 / 64.f);
-}
-
 // The In form of each family, in the order of the enum. The other two forms are mirrored from it.
 constexpr float (*kFamilies[])(float) = {
     [](float t) { return 1 - std::cos(t * kPi / 2); },
@@ -26,8 +18,6 @@ constexpr float (*kFamilies[])(float) = {
     [](float t) { return t * t * t * t; },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
     [](float t) { return Back(t, kOvershoot); },
-    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f); },
-    Bounce,
 };
 
 }  // namespace

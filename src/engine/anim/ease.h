@@ -1,6 +1,6 @@
 #pragma once
 
-// The standard easing curves. In starts slowly, Out ends slowly; Back, Elastic and Bounce go past or rebound.
+// The standard easing curves. In starts slowly, Out ends slowly; Back goes a little past.
 enum class Ease {
   Linear,
   // clang-format off
@@ -10,8 +10,6 @@ enum class Ease {
   InQuart,   OutQuart,   InOutQuart,
   InCirc,    OutCirc,    InOutCirc,
   InBack,    OutBack,    InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce,  OutBounce,  InOutBounce,
   // clang-format on
 };
 

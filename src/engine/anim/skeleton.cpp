@@ -23,13 +23,6 @@ void Skeleton::SetRig(std::string_view rigName) {
   SetToSetupPose();
 }
 
-std::vector<std::string> Skeleton::SkinNames() const {
-  std::vector<std::string> names;
-  if (!rig_) return names;
-  for (const auto& [name, skin] : rig_->skins) names.push_back(name);
-  return names;
-}
-
 void Skeleton::SetSkins(std::vector<std::string> names) {
   skins_ = std::move(names);
   if (!rig_) return;

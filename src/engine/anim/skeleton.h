@@ -29,8 +29,6 @@ class Skeleton : public Graphic {
   void SetRig(std::string_view rigName);
 
   bool HasSkin(std::string_view name) const { return rig_ && rig_->skins.contains(name); }
-  // All that the rig defines.
-  std::vector<std::string> SkinNames() const;
   const std::vector<std::string>& Skins() const { return skins_; }
   // Wears these skins merged, the later over the earlier. The slots' colours go back to white.
   void SetSkins(std::vector<std::string> names);

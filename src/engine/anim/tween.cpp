@@ -91,10 +91,7 @@ float TweenState::Advance(float seconds) {
   if (!IsActive()) return seconds;
   elapsed += seconds;
   if (elapsed + kSlack < delay) return 0;
-  if (!std::exchange(started, true)) {
-    onStart();
-    if (!IsActive()) return 0;
-  }
+  started = true;
   if (plan && !route.apply) route = plan(relative);
 
   const auto sinceDelay = static_cast<float>(std::max(elapsed - delay, 0.0));
@@ -154,7 +151,6 @@ Tween Tween::Delay(float seconds) const { return With(&TweenState::delay, second
 Tween Tween::SpeedBased() const { return With(&TweenState::speedBased, true); }
 Tween Tween::Relative() const { return With(&TweenState::relative, true); }
 Tween Tween::Unscaled(bool unscaled) const { return With(&TweenState::unscaled, unscaled); }
-Tween Tween::OnStart(Callback<> callback) const { return With(&TweenState::onStart, std::move(callback)); }
 Tween Tween::OnUpdate(Callback<> callback) const { return With(&TweenState::onUpdate, std::move(callback)); }
 Tween Tween::OnComplete(Callback<> callback) const { return With(&TweenState::onComplete, std::move(callback)); }
 

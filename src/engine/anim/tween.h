@@ -42,7 +42,6 @@ class Tween {
   static Tween LocalMoveY(Ref<Object> object, float to, float seconds);
   static Tween Scale(Ref<Object> object, Vec2 to, float seconds);
   static Tween Scale(Ref<Object> object, float to, float seconds) { return Scale(object, {to, to}, seconds); }
-  static Tween ScaleX(Ref<Object> object, float to, float seconds);
   static Tween ScaleY(Ref<Object> object, float to, float seconds);
   // The local rotation, through every degree between: from 0 to 720 is two turns.
   static Tween Rotate(Ref<Object> object, float degrees, float seconds);
@@ -110,7 +109,6 @@ class Tween {
   Tween Relative() const;
   // Runs in real time, so also while the game is paused.
   Tween Unscaled(bool unscaled = true) const;
-  Tween OnStart(Callback<> callback) const;
   Tween OnUpdate(Callback<> callback) const;
   Tween OnComplete(Callback<> callback) const;
 

@@ -142,9 +142,6 @@ Tween Tween::LocalMoveY(Ref<Object> object, float to, float seconds) {
   return OneAxis(LocalPosition(object), &Vec2::y, to, seconds);
 }
 Tween Tween::Scale(Ref<Object> object, Vec2 to, float seconds) { return BothAxes(LocalScale(object), to, seconds); }
-Tween Tween::ScaleX(Ref<Object> object, float to, float seconds) {
-  return OneAxis(LocalScale(object), &Vec2::x, to, seconds);
-}
 Tween Tween::ScaleY(Ref<Object> object, float to, float seconds) {
   return OneAxis(LocalScale(object), &Vec2::y, to, seconds);
 }

@@ -32,7 +32,6 @@ struct TweenState {
   bool speedBased = false;
   bool relative = false;
   bool unscaled = false;
-  Callback<> onStart;
   Callback<> onUpdate;
   Callback<> onComplete;
 

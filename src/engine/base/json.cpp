@@ -152,14 +152,6 @@ Json& Json::Append(Json value) {
   return *this;
 }
 
-void Json::Erase(std::string_view key) {
-  const Json* found = Find(key);
-  if (!found) return;
-  const auto index = found - items_.data();
-  keys_.erase(keys_.begin() + index);
-  items_.erase(items_.begin() + index);
-}
-
 bool Json::operator==(const Json& other) const {
   if (IsNumber() && other.IsNumber() && kind_ != other.kind_) return AsDouble() == other.AsDouble();
   return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && string_ == other.string_ &&

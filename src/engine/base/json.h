@@ -38,7 +38,6 @@ class Json {
   bool IsNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
   bool IsString() const { return kind_ == Kind::String; }
   bool IsArray() const { return kind_ == Kind::Array; }
-  bool IsObject() const { return kind_ == Kind::Object; }
 
   bool AsBool() const;
   // Drops a fraction; throws for a number that does not fit.
@@ -59,7 +58,6 @@ class Json {
   // These turn a null value into an object or an array, and return *this for chaining.
   Json& Set(std::string_view key, Json value);
   Json& Append(Json value);
-  void Erase(std::string_view key);
 
   // Throws JsonError unless the value is of this kind.
   void Expect(Kind kind) const;

@@ -2,8 +2,6 @@
 
 #include "engine/physics/physics_world.h"
 
-Vec2 Physics::Gravity() { return PerRun<PhysicsWorld>().gravity; }
-void Physics::SetGravity(Vec2 gravity) { PerRun<PhysicsWorld>().gravity = gravity; }
 void Physics::SetLayersTouch(Layer a, Layer b, bool touch) { PerRun<PhysicsWorld>().SetLayersTouch(a, b, touch); }
 
 std::vector<Ref<Collider>> Physics::Overlap(const Outline& area, LayerMask layers) {

@@ -10,9 +10,6 @@
 // masked layers where it is now, triggers included, and list them in the order they were enabled.
 namespace Physics {
 
-// (0, -9.81) unless changed.
-Vec2 Gravity();
-void SetGravity(Vec2 gravity);
 // All layers touch each other until told otherwise. It holds for the rest of the run.
 void SetLayersTouch(Layer a, Layer b, bool touch);
 

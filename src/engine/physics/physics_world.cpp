@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr Vec2 kGravity{0, -9.81f};
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D welds corners that are closer than about this, and rejects the polygon that is left.
@@ -97,7 +98,7 @@ class PhysicsWorld::LayerFilter : public b2ContactFilter {
 };
 
 PhysicsWorld::PhysicsWorld()
-    : filter_(std::make_unique<LayerFilter>(*this)), solver_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    : filter_(std::make_unique<LayerFilter>(*this)), solver_(std::make_unique<b2World>(ToBox2d(kGravity))) {
   solver_->SetContactFilter(filter_.get());
   solver_->SetAllowSleeping(false);
 }
@@ -157,7 +158,6 @@ void PhysicsWorld::Step() {
     const b2MassData mass{state.body->mass, {0, 0}, 0};
     state.solver->SetMassData(&mass);
   }
-  solver_->SetGravity(ToBox2d(gravity));
   solver_->Step(Time::FixedDelta(), kVelocityIterations, kPositionIterations);
   for (BodyState& state : bodies_) CopyOut(state);
 

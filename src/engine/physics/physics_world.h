@@ -22,7 +22,6 @@ class PhysicsWorld : public System {
   PhysicsWorld();
   ~PhysicsWorld() override;
 
-  Vec2 gravity{0, -9.81f};
   void SetLayersTouch(Layer a, Layer b, bool touch);
 
   void Add(Collider& collider);

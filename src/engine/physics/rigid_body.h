@@ -19,7 +19,7 @@ class RigidBody : public Component {
   // World units a second.
   Vec2 velocity;
   float mass = 1;
-  // The share of Physics::Gravity that it feels. Most of the game is seen from above, hence none.
+  // The share of gravity, 9.81 downwards, that it feels. Most of the game is seen from above, hence none.
   float gravityScale = 0;
   // After each step the velocity is divided by 1 + damping * step; at 20 a runner stops within half a unit.
   float damping = 0;

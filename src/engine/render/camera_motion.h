@@ -66,7 +66,6 @@ class CameraShake : public Component {
   void Stop() { burst_ = {}; }
   void StartConstant(const Preset& preset) { constant_ = {preset.strength, 0}; }
   void StopConstant(float fadeSeconds) { constant_.decay = constant_.strength / fadeSeconds; }
-  bool IsShaking() const { return burst_.strength + constant_.strength > 0; }
 
   void OnLateUpdate() override;
 

@@ -95,14 +95,12 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::Emit(int count) {
   count = std::min(count, kMostParticles - ParticleCount());
   if (count <= 0 || options.sprites.empty() || options.colors.empty()) return;
-  const Affine frame = GetObject().LocalToWorld();
   for (int i = 0; i < count; ++i) {
     // Each gets a slice of the directions to itself, or a small burst would often come out lopsided.
     const float slice = (i + rng_.Value()) / count;
     const Vec2 direction = Vec2::FromAngle(Lerp(options.direction.low, options.direction.high, slice));
     const Vec2 share{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
-    particles_.push_back({.frame = frame,
-                          .position = options.area * share + direction * Pick(options.radius),
+    particles_.push_back({.position = options.area * share + direction * Pick(options.radius),
                           .velocity = direction * Pick(options.speed),
                           .color = options.colors[rng_.Range(0, static_cast<int>(options.colors.size()))],
                           .lifetime = Pick(options.lifetime),
@@ -119,7 +117,7 @@ void ParticleSystem::CheckTrigger() {
   const float artScale = ArtScale();
   std::vector<Particle*> entered, left;
   for (Particle& particle : particles_) {
-    const bool inside = trigger((options.worldSpace ? particle.frame : frame) * (particle.position * artScale));
+    const bool inside = trigger(frame * (particle.position * artScale));
     if (std::exchange(particle.inTrigger, inside) != inside) (inside ? entered : left).push_back(&particle);
   }
   if (!entered.empty() || !left.empty()) onTrigger.Emit(entered, left);
@@ -138,9 +136,8 @@ void ParticleSystem::Draw(Painter& painter) {
     const float degrees = particle.rotation + (options.aligned ? particle.velocity.Angle() : 0);
     const float scale = unit * size / std::max({sprite.Size().x, sprite.Size().y, 1.f});
 
-    Color shade = particle.color * Lerp(Color{}, options.endTint, life);
+    Color shade = particle.color;
     shade.a *= Ramp(life, options.fadeIn) * Ramp(left, options.fadeOut);
-    if (options.worldSpace) painter.state.transform = painter.state.view * particle.frame;
     painter.Draw(sprite, Affine::From((particle.position + Vec2{sway, 0}) * unit, degrees, {scale, scale * flip}),
                  shade);
   }

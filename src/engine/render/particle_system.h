@@ -49,16 +49,12 @@ struct ParticleOptions {
   float tumble = 0;      // Turns a second about its own x axis, like a scrap of paper.
   bool aligned = false;  // The sprite's x points where it is going.
 
-  // Over its life: it grows to `endScale` times its size, fast at first, and its colour is multiplied by ever more of
-  // `endTint`. The rest are shares of the lifetime.
+  // Over its life: it grows to `endScale` times its size, fast at first. The rest are shares of the lifetime.
   float endScale = 1;
-  Color endTint;
   float fadeIn = 0;
   float fadeOut = 0.3f;
   float shrinkOut = 0;
 
-  // Particles stay where they were born when the object moves on. Not for canvases, which move with the camera.
-  bool worldSpace = false;
   // Runs in real time, for screens that stop the game.
   bool unscaled = false;
   Material material;
@@ -69,7 +65,6 @@ struct ParticleOptions {
 class ParticleSystem : public Graphic {
  public:
   struct Particle {
-    Affine frame;  // The object's placement at the particle's birth.
     Vec2 position, velocity;
     Color color;
     float age = 0, lifetime = 0, size = 0, rotation = 0, spin = 0, phase = 0;

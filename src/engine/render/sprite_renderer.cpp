@@ -22,5 +22,5 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 Affine SpriteRenderer::Placement(float artScale) const {
-  return Affine::From({}, 0, Vec2{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f} * artScale);
+  return Affine::From({}, 0, Vec2{flipX ? -1.f : 1.f, 1} * artScale);
 }

@@ -19,9 +19,8 @@ class SpriteRenderer : public Graphic {
   Rect LocalBounds() const override;
 
   Sprite sprite;
-  // Mirror a simple sprite about its pivot.
+  // Mirrors a simple sprite about its pivot.
   bool flipX = false;
-  bool flipY = false;
 
   Mode mode = Mode::Simple;
   // In local units.

@@ -42,7 +42,6 @@ class Engine {
 
   Vec2 ScreenSize() const { return options_.screenSize; }
   void SetScreenSize(Vec2 pixels) { options_.screenSize = pixels; }
-  bool HasFocus() const { return focused_; }
   void SetFocus(bool focused);
   bool WantsToQuit() const { return wantsToQuit_; }
   void Quit() { wantsToQuit_ = true; }

@@ -11,10 +11,6 @@ World& World::Current() { return PerRun<World>(); }
 
 void World::AddScene(std::string name, Template build) { scenes_.emplace_back(std::move(name), std::move(build)); }
 
-bool World::HasScene(std::string_view name) const {
-  return std::ranges::any_of(scenes_, [&](const auto& scene) { return scene.first == name; });
-}
-
 std::vector<std::string> World::SceneNames() const {
   std::vector<std::string> names;
   for (const auto& scene : scenes_) names.push_back(scene.first);

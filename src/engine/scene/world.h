@@ -14,19 +14,16 @@ class World {
 
   // Scenes are numbered in the order they are added. The builder is given the scene's root.
   void AddScene(std::string name, Template build);
-  bool HasScene(std::string_view name) const;
   std::vector<std::string> SceneNames() const;
   // At the start of the next frame the present scene is destroyed and this one is built. The last request wins; an
   // unknown name is a failure and loads nothing.
   void LoadScene(std::string name) { requestedScene_ = std::move(name); }
   // Destroys the scene's objects at the end of the frame, if it is the loaded one.
   void UnloadScene(std::string_view name);
-  bool IsLoading() const { return requestedScene_.has_value(); }
   const std::string& SceneName() const { return sceneName_; }
 
   // Resources are templates that the game asks for by path, such as level layouts. An unknown path throws.
   void AddResource(std::string path, Template build);
-  bool HasResource(std::string_view path) const { return resources_.contains(path); }
   const Template& Resource(std::string_view path) const;
 
   // The two invisible objects that everything else is under.

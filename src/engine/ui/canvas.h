@@ -29,7 +29,6 @@ class Canvas : public DrawNode {
   // The screen in canvas units.
   Vec2 Size() const;
   // The screen is in pixels from its top left.
-  Vec2 ScreenToCanvas(Vec2 pixel) const { return CanvasToScreen().Inverse() * pixel; }
   Affine CanvasToScreen() const;
   // For an object under this canvas.
   Affine LocalToScreen(const Object& element) const;

@@ -55,11 +55,10 @@ void Image::DrawFilled(Painter& painter, const Rect& area, float scale) const {
 void Image::DrawRadial(Painter& painter, const Rect& area) const {
   constexpr float kWedge = 45;
   const float start = static_cast<int>(fillOrigin) * 90;
-  const float way = fillClockwise ? -1 : 1;
   const float sweep = Clamp01(fillAmount) * 360;
   for (float from = 0; from < sweep; from += kWedge) {
     DrawShares(painter, area,
-               {kMiddle, OnEdge(start + way * from), OnEdge(start + way * std::min(sweep, from + kWedge))});
+               {kMiddle, OnEdge(start - from), OnEdge(start - std::min(sweep, from + kWedge))});
   }
 }
 

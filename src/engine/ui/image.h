@@ -34,7 +34,6 @@ class Image : public Graphic {
   // From 0 to 1.
   float fillAmount = 1;
   Side fillOrigin = Side::Left;
-  bool fillClockwise = true;
 
  private:
   void DrawFilled(Painter& painter, const Rect& area, float scale) const;

@@ -15,8 +15,8 @@ constexpr float kItalicSlant = 0.2f;
 constexpr float kStrikeHeight = 0.35f;
 constexpr float kStrikeWidth = 0.1f;
 
-// 0, a half or 1, for the first, second or third value.
-float ShareOf(auto align) { return static_cast<int>(align) / 2.f; }
+// 0, a half or 1, from left to right.
+float ShareOf(TextAlign align) { return static_cast<int>(align) / 2.f; }
 
 float Limit(float length) { return length > 0 ? length : kNoLimit; }
 
@@ -56,7 +56,7 @@ const TextLayout& Text::Layout() const {
 
 Rect Text::Block(const TextLayout& layout) const {
   const float unit = ArtScale();
-  const Vec2 share{ShareOf(style.align), 1 - ShareOf(style.verticalAlign)};
+  const Vec2 share{ShareOf(style.align), 0.5f};
   const Rect box = GetObject().LocalRect().Grown({-style.outline * layout.fontSize * unit, 0});
   const Vec2 corner = box.At(share) - layout.size * unit * share;
   return {corner, corner + layout.size * unit};

@@ -7,13 +7,11 @@
 #include "engine/ui/text_layout.h"
 
 enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
   // In art units; capitals are about 0.7 of it tall.
   float size = 48;
   TextAlign align = TextAlign::Center;
-  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   // The width of the ink line around the letters, and how far their shadow drops, as shares of the size. Dark text on
   // a light panel wants 0 for both.
   float outline = 0.1f;

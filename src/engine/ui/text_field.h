@@ -18,7 +18,6 @@ class TextField : public Component, public PressTarget {
 
   const std::string& Value() const { return value_; }
   void SetValue(std::string value);
-  bool IsEditing() const { return editing_; }
   void BeginEdit();
   void EndEdit();
 

@@ -49,15 +49,14 @@ TEST_F(AnimatorTest, RebindAndAZeroUpdateReportTheEntryStateAtOnce) {
   EXPECT_THROW(animator.Play("Unknown"), std::out_of_range);
 }
 
-TEST_F(AnimatorTest, AClipDrivesItsCurvesFiresItsEventsAndHandsOver) {
+TEST_F(AnimatorTest, AClipDrivesItsCurvesAndFiresItsEvents) {
   animator.unscaled = true;
   Time::SetScale(0);
   animator.AddState("Open")
       .When("open")
       .Scale(object, {{0, 0}, {0.5f, 2, Ease::Linear}})
       .Event(0.5f, Note("end"))
-      .Event(0, Note("start"))
-      .Then("Run");
+      .Event(0, Note("start"));
   animator.SetBool("open", true);
   Step();
   EXPECT_EQ(object.LocalScale().x, 0);
@@ -66,7 +65,7 @@ TEST_F(AnimatorTest, AClipDrivesItsCurvesFiresItsEventsAndHandsOver) {
   animator.SetBool("open", true);
   RunFor(0.25f);
   EXPECT_EQ(object.LocalScale().x, 2);
-  EXPECT_EQ(Heard(), "idle start end run ");
+  EXPECT_EQ(Heard(), "idle start end ");
 }
 
 TEST_F(AnimatorTest, ALoopRepeatsItsEventsAndFreezesWhileDisabled) {

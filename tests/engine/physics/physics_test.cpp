@@ -106,6 +106,24 @@ TEST_F(PhysicsTest, APickupReachedByTwoInOneStepGoesToOne) {
   EXPECT_EQ(Log(second), "");
 }
 
+TEST_F(PhysicsTest, AHandlerMayChangeAnythingAndLaterHandlersReadTheNewTag) {
+  Object& zone = Trigger("zone", {0, 0});
+  Object& wall = Box("wall", {9, 0});
+  RigidBody& body = Runner({0, 0});
+  zone.Get<Witness>()->onEnter = [&](Collider& runner) {
+    zone.tag = "Spent";
+    zone.Get<BoxCollider>()->size = {2, 2};
+    runner.SetPosition({9, 0});
+    wall.Destroy();
+  };
+  std::string tag;
+  body.Get<Witness>()->onEnter = [&](Collider& other) { tag = other.Tag(); };
+  RunFor(0.2f);
+  EXPECT_EQ(tag, "Spent");
+  EXPECT_EQ(Log(body.GetObject()), "+zone-zone");
+  EXPECT_VEC_NEAR(body.Position(), 9, 0, 1e-3f);
+}
+
 TEST_F(PhysicsTest, BodiesRestOnScrollingGroundWhereAThinProbeFindsIt) {
   Object& ground = Box("ground", {0, -0.5f}, {60, 1});
   ground.layer = "Ground";

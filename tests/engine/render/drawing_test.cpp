@@ -101,7 +101,7 @@ TEST_F(Drawing, CanvasFillsTheViewAndIsHitThroughItsMasks) {
   Step();
   EXPECT_VEC_NEAR(root.Size(), 1920, 1440, 0.01f);
   EXPECT_VEC_NEAR(corner.Position(), 38, 16, 0.001f);
-  EXPECT_VEC_NEAR(canvas.ScreenToCanvas({0, 0}), -960, 720, 0.01f);
+  EXPECT_VEC_NEAR(canvas.CanvasToScreen().Inverse() * Vec2(), -960, 720, 0.01f);
 
   camera.SetPosition({-400, 3});  // The canvas has not yet followed, and must not care.
   const auto hit = [](Vec2 pixel) {

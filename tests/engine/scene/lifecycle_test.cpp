@@ -116,6 +116,20 @@ TEST_F(Lifecycle, ASceneIsGoneBeforeTheNextOnesFirstHook) {
   EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
+TEST_F(Lifecycle, WhatIsLentToASceneDiesWithItAlsoWhileInactive) {
+  World::Current().AddScene("next", [](Object&) {});
+  Object& pool = Instantiate("pool", {});
+  pool.KeepAcrossScenes();
+  const Ref<Object> lent = pool.AddChild("lent");
+  const Ref<Object> spare = pool.AddChild("spare");
+  lent->SetParent(Instantiate("level", {}));
+  lent->SetActive(false);
+  World::Current().LoadScene("next");
+  Step();
+  EXPECT_FALSE(lent);
+  EXPECT_TRUE(spare);
+}
+
 TEST_F(Lifecycle, SignalsSkipDeadOwnersAndSurviveChangesFromInside) {
   Signal<int> signal;
   int sum = 0;
