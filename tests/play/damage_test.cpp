@@ -18,11 +18,12 @@ constexpr int kModeCount = 7;
 
 // The same shape, with `leaf` of every value that is not a list or a record, and lists of at most that length.
 Json Rewritten(const Json& value, const std::function<Json(const Json&)>& leaf, size_t longestList = SIZE_MAX) {
-  if (!value.IsArray() && !value.IsObject()) return leaf(value);
+  const bool isRecord = value.GetKind() == Json::Kind::Object;
+  if (!value.IsArray() && !isRecord) return leaf(value);
   Json result = value.IsArray() ? Json::Array() : Json::Object();
   for (size_t i = 0; i < value.Items().size(); ++i) {
     const Json item = Rewritten(value.Items()[i], leaf, longestList);
-    if (value.IsObject()) result.Set(value.Keys()[i], item);
+    if (isRecord) result.Set(value.Keys()[i], item);
     if (value.IsArray() && i < longestList) result.Append(item);
   }
   return result;

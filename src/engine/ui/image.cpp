@@ -57,8 +57,7 @@ void Image::DrawRadial(Painter& painter, const Rect& area) const {
   const float start = static_cast<int>(fillOrigin) * 90;
   const float sweep = Clamp01(fillAmount) * 360;
   for (float from = 0; from < sweep; from += kWedge) {
-    DrawShares(painter, area,
-               {kMiddle, OnEdge(start - from), OnEdge(start - std::min(sweep, from + kWedge))});
+    DrawShares(painter, area, {kMiddle, OnEdge(start - from), OnEdge(start - std::min(sweep, from + kWedge))});
   }
 }
 

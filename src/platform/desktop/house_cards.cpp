@@ -145,7 +145,7 @@ void BuildBanner(Object& root, ScreenEdge edge, const Callback<>& onClick) {
   strip.pivot = {0.5f, edge == ScreenEdge::Top ? 1.f : 0.f};
   strip.SetAnchor(strip.pivot);
   AddImage(strip, "seedling", "seedling", {-395, 0}, {60, 72});
-  AddText(strip, NextTip(), {-10, 0}, {680, kBannerHeight - 20}, OnPaper(30), kBrown);
+  AddText(strip, NextTip(), {-10, 0}, {680, kBannerHeight - 20}, OnPaper(30), kBrown).style.wrap = false;
   AddAdTag(strip, {390, 0});
 }
 

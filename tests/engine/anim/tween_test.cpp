@@ -25,7 +25,8 @@ TEST(EaseTest, CurvesHaveTheirStandardValues) {
   const std::tuple<Ease, float, float> cases[] = {
       {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
       {Ease::InOutQuart, 0.75f, 0.96875f}, {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::OutCirc, 0.5f, 0.866f},
-      {Ease::InBack, 0.5f, -0.0877f},      {Ease::InOutBack, 0.25f, -0.0997f},};
+      {Ease::InBack, 0.5f, -0.0877f},      {Ease::InOutBack, 0.25f, -0.0997f},
+  };
   for (const auto& [ease, time, share] : cases) EXPECT_NEAR(Eased(ease, time), share, 1e-3f) << static_cast<int>(ease);
 }
 

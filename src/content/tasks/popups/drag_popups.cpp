@@ -100,7 +100,8 @@ void BuildCloseBox(Object& root) {
     task.listLidOpen.push_back(flap);
     Object& shut = Put(stage, Art("flapShut"), kCarton + Vec2{side * 105, 0}).GetObject();
     shut.SetLocalScale({-side, 1});
-    Put(kit::Cell(shut, "label", {{-18, 80}, {110, 130}}, kit::kCream).GetObject(), Part(side < 0 ? "sun" : "drop"), {0, 4}, 0.9f);
+    Put(kit::Cell(shut, "label", {{-18, 80}, {110, 130}}, kit::kCream).GetObject(), Part(side < 0 ? "sun" : "drop"),
+        {0, 4}, 0.9f);
     shut.SetActive(false);
     task.listLidClose.push_back(shut);
   }

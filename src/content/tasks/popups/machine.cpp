@@ -72,7 +72,8 @@ void AddStamp(TaskPopup& task, Object& body) {
 
 Object& FrameTask(TaskPopup& task, std::string title, std::string instruction) {
   const kit::PopupFrame frame = kit::Popup(
-      task.GetObject(), {.title = std::move(title), .size = kFrameSize, .color = kTeal, .linger = kLingerSeconds, .dim = 0.45f});
+      task.GetObject(),
+      {.title = std::move(title), .size = kFrameSize, .color = kTeal, .linger = kLingerSeconds, .dim = 0.45f});
   FitBetweenClockAndBanner(frame.body);
   task.popupAnimatorController = frame.animator;
   Object& stage = kit::Group(frame.body, "stage", {{0, 12}, kStageSize});

@@ -82,7 +82,8 @@ void BuildPiano(Object& root) {
   Inset(piano, {0, -66}, {890, 364});
   Display(piano, "listen", "LISTEN!", {0, 190}, {280, 96});  // Under the start button, which leaves for the tune.
   for (const float side : {-1.f, 1.f}) {
-    for (const float x : {220.f, 300.f, 380.f}) Put(piano, Part("leaf", kit::kLime), {side * x, 186}, 0.9f).GetObject().SetLocalScale({side, 1});
+    for (const float x : {220.f, 300.f, 380.f})
+      Put(piano, Part("leaf", kit::kLime), {side * x, 186}, 0.9f).GetObject().SetLocalScale({side, 1});
   }
   task.maxPianoKeyOn = 2;
   for (int i = 0; i < std::ssize(kKeyColors); ++i) {

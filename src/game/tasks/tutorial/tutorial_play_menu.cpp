@@ -11,6 +11,7 @@
 #include "game/characters/controls/single_joystick.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
+#include "game/mainmode/hud/hud_habits.h"
 #include "game/mainmode/hud/hud_slots.h"
 #include "game/tasks/tutorial/tutorial_scene_manager.h"
 
@@ -131,11 +132,7 @@ void TutorialPlayMenu::EffectMachineDone() {
 
 void TutorialPlayMenu::SetActiveGrobbel(bool value) { grobbelSkeleton->SetActive(value); }
 
-void TutorialPlayMenu::GrobbelTalk() {
-  grobbelSkeleton->Play(0, "talk", false);
-  grobbelSkeleton->Queue(0, "idle", true);
-  AudioManager::Instance()->Shot(eSoundName::GrobbelTalk);
-}
+void TutorialPlayMenu::GrobbelTalk() { PlayGrobbelTalk(*grobbelSkeleton); }
 
 void TutorialPlayMenu::ShowTalk(const Bubbles& bubbles, int id) {
   for (int i = 0; i < std::ssize(bubbles); ++i) bubbles[i]->SetActive(i == id);
