@@ -109,7 +109,7 @@ void AddHeron(const Story& story) {
 
 // They tumble out of the nest one after another, and run off to both sides.
 void AddChick(const Story& story, Object& nest, int id) {
-  const Vec2 bed{(id - (kLostChicks - 1) / 2.f) * 62, id % 2 * 30.f - 14};
+  const Vec2 bed{(id - (kLostChicks - 1) / 2.f) * 54, id % 2 * 30.f - 14};
   const float way = id < kLostChicks - 2 ? -1 : 1;
   const float leaps = kScatter + id * 0.12f;
   const float lands = leaps + 0.7f;
@@ -126,7 +126,10 @@ void AddChick(const Story& story, Object& nest, int id) {
 void AddNest(const Story& story) {
   Object& nest = kit::Group(story.stage, "nest", {kNest});
   Pin(nest, "nights/props/nestBack", {}, 1.25f);
-  for (const int id : {1, 3, 5, 0, 2, 4}) AddChick(story, nest, id);
+  // The odd ones sit in the back row.
+  for (const int first : {1, 0}) {
+    for (int id = first; id < kLostChicks; id += 2) AddChick(story, nest, id);
+  }
   Pin(nest, "nights/props/nestFront", {}, 1.25f);
   constexpr const char* kSqueals = "SetRandomAudio";
   Cutscene& cutscene = story.cutscene;
