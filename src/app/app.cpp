@@ -7,6 +7,7 @@
 
 #include "app/build_info.h"
 #include "content/content.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "platform/desktop/desktop.h"
 
@@ -51,6 +52,8 @@ DesktopOptions ToDesktopOptions(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : engine_(ToEngineOptions(options)) {
+  // The managers can't start without these, so a malformed one ends the launch instead of leaving it on the splash.
+  for (const std::string& table : Assets::List("config", ".json")) Assets::ReadJson(table);
   InstallDesktopPlatform(ToDesktopOptions(options));
   RegisterContent();
   World::Current().LoadScene("SplashScene");
