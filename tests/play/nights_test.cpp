@@ -6,12 +6,22 @@
 #include "game/characters/room_control.h"
 #include "game/mainmode/door_object.h"
 #include "support/night_test.h"
+#include "playtest/bots/night_bot.h"
 
 namespace {
 
 using Nights = NightTest;
 
-class EachNight : public NightTest, public testing::WithParamInterface<int> {};
+class EachNight : public NightTest, public testing::WithParamInterface<int> {
+ protected:
+  // Through whatever ad comes first.
+  void ReturnHome() {
+  ASSERT_TRUE(game->RunUntil([&] {
+    if (game->CanTap("closeAd")) game->WatchAd();
+    return game->IsInScene("HomeScene");
+  }));
+}
+};
 
 class EachNightSweep : public EachNight {};
 
@@ -25,13 +35,36 @@ TEST_P(EachNight, IsPlayedFromItsCardToVictoryAndHome) {
   EXPECT_EQ(Events("game_end").size(), 1u);
 
   game->TapWhenReady("noThanksButton");
-  ASSERT_TRUE(game->RunUntil([&] {
-    if (game->CanTap("closeAd")) game->WatchAd();
-    return game->IsInScene("HomeScene");
-  }));
+  ReturnHome();
   LaunchToHome();
   EXPECT_GT(Save().Coin(), coins);
   EXPECT_EQ(Save().GetLevelPlayInfoDataWithOrder(GetParam()).victoryCount, 1);
+}
+
+TEST_P(EachNight, GoesOnAfterAReviveAndMoreTimeAndIsThenLostAndLeft) {
+  Begin(GetParam());
+  Stage(Monster(), {2, 0});
+  TakeOffer("RevivePopup");
+  Monster().SetActive(false);
+  EXPECT_FALSE(Player().isDead);
+  game->UntilScreen("MoreTimePopup", 70);
+  TakeOffer("MoreTimePopup");
+  EXPECT_FALSE(Game().isLose || Player().HasEnded());
+  Stage(Monster(), {2, 0});
+  game->UntilScreen("RevivePopup", 8);
+  game->TapWhenReady("btnNoThanks");
+  game->UntilScreen("LosePopup");
+  std::vector<Json> states;
+  for (const Json& event : Events("game_playing")) states.push_back(event["state"]);
+  // The night and the popup each report the revive.
+  EXPECT_EQ(states, (std::vector<Json>{"dead", "revive", "revive", "lose_times_up", "dead"}));
+  EXPECT_EQ(Events("game_end").size(), 1u);
+
+  game->TapWhenReady("continueButton");
+  ReturnHome();
+  LaunchToHome();
+  const LevelPlayInfoData& record = Save().GetLevelPlayInfoDataWithOrder(GetParam());
+  EXPECT_EQ(std::tuple(record.victoryCount, record.loseCount, record.reviveCount), std::tuple(0, 1, 1));
 }
 
 // Each seed plays twice, because the first night of a launch never draws layout 1.
@@ -52,9 +85,20 @@ TEST_P(EachNightSweep, IsMostlyWonOnEveryLayoutButNotWithoutBeingCaught) {
     }
     for (const Json& event : Events("game_playing")) caught += event["state"] == Json("dead");
   }
-  EXPECT_EQ(layouts.size(), GetParam() == Night::kRace ? 2u : 4u);
+  EXPECT_EQ(layouts.size(), GetParam() == Night::kRace ? GameData::LevelRun.size() : GameData::LevelNormal.size());
   for (const auto& [name, tally] : layouts) EXPECT_GT(tally.won * 2, tally.played) << name;
   EXPECT_GT(caught, 0);
+}
+
+// With no revive and no more time, as for a player who watches no videos.
+TEST_P(EachNightSweep, GivesASlowNewcomerAFairChanceWithoutOffers) {
+  constexpr int kSeeds = 16;
+  int won = 0;
+  for (options.seed = 1; *options.seed <= kSeeds; ++*options.seed) {
+    Enter(GetParam());
+    won += Autoplay(*game, *MakeNightBot(kNewcomer)) == "win" && Events("game_playing").empty();
+  }
+  EXPECT_GE(won, kSeeds / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, EachNight, testing::Range(0, 4));
@@ -145,6 +189,15 @@ TEST_F(Nights, EachBoosterChangesTheNight) {
   game->Wait(8);
   game->Tap("skillDrop");
   EXPECT_EQ(game->Actors().size(), actors + 2);
+}
+
+TEST_F(Nights, TimeBoughtJustAfterTheClockRanOutDoesNotTurnTheOfferIntoARevive) {
+  Begin(Night::kItems);
+  Hud().currentTimeCountdown = 0;
+  ASSERT_TRUE(game->RunUntil([] { return Game().isLose; }, 2));
+  Game().CheckSkillAdded(SkillNameType::MoreTime);
+  TakeOffer("MoreTimePopup");
+  EXPECT_FALSE(Game().isLose || Player().HasEnded());
 }
 
 TEST_F(Nights, TheFirstRaceOpensWithATalkDuringWhichNothingCanHappenToThePlayer) {

@@ -52,14 +52,18 @@ bool HandleInterruption(Driver& driver) {
 bool CanAutoplay(const Driver& driver) { return MakeBot(driver.Scene()) != nullptr; }
 
 std::string Autoplay(Driver& driver, float seconds) {
+  const std::unique_ptr<Bot> bot = MakeBot(driver.Scene());
+  if (!bot) throw DriverError("there is nothing to play in " + driver.Scene());
+  return Autoplay(driver, *bot, seconds);
+}
+
+std::string Autoplay(Driver& driver, Bot& bot, float seconds) {
   const std::string scene = driver.Scene();
-  const std::unique_ptr<Bot> bot = MakeBot(scene);
-  if (!bot) throw DriverError("there is nothing to play in " + scene);
   std::optional<std::string> result;
   driver.RunUntil(
       [&] {
         result = Result(driver, scene);
-        if (!result && !HandleInterruption(driver) && driver.IsInScene(scene)) bot->Play(driver);
+        if (!result && !HandleInterruption(driver) && driver.IsInScene(scene)) bot.Play(driver);
         return result.has_value();
       },
       seconds);

@@ -14,6 +14,7 @@ class Bot {
 // "lose", "lesson" or "timeout". Throws DriverError in a scene that no bot plays.
 std::string Autoplay(Driver& driver, float seconds = 300);
 bool CanAutoplay(const Driver& driver);
+std::string Autoplay(Driver& driver, Bot& bot, float seconds = 300);
 
 // Random taps, drags, keys and focus changes, from a stream of its own.
 void Monkey(Driver& driver, float seconds);

@@ -116,6 +116,7 @@ Image& ActionIcon(const Button& button) { return *kit::Face(button).Find("action
 void AddControls(GamePlayMenu& hud) {
   Object& controls = kit::Cover(hud.GetObject(), "inputControl");
   KeepClearOfBanner(controls);
+  controls.Add<CommonOnScreenControl>();
   hud.inputControl = controls;
   hud.joystick = AddStick(controls, "joystick");
   hud.cabinetHideBtn = AddActionButton(controls, "cabinetHideBtn", Action::CABINET);

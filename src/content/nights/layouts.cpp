@@ -23,6 +23,9 @@ namespace {
 constexpr float kTile = TextMap::kTile;
 constexpr int kRandomStations = 4;
 constexpr int kCoinsPerRoom = 7;
+// Each gate's clock starts this many seconds after the one before, about the time that a room takes to cross: only a
+// runner who loses time has to wait beside a monster.
+constexpr float kGateStagger = 3;
 // The view may pass the map's sides and bottom this far, so that the HUD never has to cover the player.
 constexpr Vec2 kViewMargin{4, 2.5f};
 
@@ -118,6 +121,7 @@ void AddRace(LevelController& level, const TextMap& map) {
     const std::optional<float> seconds = i < secondsShut.size() ? ParseFloat(secondsShut[i]) : std::nullopt;
     if (!seconds) throw std::runtime_error(map.Name() + ": \"doors\" needs a number of seconds for each gate");
     room.doorRoom = Put<DoorObject>(race, "gate", gap.Center(), BuildTimedGate, gap.Size().x, *seconds);
+    room.doorRoom->delayOnStart = i * kGateStagger;
     room.totalCoinRoom = i == 0 ? 0 : kCoinsPerRoom;
     level.listRoomcontrol.push_back(room);
     PaintWay(race, entrance, gap.At({0.5f, 0}));

@@ -29,7 +29,7 @@ struct Hunter {
 };
 constexpr Hunter kKorrinBird{7.f, {1.6f, 0.6f}};
 constexpr Hunter kTizzara{6.4f, {3.f, 1.6f}};
-constexpr Hunter kBrummockTobb{6.f, {3.f, 1.8f}};
+constexpr Hunter kBrummockTobb{6.f, {2.4f, 1.4f}};
 constexpr Hunter kCarrier{6.5f, {3.6f, 2.4f}};
 constexpr Hunter kSteeredCarrier{8, {4.4f, 3}};
 

@@ -68,6 +68,11 @@ void BuildLostChick(Object& root) {
   auto& chick = root.Add<KeyLevel>();
   MakeFindable(root, Tags::kItem, Color::Hex(0xfff0b0));
   chick.animationControl = cast::ControlledFigure(root, "figure", cast::kChick, {.scale = 0.62f, .skins = {"Bird/I0"}});
+  // It holds up the picture that its slot of the HUD shows.
+  Object& badge = root.AddChild("badge", {0, 1.45f});
+  Fitted(badge, "socket", "nights/hud/socket", {}, 0.85f, Overlay(1));
+  chick.iconDisplayer = Fitted(badge, "iconDisplayer", cast::ChickIcon(0), {}, 0.72f, Overlay(2));
+  AddBob(badge, {0, 0.12f}, 1.1f);
   chick.waypoint = Waypoint(root, "waypoint", cast::ChickIcon(0));
 }
 

@@ -28,7 +28,7 @@ namespace {
 // Where the chicks sit: from the back to the front.
 constexpr Vec2 kNestSeats[kLostChicks] = {{-0.4f, 0.28f},   {0.4f, 0.28f},   {-1.1f, 0.06f}, {1.1f, 0.06f},
                                           {-0.74f, -0.42f}, {0.74f, -0.42f}, {0, -0.52f}};
-constexpr float kGateOpenSeconds = 6;
+constexpr float kGateOpenSeconds = 8;
 
 template <class Shape, class Size>
 Collider& AddZone(Object& root, const char* tag, Size size) {

@@ -113,7 +113,7 @@ Routine DoorObject::LineWarning() {
 void TriggerScript::OnStart() { Get<ParticleSystem>()->onTrigger.Connect(this, &TriggerScript::OnParticleTrigger); }
 
 void TriggerScript::OnParticleTrigger(ParticleSystem::Particles entered, ParticleSystem::Particles left) {
-  if (!entered.empty()) Log::Error("{}", entered.size());
+  if (!entered.empty()) Log::Error("{} particles entered the trigger", entered.size());
   for (ParticleSystem::Particle* particle : entered) particle->color = kRed;
   for (ParticleSystem::Particle* particle : left) particle->color = kGreen;
 }

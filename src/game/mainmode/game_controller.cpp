@@ -176,14 +176,15 @@ void GameController::CheckLose(bool isEndTime) {
   TrackingManager::Instance()->TrackGamePlayDefault(
       GameData::Instance()->CurrentModeText(),
       isEndTime ? AnalyticID::GamePlayState::times_up : AnalyticID::GamePlayState::die);
-  StartRoutine(DelayShowLose());
+  StartRoutine(DelayShowLose(isEndTime));
 }
 
-Routine GameController::DelayShowLose() {
+Routine GameController::DelayShowLose(bool isEndTime) {
   co_await GameData::DelayShowLosepopup();
   const Ref<GamePlayMenu> hud = GamePlayMenu::Instance();
   const Ref<CanvasManager> screens = CanvasManager::Instance();
-  const float timeLeft = hud->currentTimeCountdown;
+  // A booster may have wound the clock up since, but a revive would not wake those whom the time-up has stopped.
+  const float timeLeft = isEndTime ? 0 : hud->currentTimeCountdown;
   const bool unlimited = FirebaseRemote::Instance()->GetGamePlayConfig().InfinityRevive;
   screens->Pop(eUIType::Popup);
   canvasScreenSpace->SetActive(false);

@@ -95,5 +95,5 @@ class GameController : public SingletonComponent<GameController> {
   bool CelebratesAtGatheringPoint() const;
   void MoveCameraToKeyPosWin();
   Routine DelayShowWin();
-  Routine DelayShowLose();
+  Routine DelayShowLose(bool isEndTime);
 };

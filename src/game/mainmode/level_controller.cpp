@@ -133,10 +133,14 @@ void LevelController::GetPosInstanceKey() {
   for (int draw = 1; std::ssize(lstPosKey) < Target(); ++draw) {
     const Vec2 point = GetPosRoamingGrid();
     const bool fits = Distance(point, startPoint->Position()) > kObjectiveFromHome * leeway &&
-                      KeepsAway(point, lstPosKey, kObjectiveSpacing * leeway);
+                      IsCheckPosInstanceKey(point, leeway);
     if (fits || draw > kDrawsPerSpacing * kSpacingsTried) lstPosKey.push_back(point);
     if (draw % kDrawsPerSpacing == 0) leeway /= 2;
   }
+}
+
+bool LevelController::IsCheckPosInstanceKey(Vec2 point, float leeway) const {
+  return KeepsAway(point, lstPosKey, kObjectiveSpacing * leeway);
 }
 
 // --- Spawning ---

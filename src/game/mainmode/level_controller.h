@@ -107,6 +107,7 @@ class LevelController : public SingletonComponent<LevelController> {
   void ScanMap() { RestartRoutine("DelayScanMap", DelayScanMap()); }
   Routine DelayScanMap();
   void GetPosInstanceKey();
+  bool IsCheckPosInstanceKey(Vec2 point, float leeway) const;
   int Supply() const;
 
   void Instance_CharacterControl();

@@ -78,9 +78,8 @@ void ItemIngameCollectBase::Collect(bool isRecive) {
   shadowFakeObj->SetActive(false);
   myCollider->SetEnabled(false);
   Tween::Kill(GetObject());
-  Tween::MoveY(GetObject(), Position().y + kRise, kRiseSeconds).Ease(Ease::InOutQuad).OnComplete({this, [this] {
-                                                                                                    SetActive(false);
-                                                                                                  }});
+  const auto vanish = [this] { SetActive(false); };
+  Tween::MoveY(GetObject(), Position().y + kRise, kRiseSeconds).Ease(Ease::InOutQuad).OnComplete({this, vanish});
   VibrationManager::Instance()->Vibrate(HapticType::MediumImpact);
   if (isRecive) CollectPrivate();
 }

@@ -6,6 +6,8 @@
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/mainmode/objectives/stations.h"
 #include "support/night_test.h"
+#include "engine/render/light.h"
+#include "game/characters/controls/single_joystick.h"
 
 namespace {
 
@@ -126,6 +128,53 @@ TEST_F(Hiders, TheLevelsPetJoinsThePlayerAndIsScaredWhileThePlayerIsDead) {
   Player().DeadState(BossType::Tizzara, nullptr);
   EXPECT_EQ(pet.animationControl->CurrentAnimationState(), "scare");
   EXPECT_TRUE(game->RunUntil([&] { return pet.animationControl->CurrentAnimationState() == "idle_sad"; }, 5));
+}
+
+TEST_F(Hiders, TheLightCanBeMadeToDimOrFlickerAndComesBack) {
+  Begin(Night::kItems);
+  PointLight& light = *Player().lightBody;
+  Player().StartRoutine("zoom", Player().ZoomLight());
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(game->RunUntil([&] { return light.outerRadius == 5 && light.innerRadius == 0; }, 10.5f));
+    game->Wait(4.8f);
+    EXPECT_EQ(light.outerRadius, 5);
+    ASSERT_TRUE(game->RunUntil([&] { return light.outerRadius == 15 && light.innerRadius == 4; }, 0.6f));
+  }
+  Player().StopRoutine("zoom");
+
+  Player().StartRoutine(Player().FlickerLight());
+  ASSERT_TRUE(game->RunUntil([&] { return !light.IsEnabled(); }, 10.5f));
+  EXPECT_TRUE(Player().lightBodyShort->IsEnabled());
+  game->Wait(2);
+  EXPECT_TRUE(light.IsEnabled() && !Player().lightBodyShort->IsEnabled());
+}
+
+TEST_F(Hiders, ALooseStickFollowsAFingerBeyondItsRimButStaysOnTheScreen) {
+  Begin(Night::kItems);
+  SingleJoystick& stick = *Hud().joystick;
+  stick.joystickStaysInFixedPosition = false;
+  const Vec2 rest = Driver::PixelOf(stick.GetObject());
+  const auto slide = [&](Vec2 to) {
+    game->Move(to);
+    game->Wait(0.3f);
+    return Driver::PixelOf(stick.GetObject());
+  };
+  game->Down(rest);
+  EXPECT_LT(Distance(slide(rest + Vec2{30, 0}), rest), 1);
+  EXPECT_LT(Distance(slide(rest + Vec2{230, 0}), rest + Vec2{200, 0}), 1);
+  const Vec2 cornered = slide({0, 0});
+  EXPECT_GT(cornered.x, 50);
+  EXPECT_NEAR(cornered.x, cornered.y, 1);
+  EXPECT_NEAR(stick.GetInput().Length(), 1, 0.001f);
+}
+
+TEST_F(Hiders, TheTaskButtonGoesWhenThePlayerDiesAtAStation) {
+  Begin(Night::kTasks);
+  Visit(Player(), *Level().listMissionIngame[0]);
+  ASSERT_TRUE(game->CanTap("missionButton"));
+  Player().DeadState(BossType::Tizzara, nullptr);
+  game->Wait(0.1f);
+  EXPECT_FALSE(game->CanTap("missionButton"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/bots/night_bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/physics/physics.h"
@@ -23,12 +24,14 @@
 
 namespace {
 
-constexpr float kReactionSeconds = 0.35f;
-constexpr Vec2 kBerth{9, 7.5f};
+// It dithers once in this many seconds.
+constexpr float kDitherCycle = 2;
 constexpr Vec2 kBeyondGate{0, 3};
 
 class NightBot : public Bot {
  public:
+  explicit NightBot(const NightSkill& skill) : skill_(skill) {}
+
   void Play(Driver& driver) override {
     const Ref<GameController> game = GameController::Instance();
     const Ref<CharacterControl> player = game->_charControl;
@@ -39,23 +42,35 @@ class NightBot : public Bot {
     }
     if (game->activeMission != MissionIngameName::None && Threats(*player).empty()) {
       walker_.Stop(driver);
-      return driver.Tap("missionButton");
+      driver.Tap("missionButton");
+      return driver.Wait(skill_.puzzling);
+    }
+    if (std::fmod(Time::Now(), kDitherCycle) < kDitherCycle * skill_.dithering && !SeesMonster(*player)) {
+      return walker_.Stop(driver);
     }
     if (Time::Now() >= nextThought_) {
-      nextThought_ = Time::Now() + kReactionSeconds;
+      nextThought_ = Time::Now() + skill_.reaction;
       walker_.Plan(player->Position(), Goal(*player), Threats(*player));
     }
     walker_.Step(driver, player->Position());
   }
 
  private:
-  static std::vector<Rect> Threats(const CharacterControl& player) {
+  static bool CanSee(const CharacterControl& player, const BossManager& monster) {
+    return Camera::MainView().Contains(monster.Position()) &&
+           !Physics::Linecast(player.Position(), monster.Position(), {"Door"});
+  }
+
+  static bool SeesMonster(const CharacterControl& player) {
+    return std::ranges::any_of(LevelController::Instance()->listMonster,
+                               [&](const Ref<BossManager>& monster) { return CanSee(player, *monster); });
+  }
+
+  std::vector<Rect> Threats(const CharacterControl& player) const {
     std::vector<Rect> threats;
     if (player.timeImmortal > 1) return threats;
     for (const Ref<BossManager>& monster : LevelController::Instance()->listMonster) {
-      const Vec2 at = monster->Position();
-      if (!Camera::MainView().Contains(at) || Physics::Linecast(player.Position(), at, {"Door"})) continue;
-      threats.push_back(Rect::Around(at, kBerth));
+      if (CanSee(player, *monster)) threats.push_back(Rect::Around(monster->Position(), skill_.berth));
     }
     for (const auto& hazard :
          LevelController::Instance()->GetObject().GetAllInChildren<BossColliderAttackController>()) {
@@ -104,6 +119,7 @@ class NightBot : public Bot {
     return places;
   }
 
+  NightSkill skill_;
   Walker walker_;
   double nextThought_ = 0;
   std::vector<Vec2> unseen_;
@@ -112,4 +128,4 @@ class NightBot : public Bot {
 
 }  // namespace
 
-std::unique_ptr<Bot> MakeNightBot() { return std::make_unique<NightBot>(); }
+std::unique_ptr<Bot> MakeNightBot(const NightSkill& skill) { return std::make_unique<NightBot>(skill); }

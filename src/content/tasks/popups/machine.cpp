@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "game/tasks/popups/task_popup.h"
 #include "platform/ads.h"
+#include "game/mainmode/objectives/stations.h"
 
 namespace machine {
 namespace {
@@ -75,6 +76,7 @@ Object& FrameTask(TaskPopup& task, std::string title, std::string instruction) {
       task.GetObject(),
       {.title = std::move(title), .size = kFrameSize, .color = kTeal, .linger = kLingerSeconds, .dim = 0.45f});
   FitBetweenClockAndBanner(frame.body);
+  task.GetObject().Add<MissionPopupController>();
   task.popupAnimatorController = frame.animator;
   Object& stage = kit::Group(frame.body, "stage", {{0, 12}, kStageSize});
   DrawGlasshouse(stage);

@@ -30,3 +30,6 @@ class ControlButtonPlayer : public Component {
 
   float currentCountDown_ = 0;
 };
+
+// Marks the holder of a screen's stick and action buttons. It has no behaviour.
+class CommonOnScreenControl : public Component {};

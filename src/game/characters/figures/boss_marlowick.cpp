@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kIdles[] = {"idle1", "idle2", "idle3", "idle4"};
 constexpr float kFadeSeconds = 1;
 constexpr float kFadeSpeed = 2;
 constexpr float kSplashSeconds = 3;
@@ -20,7 +19,7 @@ constexpr float kSplashSeconds = 3;
 
 void BossMarlowick::RandomIdle() {
   timeIdle_ = Random::Range(3, 6);
-  spineAnimation->SetAnimation(Random::Pick(kIdles), true, 1, {this, &BossMarlowick::CountIdleLoop});
+  spineAnimation->SetAnimation(Random::Pick(BossMarlowickAnimState::Idles), true, 1, {this, &BossMarlowick::CountIdleLoop});
 }
 
 void BossMarlowick::CountIdleLoop() {
@@ -35,7 +34,7 @@ void BossMarlowick::OnTriggerEnter(Collider& other) {
 void BossMarlowick::ColliderWithPlayer() {
   isTriggerFisrt = true;  // The hider may hear of the contact first, and then carries blood when this figure does.
   myCollider->SetEnabled(false);
-  spineAnimation->SetAnimation("hit", true);
+  spineAnimation->SetAnimation(BossMarlowickAnimState::Hit, true);
   Delay(kFadeSeconds, [this] { DisableBoss(); });
   PoolingManager::Instance()->GetObject(ePrefabPool::Blood, {.position = Position()})->Disable(kSplashSeconds);
   StartRoutine(spineAnimation->FadeOpacity(0, kFadeSpeed));

@@ -5,6 +5,11 @@
 class AudioObjectController;
 class SpineAnimationController;
 
+namespace BossMarlowickAnimState {
+inline constexpr const char* Idles[] = {"idle1", "idle2", "idle3", "idle4"};
+inline constexpr char Hit[] = "hit";
+}  // namespace BossMarlowickAnimState
+
 // The figure that gives the blood of the third night. It idles until a hider touches it, then bursts and fades away.
 class BossMarlowick : public Component {
  public:

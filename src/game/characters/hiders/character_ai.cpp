@@ -127,7 +127,7 @@ Vec2 CharacterAI::GetMaxPos() const {
       return !station->completed && Distance(station->Position(), point) < kNearStation;
     });
   });
-  Log::Error("{}", points.size());
+  Log::Error("{} roaming points lie near an unfinished station", points.size());
   return points.empty() ? GetPosMove() : Random::Pick(points);
 }
 
@@ -210,9 +210,9 @@ Routine CharacterAI::DelayCompleteMission(MissionIngameName task) {
 
 void CharacterAI::ReachCabinet(Ref<CabinetItem> cabinet) {
   cabinet_Item = cabinet;
-  if (!cabinet || cabinet->stateCabinet || HasEnded() || isCabinetHide || isStunned || isCarry || hidLately_) return;
+  if (!cabinet || cabinet->stateCabinet || HasEnded() || isCabinetHide || isStunned || isCarry || isCanCabinet_) return;
   isCabinetHide = true;
-  hidLately_ = true;
+  isCanCabinet_ = true;
   SetWalking(false);
   EnterCabinet();
   StartRoutine(kHideRoutine, DelayHideCabinetAI());
@@ -224,7 +224,7 @@ Routine CharacterAI::DelayHideCabinetAI() {
   SetWalking(true);
   if (!HasEnded()) SetAnimation();
   co_await GameData::DelayHideCabinetAI();
-  hidLately_ = false;
+  isCanCabinet_ = false;
 }
 
 void CharacterAI::OnTriggerExit(Collider& other) {

@@ -69,5 +69,6 @@ class CharacterAI : public CharacterManager {
   // The game times from which it may talk and drop a straw again.
   double timeTalk_ = 0;
   double timeDropStraw_ = 0;
-  bool hidLately_ = false;
+  // Set while it may NOT hide, for five seconds after it did.
+  bool isCanCabinet_ = false;
 };

@@ -65,7 +65,7 @@ void CharacterManager::SetDataInit(int idPlayer, int idSkin, std::string name, b
   id_Skin = idSkin;
   nameDisplay->text = std::move(name);
   botHasSkin = hasPlayerSkin;
-  ske_animation->onEvent.Connect(this, &CharacterManager::HandleAnimationStateEvent);
+  SetAnimationStateEvent();
 }
 
 void CharacterManager::OnStart() {
@@ -113,6 +113,10 @@ void CharacterManager::StartAnimEvent(STATE_ANIM_CHARACTER state) {
   if (index >= std::size(kClips)) return;
   const float speed = state == RUN || state == RUNCARRY ? kRunAnimationSpeed + percentAnimSpeed : 1;
   ske_animation->Play(0, Random::Pick(kClips[index].names), kClips[index].loop, speed);
+}
+
+void CharacterManager::SetAnimationStateEvent() {
+  ske_animation->onEvent.Connect(this, &CharacterManager::HandleAnimationStateEvent);
 }
 
 void CharacterManager::HandleAnimationStateEvent(const std::string& event) {

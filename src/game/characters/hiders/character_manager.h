@@ -118,6 +118,7 @@ class CharacterManager : public Component {
   virtual void SetAnimation();
   void StartAnimEvent(STATE_ANIM_CHARACTER state);
   virtual void HandleAnimationStateEvent(const std::string& event);
+  void SetAnimationStateEvent();
   void SetCaughtRun();
   void SetCaughtIdle();
   // Makes a victim vanish, as down a hole pipe.
@@ -151,6 +152,8 @@ class CharacterManager : public Component {
   // --- Buttons and boosters ---
   virtual void CabinetHide() {}
   virtual void HandAttack() {}
+  // No hider warns of an attack.
+  void CheckWarningAttack() {}
   virtual void UseSkill() {}
   virtual void GlobalLight_Skill() {}
   virtual void Accelation_Skill();

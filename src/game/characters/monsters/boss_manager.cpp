@@ -52,7 +52,7 @@ const char* ParametersBoss::Of(STATE_ANIM_BOSS state) { return kClips[static_cas
 void BossManager::OnStart() {
   currentMode = Night::Current();
   ApplyRemoteScale();
-  ske_animation->onEvent.Connect(this, &BossManager::HandleAnimationStateEvent);
+  SetAnimationStateEvent();
   RegisterListener(this, EventID::PlayerRevive, &BossManager::CheckCharRevive);
 }
 
@@ -79,6 +79,10 @@ void BossManager::StartAnimEvent(STATE_ANIM_BOSS state) {
   if (state == SCAN) onComplete = {this, &BossManager::EndScanEvent};
   const bool loop = clip.loop || (state == LOSE && typeBoss == BossType::Spindrella);
   ske_animation->Play(0, clip.animation, loop, clip.speed == 1 ? 1 : clip.speed + percentAnimSpeed, onComplete);
+}
+
+void BossManager::SetAnimationStateEvent() {
+  ske_animation->onEvent.Connect(this, &BossManager::HandleAnimationStateEvent);
 }
 
 void BossManager::HandleAnimationStateEvent(const std::string& event) {

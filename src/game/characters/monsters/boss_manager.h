@@ -132,6 +132,7 @@ class BossManager : public Component {
 
  private:
   void ApplyRemoteScale();
+  void SetAnimationStateEvent();
   void DropInto(HolepipeControl& pipe);
   void FinishDrop();
   void CheckCharRevive();

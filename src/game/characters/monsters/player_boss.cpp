@@ -20,18 +20,28 @@ constexpr float kBoostedAnimationBonus = 0.5f;
 
 void PlayerBoss::OnStart() {
   BossManager::OnStart();
+  Init();
+}
+
+void PlayerBoss::Init() {
   SetAnimation();
+  StartRoutine(WaitJoystick());
   CheckDataSkill();
 }
 
+Routine PlayerBoss::WaitJoystick() {
+  co_await Until([] { return static_cast<bool>(GameController::Instance()->_joystick); });
+  joystick_ = GameController::Instance()->_joystick;
+}
+
 void PlayerBoss::OnUpdate() {
-  if (IsBusy() || !GameController::Instance()->_joystick) return;
+  if (IsBusy() || !joystick_) return;
   GetIndexJoystick();
   CheckTargetAttack();
 }
 
 void PlayerBoss::GetIndexJoystick() {
-  move_arrow_ = GameController::Instance()->_joystick->GetInputOrKeys();
+  move_arrow_ = joystick_->GetInputOrKeys();
   const bool pushed = move_arrow_ != Vec2{};
   if (!pushed) ghost->SetEnabled(false);
   if (std::exchange(isRun, pushed) != pushed) SetAnimation();

@@ -5,6 +5,7 @@
 class AfterImage;
 class PointLight;
 class RigidBody;
+class SingleJoystick;
 class TweenAnimation;
 
 // A carrier that the player steers, in the monster roles. The attack button grabs the nearest hider in reach, who is
@@ -40,12 +41,15 @@ class PlayerBoss : public BossManager {
   void OnCatch() override;
 
  private:
+  void Init();
+  Routine WaitJoystick();
   void GetIndexJoystick();
   void CheckTargetAttack();
   void Move_rb2D();
   void HideHintAndTrail();
 
   TypeCharacter role_;
+  Ref<SingleJoystick> joystick_;
   Vec2 move_arrow_;
 };
 

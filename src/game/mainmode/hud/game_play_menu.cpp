@@ -51,7 +51,7 @@ void GamePlayMenu::OnStart() {
   TrackOpened(data->CurrentModeText());
   SetActiveShopBoosterButton(false);
   SetActiveMissionButton(false);
-  characterPimbo->SetSkins({SkinName(CharSkinPath::CharacterControlPath, data->SkinSelectedID())});
+  SetupStart();
   GetCharacterStart();
   GameController::Instance()->_joystick = joystick;
   BindButtons();
@@ -77,9 +77,13 @@ void GamePlayMenu::ShowBannerIfWanted() {
   if (FirebaseRemote::Instance()->GetGameRemote().ShowBannerIngame) API::Instance()->ShowBanner();
 }
 
+void GamePlayMenu::SetupStart() {
+  characterPimbo->SetSkins({SkinName(CharSkinPath::CharacterControlPath, GameData::Instance()->SkinSelectedID())});
+}
+
 void GamePlayMenu::BindButtons() {
-  settingButton->onClick.Connect(this, [] { CanvasManager::Instance()->Push(eUIName::SettingPopup, {false}); });
-  boosterShopButton->onClick.Connect(this, [] { CanvasManager::Instance()->Push(eUIName::SkillPopup); });
+  settingButton->onClick.Connect(this, &GamePlayMenu::OpenSettingPopup);
+  boosterShopButton->onClick.Connect(this, &GamePlayMenu::BoosterShopButtonClick);
   btnTaskClick->onClick.Connect(this, &GamePlayMenu::SetTaskClick);
   btnChoosePimbo->onClick.Connect(this, &GamePlayMenu::ChoosePimbo);
   btnChoosePlushkoMonster->onClick.Connect(this, &GamePlayMenu::ChooseMonster);
@@ -126,12 +130,14 @@ Routine GamePlayMenu::DelayShowTutorialRoomEscape() {
   co_await Seconds(kPauseBeforeTalk);
   API::Instance()->HideBanner();
   SpawnLevel();
+  SetActiveGrobbel(true);
   for (const int bubble : {0, 1}) {
     ShowTalkBabyBird(bubble);
     GrobbelTalk();
     co_await Seconds(kBubbleSeconds);
   }
   ShowTalkBabyBird(-1);
+  SetActiveGrobbel(false);
   dimTutorial->SetActive(false);
   inputControl->SetActive(true);
   TrackOpened(AnalyticID::ScreenID::gameplayRoomEscape);
@@ -142,8 +148,9 @@ Routine GamePlayMenu::DelayShowTutorialRoomEscape() {
 void GamePlayMenu::ShowTalkBabyBird(int id) {
   talkBaby1Obj->SetActive(id == 0);
   talkBaby2Obj->SetActive(id == 1);
-  grobbelSkeleton->SetActive(id == 0 || id == 1);
 }
+
+void GamePlayMenu::SetActiveGrobbel(bool active) { grobbelSkeleton->SetActive(active); }
 
 void GamePlayMenu::GrobbelTalk() {
   AudioManager::Instance()->Shot(eSoundName::GrobbelTalk);
@@ -178,7 +185,7 @@ void GamePlayMenu::MoreTime() {
   const Ref<GameController> game = GameController::Instance();
   currentTimeCountdown = FirebaseRemote::Instance()->GetGameRemote().MoreTimeLoseNormal;
   game->isLose = false;
-  ContinueCountDownTime();
+  ContinueCountdown();
   // Whatever happened while the level counted as lost has not been judged yet.
   if (game->_charControl && game->_charControl->isDead) {
     game->CheckLose(false);
@@ -235,6 +242,9 @@ void GamePlayMenu::EffectCountdownTimeUp() {
 }
 
 // --- Buttons ---
+
+void GamePlayMenu::OpenSettingPopup() { CanvasManager::Instance()->Push(eUIName::SettingPopup, {false}); }
+void GamePlayMenu::BoosterShopButtonClick() { CanvasManager::Instance()->Push(eUIName::SkillPopup); }
 
 void GamePlayMenu::SetActiveMissionButton(bool active) {
   missionButton->SetActive(active);

@@ -85,7 +85,9 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
 
   // Spawns the level and starts the clock.
   void StartCountdown();
+  // Both start it again: after a revive, and after more time.
   void ContinueCountDownTime();
+  void ContinueCountdown() { ContinueCountDownTime(); }
   // The offer of more time was taken.
   void MoreTime();
   // The booster of more time was taken.
@@ -116,14 +118,18 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
   void UpgradeRanking(int idValue, int indexRank);
 
  private:
+  void SetupStart();
   void BindButtons();
+  void OpenSettingPopup();
+  void BoosterShopButtonClick();
   void GetCharacterStart();
   void SetRole(TypeCharacter role);
   void ChooseRole(TypeCharacter role);
   Routine WaitStartCountdown();
   Routine DelayShowTutorialRoomEscape();
-  // Bubble 0 or 1; any other number ends the talk.
+  // Bubble 0 or 1; any other number hides both.
   void ShowTalkBabyBird(int id);
+  void SetActiveGrobbel(bool active);
   void GrobbelTalk();
 
   void SpawnLevel();

@@ -53,7 +53,7 @@ void DeliverInLesson(CharacterManager& carrier) {
 
 void KeyLevel::Init(int id) {
   idIcon = id;
-  waypoint->icon = CurrentCollection().items.at(id);
+  iconDisplayer->sprite = waypoint->icon = CurrentCollection().items.at(id);
   animationControl->SetSkin({SkinName(CharSkinPath::BirdPath, id)});
 }
 

@@ -13,7 +13,8 @@ class SpriteRenderer;
 class KeyLevel : public Component {
  public:
   Ref<SpineAnimationController> animationControl;
-  // Wears the item's icon.
+  // Both wear the item's icon.
+  Ref<SpriteRenderer> iconDisplayer;
   Ref<OffscreenIndicator> waypoint;
   // Its place in the collection.
   int idIcon = 0;

@@ -12,6 +12,9 @@ class SpriteRenderer;
 // Pushes the task's mini-game. None opens nothing.
 void OpenTaskPopup(MissionIngameName task);
 
+// Marks the root of a task's popup. It has no behaviour.
+class MissionPopupController : public Component {};
+
 // A task station. It is open on the night of tasks and in a lesson, and furniture otherwise. It completes when its task
 // is announced as done, by the task's popup or by a companion.
 class MissionInGameController : public Component {
