@@ -5,8 +5,8 @@
 #include "game/characters/controls/single_joystick.h"
 #include "game/characters/room_control.h"
 #include "game/mainmode/door_object.h"
-#include "support/night_test.h"
 #include "playtest/bots/night_bot.h"
+#include "support/night_test.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ class EachNight : public NightTest, public testing::WithParamInterface<int> {
  protected:
   // Through whatever ad comes first.
   void ReturnHome() {
-  ASSERT_TRUE(game->RunUntil([&] {
-    if (game->CanTap("closeAd")) game->WatchAd();
-    return game->IsInScene("HomeScene");
-  }));
-}
+    ASSERT_TRUE(game->RunUntil([&] {
+      if (game->CanTap("closeAd")) game->WatchAd();
+      return game->IsInScene("HomeScene");
+    }));
+  }
 };
 
 class EachNightSweep : public EachNight {};

@@ -132,8 +132,8 @@ void LevelController::GetPosInstanceKey() {
   float leeway = 1;
   for (int draw = 1; std::ssize(lstPosKey) < Target(); ++draw) {
     const Vec2 point = GetPosRoamingGrid();
-    const bool fits = Distance(point, startPoint->Position()) > kObjectiveFromHome * leeway &&
-                      IsCheckPosInstanceKey(point, leeway);
+    const bool fits =
+        Distance(point, startPoint->Position()) > kObjectiveFromHome * leeway && IsCheckPosInstanceKey(point, leeway);
     if (fits || draw > kDrawsPerSpacing * kSpacingsTried) lstPosKey.push_back(point);
     if (draw % kDrawsPerSpacing == 0) leeway /= 2;
   }

@@ -1,13 +1,13 @@
 #include "engine/anim/skeleton.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/light.h"
+#include "game/characters/controls/single_joystick.h"
 #include "game/characters/figures/boss_marlowick.h"
 #include "game/characters/pets.h"
 #include "game/characters/props/props.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/mainmode/objectives/stations.h"
 #include "support/night_test.h"
-#include "engine/render/light.h"
-#include "game/characters/controls/single_joystick.h"
 
 namespace {
 

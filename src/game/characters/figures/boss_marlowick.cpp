@@ -19,7 +19,8 @@ constexpr float kSplashSeconds = 3;
 
 void BossMarlowick::RandomIdle() {
   timeIdle_ = Random::Range(3, 6);
-  spineAnimation->SetAnimation(Random::Pick(BossMarlowickAnimState::Idles), true, 1, {this, &BossMarlowick::CountIdleLoop});
+  spineAnimation->SetAnimation(Random::Pick(BossMarlowickAnimState::Idles), true, 1,
+                               {this, &BossMarlowick::CountIdleLoop});
 }
 
 void BossMarlowick::CountIdleLoop() {
