@@ -10,6 +10,7 @@
 #include "game/core/helpers/collections.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/mainmode/hud/game_play_menu.h"
+#include "game/mainmode/hud/hud_habits.h"
 #include "game/mainmode/level_controller.h"
 #include "game/mainmode/nights.h"
 #include "game/mainmode/objectives/deliveries.h"
@@ -46,7 +47,7 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
-  GamePlayMenu::ShowBannerIfWanted();
+  ShowBannerIfWantedInLevels();
   InitRandomLevel();
   levelPlayInfoData = &GameData::Instance()->GetLevelPlayInfoDataWithOrder(Night::Current());
   useSpendDiamondPlayMode = FirebaseRemote::Instance()->GetSelectModeConfig().UseDiamondPlayMode;

@@ -14,6 +14,7 @@
 #include "game/core/helpers/collections.h"
 #include "game/core/helpers/text.h"
 #include "game/mainmode/game_controller.h"
+#include "game/mainmode/hud/hud_habits.h"
 #include "game/mainmode/level_controller.h"
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
@@ -70,11 +71,7 @@ void GamePlayMenu::OnStart() {
   } else {
     StartRoutine(WaitStartCountdown());
   }
-  ShowBannerIfWanted();
-}
-
-void GamePlayMenu::ShowBannerIfWanted() {
-  if (FirebaseRemote::Instance()->GetGameRemote().ShowBannerIngame) API::Instance()->ShowBanner();
+  ShowBannerIfWantedInLevels();
 }
 
 void GamePlayMenu::SetupStart() {
@@ -142,7 +139,7 @@ Routine GamePlayMenu::DelayShowTutorialRoomEscape() {
   inputControl->SetActive(true);
   TrackOpened(AnalyticID::ScreenID::gameplayRoomEscape);
   StartClock();
-  ShowBannerIfWanted();
+  ShowBannerIfWantedInLevels();
 }
 
 void GamePlayMenu::ShowTalkBabyBird(int id) {
@@ -152,10 +149,7 @@ void GamePlayMenu::ShowTalkBabyBird(int id) {
 
 void GamePlayMenu::SetActiveGrobbel(bool active) { grobbelSkeleton->SetActive(active); }
 
-void GamePlayMenu::GrobbelTalk() {
-  AudioManager::Instance()->Shot(eSoundName::GrobbelTalk);
-  grobbelSkeleton->Play(0, "talk", false, 1, {this, [this] { grobbelSkeleton->Play(0, "idle", true); }});
-}
+void GamePlayMenu::GrobbelTalk() { PlayGrobbelTalk(*grobbelSkeleton); }
 
 // --- The clock ---
 

@@ -80,7 +80,6 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
   Ref<Object> talkBaby1Obj;
   Ref<Object> talkBaby2Obj;
 
-  static void ShowBannerIfWanted();
   void OnStart() override;
 
   // Spawns the level and starts the clock.
