@@ -29,7 +29,8 @@ bool HoldsAssets(const fs::path& folder) {
 // An installed game has its assets, the baked ones among them, beside it; one in a build folder uses the sources.
 std::vector<std::string> FindAssets(const std::string& asked) {
   const fs::path installed = fs::path(TakeSdlString(SDL_GetBasePath())) / "../share/pimbolo";
-  const std::string folder = !asked.empty() ? asked : HoldsAssets(installed) ? installed.string() : kSourceAssetsDir;
+  if (asked.empty() && HoldsAssets(installed)) return {installed};
+  const std::string folder = asked.empty() ? kSourceAssetsDir : asked;
   if (!HoldsAssets(folder)) throw std::runtime_error("the game's assets are not in " + folder);
   return {folder, kBakedAssetsDir};
 }
