@@ -72,7 +72,6 @@ class Run {
 
 struct SceneFigures {
   double frameWork = 0;
-  double medianWork = 0;
   double load = 0;
   int drawCalls = 0;
 };
@@ -87,7 +86,6 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   figures.load = Percentile(std::exchange(run.frames, {}), 1);
   play(*run.driver);
   figures.frameWork = Percentile(run.frames, 0.99);
-  figures.medianWork = Percentile(run.frames, 0.5);
   return figures;
 }
 
@@ -126,10 +124,9 @@ void PrintWholeFrame() {
   Display display({.offscreen = true});
   run.driver->StartMode(0);
   Autoplay(*run.driver, 8);
-  // Reading the picture back is the one way to be sure that the device has finished it.
-  run.Time([&] { display.Capture(); });
+  run.Time([&] { display.DrawAndWait(); });
   Autoplay(*run.driver, 5);
-  PrintRow("a whole 1280x720 frame of a night, read back, median", Percentile(run.frames, 0.5), 16, "ms");
+  PrintRow("a whole 1280x720 frame of a night, median", Percentile(run.frames, 0.5), 16, "ms");
 }
 
 double ResidentMegabytes() {
@@ -166,7 +163,7 @@ void ShowFirstFrame(const char* dataDir) {
   App app({.dataDir = dataDir});
   Display display({.offscreen = true});
   app.Step(0);
-  display.Capture();
+  display.DrawAndWait();
   std::_Exit(0);  // The shutdown is not a part of the start.
 }
 

@@ -57,6 +57,7 @@ void Atlas::BeginFrame(float usualScale) {
   const float budget = kKeptShare * pageSize_ * pageSize_;
   if (largeAdded_) DropStale(true, static_cast<int64_t>(budget));
   if (overflowed_) {
+    UseFullPages();
     DropStale(false, static_cast<int64_t>(budget));
     Repack();
   }
@@ -64,7 +65,14 @@ void Atlas::BeginFrame(float usualScale) {
   ++frame_;
 }
 
+void Atlas::UseFullPages() {
+  pageHeight_ = pageSize_;
+  std::erase_if(pages_, [this](const auto& page) { return page.second.shared && page.second.height < pageSize_; });
+}
+
 void Atlas::Clear() {
+  if (entries_.empty()) return;
+  UseFullPages();
   entries_.clear();
   std::erase_if(pages_, [](const auto& page) { return !page.second.shared; });
   Repack();
@@ -103,7 +111,8 @@ void Atlas::Place(Entry& entry) {
     const bool hasShared = std::ranges::any_of(pages_, [](const auto& old) { return old.second.shared; });
     largeAdded_ |= large;
     overflowed_ |= !large && hasShared;
-    const Page fresh = large ? Page{bitmap.width, bitmap.height, false, {}} : Page{pageSize_, pageSize_, true, {}};
+    const Page fresh = large ? Page{bitmap.width, bitmap.height, false, {}}
+                             : Page{pageSize_, std::max(pageHeight_, bitmap.height), true, {}};
     page = pages_.emplace(nextPage_++, fresh).first;
     PlaceOn(page->second, entry);
   }

@@ -32,7 +32,7 @@ class Atlas {
     std::vector<Shelf> shelves;
   };
 
-  explicit Atlas(int pageSize) : pageSize_(pageSize) {}
+  explicit Atlas(int pageSize) : pageSize_(pageSize), pageHeight_(pageSize / 4) {}
 
   // Tidies up. The regions given out so far become invalid. Sprites are rasterised at `usualScale`, the pixels per art
   // unit that must be exactly sharp, or at that doubled or halved as often as it takes.
@@ -66,8 +66,11 @@ class Atlas {
   bool IsLarge(const Bitmap& bitmap) const;
   void DropStale(bool large, int64_t budget);
   void Repack();
+  void UseFullPages();
 
   int pageSize_;
+  // Low at first: a device is slow to make a whole page, and the first picture should not wait for that.
+  int pageHeight_;
   int frame_ = 0;
   size_t usualLevel_ = 0;
   int nextPage_ = 0;

@@ -74,6 +74,14 @@ void Display::Present() {
   SDL_RenderPresent(device_.get());
 }
 
+void Display::DrawAndWait() {
+  Draw();
+  // A device can't give back even one pixel before it has drawn them all.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Bitmap Display::Capture() {
   Draw();
   const Vec2 size = PixelSize();

@@ -28,6 +28,8 @@ class Display {
 
   // Draws the running scene and shows it. In a window it waits for the screen's refresh.
   void Present();
+  // Draws the running scene and returns when the device has finished, without showing it: for measuring.
+  void DrawAndWait();
   // Draws the running scene and returns the picture.
   Bitmap Capture();
   bool SaveScreenshot(const std::string& file) { return Capture().SavePng(file); }

@@ -110,7 +110,7 @@ Pixel ToPixel(Color color, bool additive) {
 void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) {
   Rect bounds{corners[0].at, corners[0].at};
   for (const Corner& corner : corners) bounds = bounds.Including(corner.at);
-  if (!bounds.Overlaps(screen_)) return;
+  if (!bounds.HasArea() || !bounds.Overlaps(screen_)) return;
   if (clips.empty()) return Add(sprite, corners, scale);
 
   for (const Rect& clip : clips) {
