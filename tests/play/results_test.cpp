@@ -87,6 +87,17 @@ TEST_F(Results, AfterTwoRefusalsTheReviveIsFreeAndWaitsForThePlayer) {
   EXPECT_FALSE(game->IsShowing("RevivePopup"));
 }
 
+TEST_F(Results, TheBackKeyOpensAndClosesALevelsSettingsOnePressAtATime) {
+  StartRun();
+  game->TapWhenReady("closeButton");
+  game->UntilButton("settingButton");
+  for (bool opens : {true, false, true}) {
+    game->PressKey("Escape");
+    game->Wait(1);
+    EXPECT_EQ(game->IsShowing("SettingPopup"), opens);
+  }
+}
+
 TEST_F(Results, BeforeTheFirstWinThePlayerIsRevivedUnasked) {
   StartRun([](GameData& save) { save.SetCurrentWinCount(0); });
   GetCaught();

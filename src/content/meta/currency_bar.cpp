@@ -58,3 +58,9 @@ Object& AddCurrencyBar(Object& screen, const CurrencyBarOptions& options) {
   }
   return bar;
 }
+
+Button& AddLevelGear(Object& hud, std::string name) {
+  Button& gear = kit::RoundButton(hud, std::move(name), {"", "gear", kCornerButtonAt, {116, 116}, kit::kTopRight});
+  gear.GetObject().Add<AndroidBackButton>();
+  return gear;
+}

@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/kit/kit.h"
+#include "content/meta/currency_bar.h"
 #include "content/services/services.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/layout_group.h"
@@ -142,7 +143,7 @@ void AddControls(GamePlayMenu& hud) {
       kit::Heading(Hidden(skill.countdownPanel->GetObject()), "txtTimeCountdown", {.size = {120, 100}});
 
   hud.settingButton =
-      kit::RoundButton(hud.GetObject(), "settingButton", {"", "gear", {-88, -84}, {116, 116}, kit::kTopRight});
+      AddLevelGear(hud.GetObject());
   hud.boosterShopButton = kit::RoundButton(hud.GetObject(), "boosterShopButton",
                                            {"", "", {-224, -84}, {116, 116}, kit::kTopRight, kit::kGold});
   kit::Picture(kit::Face(*hud.boosterShopButton), "icon", Art("potion"), {{0, 6}, {72, 82}});

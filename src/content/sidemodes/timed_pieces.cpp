@@ -81,7 +81,7 @@ void AddCornerButtons(TimedLevelMenu& menu) {
   menu.boosterBtn = kit::RoundButton(root, "boosterBtn",
                                      {"BOOSTERS", "booster_speed", {120, -90}, {130, 130}, kit::kTopLeft, kit::kGold});
   menu.settingButton =
-      kit::RoundButton(root, "settingButton", {.icon = "gear", .at = kCornerButtonAt, .anchor = kit::kTopRight});
+      AddLevelGear(root);
 }
 
 Object& AddClock(TimedLevelMenu& menu, Vec2 at) {

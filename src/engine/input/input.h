@@ -37,6 +37,8 @@ class Input : public System {
   // Keys are silent while a text field takes them.
   bool IsKeyHeld(std::string_view key) const { return !IsTyping() && held_.contains(key); }
   bool WasKeyPressed(std::string_view key) const { return pressed_.contains(key); }
+  // Keeps this frame's press from whoever asks later.
+  void ConsumeKey(std::string_view key) { pressed_.erase(std::string(key)); }
   // "Horizontal" or "Vertical", from the arrow keys and WASD: -1, 0 or 1.
   float Axis(std::string_view name) const;
   // Both axes, no longer than 1.

@@ -77,7 +77,7 @@ void AddDay(Object& body, DailyRewardPopup& popup, int day) {
 void AddLastDay(Object& body, DailyRewardPopup& popup) {
   Object& card = AddCard(body, popup, kLastDay, {kLastDayAt, kLastDaySize}, 0xffcf6b);
   kit::Shine(card, {0, 60}, 380, kit::kWhite);
-  popup.skinDay7 = kit::Icon(card, "gift", {0, 66}, 260);
+  popup.skinDay7 = kit::Icon(card, "gift", {0, 44}, 232);
   AddSway(popup.skinDay7->GetObject(), 5, 2.4f);
   popup.coinDay7 = kit::Group(card, "coinDay7", {{0, -160}});
   Object& currency = *popup.coinDay7;

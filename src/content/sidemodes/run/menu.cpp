@@ -122,7 +122,7 @@ void BuildMenu(Object& root) {
   AddCountdown(root, menu);
   AddTutorial(root, menu);
   menu.settingButton =
-      kit::RoundButton(root, "settingButton", {.icon = "gear", .at = kCornerButtonAt, .anchor = kit::kTopRight});
+      AddLevelGear(root);
 }
 
 }  // namespace run

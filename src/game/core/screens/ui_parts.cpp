@@ -56,7 +56,9 @@ void ButtonScaler::OnDisable() {
 void AndroidBackButton::OnUpdate() {
   if (!Input::Current().WasKeyPressed(Input::kBackKey)) return;
   const Ref<Button> button = Get<Button>();
-  if (button->IsInteractable() && PointerRouter::IsReachable(GetObject())) button->Click();
+  if (!button->IsInteractable() || !PointerRouter::IsReachable(GetObject())) return;
+  Input::Current().ConsumeKey(Input::kBackKey);  // Or it would also press what this click opens or uncovers.
+  button->Click();
 }
 
 void RotateImg::OnUpdate() { GetObject().SetLocalRotation(GetObject().LocalRotation() + axis * speed * Time::Delta()); }
