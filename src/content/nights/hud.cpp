@@ -142,10 +142,9 @@ void AddControls(GamePlayMenu& hud) {
   skill.txtTimeCountdown =
       kit::Heading(Hidden(skill.countdownPanel->GetObject()), "txtTimeCountdown", {.size = {120, 100}});
 
-  hud.settingButton =
-      AddLevelGear(hud.GetObject());
+  hud.settingButton = AddLevelGear(hud.GetObject());
   hud.boosterShopButton = kit::RoundButton(hud.GetObject(), "boosterShopButton",
-                                           {"", "", {-224, -84}, {116, 116}, kit::kTopRight, kit::kGold});
+                                           {"", "", {-226, -80}, {116, 116}, kit::kTopRight, kit::kGold});
   kit::Picture(kit::Face(*hud.boosterShopButton), "icon", Art("potion"), {{0, 6}, {72, 82}});
 }
 

@@ -80,8 +80,7 @@ void AddCornerButtons(TimedLevelMenu& menu) {
   Object& root = menu.GetObject();
   menu.boosterBtn = kit::RoundButton(root, "boosterBtn",
                                      {"BOOSTERS", "booster_speed", {120, -90}, {130, 130}, kit::kTopLeft, kit::kGold});
-  menu.settingButton =
-      AddLevelGear(root);
+  menu.settingButton = AddLevelGear(root);
 }
 
 Object& AddClock(TimedLevelMenu& menu, Vec2 at) {

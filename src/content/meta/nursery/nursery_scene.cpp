@@ -124,8 +124,7 @@ void BuildScene(Object& scene) {
   hud.Add<Canvas>();
   controller.objParticle = effects::ConfettiRain(hud, "objParticle").GetObject();
   controller.objParticle->SetActive(false);
-  controller.btnSetting =
-      AddLevelGear(hud, "btnSetting");
+  controller.btnSetting = AddLevelGear(hud, "btnSetting");
   controller.btnWarning = kit::RoundButton(
       hud, "btnWarning", {"", "help", kCornerButtonAt - Vec2{130, 0}, {108, 108}, kit::kTopRight, kit::kBlue});
   kit::Ribbon(hud, "title", {"NURSERY", {270, -80}, {480, 120}, kit::kTopLeft, 0, kit::kGreen});

@@ -121,8 +121,7 @@ void BuildMenu(Object& root) {
   AddProgressBar(root, menu);
   AddCountdown(root, menu);
   AddTutorial(root, menu);
-  menu.settingButton =
-      AddLevelGear(root);
+  menu.settingButton = AddLevelGear(root);
 }
 
 }  // namespace run
