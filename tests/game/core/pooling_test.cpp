@@ -45,7 +45,7 @@ TEST_F(PoolingTest, ARetiredObjectIsReusedAndPlacedBeforeItsHooksRun) {
   EXPECT_EQ(object.Rotation(), 30);
   EXPECT_EQ(rocket->enabledAt, (std::vector<Vec2>{{1, 2}, {5, 6}}));
   EXPECT_EQ(rocket->inits, 2);
-  rocket->ResetToParent();
+  rocket->ResetToParrent();
   EXPECT_EQ(object.Parent()->name, "RocketRglParent");
 }
 

@@ -22,7 +22,7 @@ class BasePooling : public Component {
   virtual void Disable(float time) { StartRoutine(DisableAfter(time)); }
 
   void SetParrentTrans(Ref<Object> trans) { parrentTrans = trans; }
-  void ResetToParent() { GetObject().SetParent(parrentTrans); }
+  void ResetToParrent() { GetObject().SetParent(parrentTrans); }
   void CheckEnum();
 
   // A class that overrides this calls it too.
