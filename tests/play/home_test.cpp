@@ -2,9 +2,9 @@
 
 #include "engine/scene/time.h"
 #include "game/core/data/game_data.h"
-#include "game/core/home/home_menu.h"
-#include "game/core/home/item_select_mode_controller.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/home/home_menu.h"
+#include "game/home/item_select_mode_controller.h"
 #include "game/meta/rewards/add_item_effect_manager.h"
 #include "support/play_test.h"
 

@@ -5,10 +5,10 @@
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/home/home_menu.h"
-#include "game/core/home/home_scene_manager.h"
-#include "game/core/home/item_select_mode_controller.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/home/home_menu.h"
+#include "game/home/home_scene_manager.h"
+#include "game/home/item_select_mode_controller.h"
 #include "game/services/analytics/screen_analytics.h"
 
 namespace {

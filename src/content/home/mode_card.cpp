@@ -1,7 +1,7 @@
 #include "content/cast/cast.h"
 #include "content/home/home.h"
 #include "content/kit/kit.h"
-#include "game/core/home/item_select_mode_controller.h"
+#include "game/home/item_select_mode_controller.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "content/kit/kit.h"
 #include "content/services/services.h"
 #include "engine/ui/canvas.h"
-#include "game/core/home/splash_scene_manager.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/home/splash_scene_manager.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "game/characters/props/rope.h"
 #include "game/characters/tags.h"
 #include "game/core/audio/audio_object_controller.h"
+#include "game/core/data/skin_records.h"
 #include "game/mainmode/door_object.h"
 #include "game/mainmode/objectives/deliveries.h"
 #include "game/mainmode/objectives/stations.h"
-#include "game/meta/skin_records.h"
 
 namespace nights {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/core/data/content_tables.h"
 #include "game/core/data/game_constants.h"
 #include "game/core/data/save_store.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/singleton.h"
-#include "game/meta/skin_records.h"
 
 // Declares `Name()` and `SetName(value)` for a field of the saved record. The setter always writes the field's file.
 #define SAVED_PROPERTY_AS(Name, field)                  \

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/data/game_data.h"
-#include "game/meta/skin_records.h"
+#include "game/core/data/skin_records.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/random.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/meta/skin_records.h"
+#include "game/core/data/skin_records.h"
 
 namespace Children {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/events.h"
-#include "game/meta/skin_records.h"
 #include "game/meta/wardrobe/wardrobe.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"

@@ -1,4 +1,4 @@
-#include "game/core/home/splash_scene_manager.h"
+#include "game/home/splash_scene_manager.h"
 
 #include "engine/scene/time.h"
 #include "game/core/data/game_data.h"

@@ -1,4 +1,4 @@
-#include "game/core/home/home_scene_manager.h"
+#include "game/home/home_scene_manager.h"
 
 #include "engine/scene/time.h"
 #include "game/core/audio/audio_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/home/item_select_mode_controller.h"
+#include "game/home/item_select_mode_controller.h"
 
 #include <fmt/core.h>
 
@@ -9,9 +9,9 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
-#include "game/core/home/home_menu.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/toast_mgr.h"
+#include "game/home/home_menu.h"
 #include "game/meta/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
