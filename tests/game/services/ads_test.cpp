@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "content/services/services.h"
 #include "engine/audio/audio.h"
+#include "engine/base/json.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "game/services/ads/admob_manager.h"
@@ -25,6 +28,20 @@ struct LoadLog {
   std::vector<std::string> loads;
   double last = 0;
 };
+
+// The impressions and clicks that reached either kind of sink, in the order sent, as "SINK EVENT".
+std::vector<std::string> AdCounts(const std::string& dataFolder) {
+  std::vector<std::string> counts;
+  std::ifstream file(dataFolder + "/analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const Json event = Json::Parse(line);
+    const std::string name = event["event"].AsString();
+    for (const char* format : {"Inter_", "Reward_", "Ads_"}) {
+      if (name.starts_with(format)) counts.push_back(event["sink"].AsString() + " " + name);
+    }
+  }
+  return counts;
+}
 
 struct WatchedMobileAds : HouseMobileAds {
   void Load(AdFormat format, const std::string& unitId, Callback<const AdLoadResult&> onResult) override {
@@ -111,6 +128,21 @@ TEST_F(AdsTest, AVideoEarnsItsRewardOnlyIfItIsWatched) {
                                             "ad_format=rewarded_video currency=USD value=0.0"));
     EXPECT_THAT(Events("attribution"), Contains("Ads_Impression"));
   }
+}
+
+TEST_F(AdsTest, ImpressionsAndClicksReachTheTwoKindsOfSinkInTheirOwnOrders) {
+  Start();
+  Api().ShowQuickFull(Answer());
+  RunFor(1.1f);
+  Tap("adPicture");
+  ASSERT_TRUE(AdShows());
+  Api().ShowReward(Answer());
+  ASSERT_TRUE(AdShows(3));
+  EXPECT_THAT(AdCounts(folder.Path()),
+              ElementsAre("analytics Inter_Impression", "analytics Ads_Impression", "attribution Inter_Impression",
+                          "attribution Ads_Impression", "attribution Inter_Click", "attribution Ads_Click",
+                          "analytics Inter_Click", "analytics Ads_Click", "attribution Reward_Impression",
+                          "attribution Ads_Impression", "analytics Reward_Impression", "analytics Ads_Impression"));
 }
 
 TEST_F(AdsTest, TheShopButtonPaysOnceAndNothingCanBeTappedUntilTheAnswer) {

@@ -13,11 +13,26 @@ namespace {
 // A network may report the reward a moment after the close.
 constexpr float kRewardAnswerSeconds = 0.5f;
 
-// Counts the ad under its own name and under the name for all ads, with both services.
-void TrackEverywhere(const std::string& format, const std::string& action) {
-  for (const std::string& name : {format + "_" + action, "Ads_" + action}) {
-    TrackingManager::Instance()->TrackEvent(name);
-    TrackingManager::Instance()->TrackLimitedEvent(name);
+enum class SinksFirst { Main, Limited };
+
+// Counts the ad under its own name and under the name for all ads: both names to one kind of sink, then both to the
+// other.
+void TrackEverywhere(const std::string& format, const std::string& action, SinksFirst first) {
+  TrackingManager& tracking = *TrackingManager::Instance();
+  const auto toMain = [&] {
+    tracking.TrackEvent(format + "_" + action);
+    tracking.TrackEvent("Ads_" + action);
+  };
+  const auto toLimited = [&] {
+    tracking.TrackLimitedEvent(format + "_" + action);
+    tracking.TrackLimitedEvent("Ads_" + action);
+  };
+  if (first == SinksFirst::Main) {
+    toMain();
+    toLimited();
+  } else {
+    toLimited();
+    toMain();
   }
 }
 
@@ -78,11 +93,11 @@ void AdsManager::InterAdImpressionEvent() {
   retryAttempt_ = 0;
   if (!isQuickInter_) lastTimeShowInterstitial_ = Time::Now();
   TrackInterstitial(MonetizationState::show_success);
-  TrackEverywhere("Inter", "Impression");
+  TrackEverywhere("Inter", "Impression", SinksFirst::Main);
 }
 
 void AdsManager::InterAdClickEvent() {
-  TrackEverywhere("Inter", "Click");
+  TrackEverywhere("Inter", "Click", SinksFirst::Limited);
   TrackInterstitial(MonetizationState::click);
 }
 
@@ -124,7 +139,7 @@ void AdsManager::TrackRewarded(MonetizationState state) const {
 
 void AdsManager::RewardAdImpressionEvent() {
   PauseGameForAd();
-  TrackEverywhere("Reward", "Impression");
+  TrackEverywhere("Reward", "Impression", SinksFirst::Limited);
   TrackRewarded(MonetizationState::show_success);
 }
 
