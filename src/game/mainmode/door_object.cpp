@@ -26,7 +26,7 @@ constexpr Color kGreen{0, 1, 0};
 bool DoorObject::TurnsWalkersBack(const Collider& obstacle) {
   if (obstacle.Tag() != Tags::kDoor) return obstacle.Tag() == Tags::kCabinet;
   const Ref<DoorObject> door = obstacle.GetObject().GetInParents<DoorObject>();
-  return door && door->IsShut();
+  return door && !door->opened;
 }
 
 void DoorObject::OnStart() {
@@ -59,7 +59,7 @@ Routine DoorObject::DelayDoor() {
 }
 
 void DoorObject::Open() {
-  opened = false;
+  opened = true;
   audioSource->Play();
   ArmSwitches(false);
   if (timeOpenTxt) timeOpenTxt->text = "00";
@@ -76,7 +76,7 @@ void DoorObject::Open() {
 }
 
 void DoorObject::Shut() {
-  opened = true;
+  opened = false;
   ArmSwitches(true);
   if (isVertical) {
     Tween::ScaleY(door, 1, kLeafSeconds);

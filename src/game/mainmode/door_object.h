@@ -30,11 +30,12 @@ class DoorObject : public Component {
   Ref<Text> timeOpenTxt;
   Ref<SpriteRenderer> line;
 
-  // True while the door is SHUT: it has yet to be opened.
-  bool opened = true;
+  // True while the door stands open, from the moment its leaf starts to move away until it starts to come back.
+  bool opened = false;
 
-  bool IsShut() const { return opened; }
-  // Whether a companion or monster that bumps into this should choose another goal: a shut door, or a cabinet.
+  bool IsShut() const { return !opened; }
+  // Whether a companion or monster that bumps into this should choose another goal: a shut door, or a cabinet. Only
+  // a shut door turns a walker back; one that turned back at an open door would never pass through a doorway.
   static bool TurnsWalkersBack(const Collider& obstacle);
   // A timed door ignores it.
   void ActivatedDoor();

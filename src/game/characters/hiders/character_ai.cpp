@@ -95,7 +95,8 @@ void CharacterAI::MoveAI() {
 Vec2 CharacterAI::NextErrand() const {
   const Ref<LevelController> level = LevelController::Instance();
   if (currentMode == Night::kRace) {
-    if (level->Room(currentRoomTarget).doorRoom->IsShut()) return GetPosMove();
+    // Behind a shut door a runner roams its room; once the door is open it makes for the finish.
+    if (!level->Room(currentRoomTarget).doorRoom->opened) return GetPosMove();
     return level->targetMoveEnd->Position() + Vec2{Random::Range(-kFinishSpread, kFinishSpread), 0};
   }
   if (GamePlayMenu::Instance()->currentTimeCountdown > kSecondsLeftToStartLooking) return GetPosMove();
