@@ -2,10 +2,10 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/challenge/challenge_gifts.h"
+#include "game/challenge/challenge_popup.h"
 #include "game/core/data/game_data.h"
 #include "game/mainmode/game_controller.h"
-#include "game/sidemodes/challenge/challenge_gifts.h"
-#include "game/sidemodes/challenge/challenge_popup.h"
 #include "support/play_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/home/home_menu.h"
 #include "game/home/item_select_mode_controller.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "support/play_test.h"
 
 namespace {

@@ -3,12 +3,14 @@
 #include "content/core/overlays.h"
 #include "content/core/sound.h"
 #include "content/core/tables.h"
-#include "content/meta/reward_effect.h"
+#include "content/rewards/reward_effect.h"
 #include "content/services/services.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_manager.h"
+#include "game/rewards/add_item_effect_manager.h"
+#include "game/services/ads/api.h"
 
 void BuildManagers(Object& root) {
   root.Add<PersistentRoot>();
@@ -17,9 +19,12 @@ void BuildManagers(Object& root) {
   root.AddChild("VibrationManager").Add<VibrationManager>();
   root.AddChild("PoolingManager").Add<PoolingManager>();
   root.AddChild("MixSkinManager").Add<MixSkinManager>();
-  root.AddChild("SceneLoadManager").Add<SceneLoadManager>();
+  auto& loader = root.AddChild("SceneLoadManager").Add<SceneLoadManager>();
   root.AddChild("LoadLevelManager").Add<LoadLevelManager>();
-  BuildRewardEffect(root.AddChild("AddItemEffectManager"));
+  auto& effects = BuildRewardEffect(root.AddChild("AddItemEffectManager"));
+  loader.onSceneLeaving.Connect(&effects, &AddItemEffectManager::CancelEffects);
+  loader.onSceneLoaded.Connect(&effects, &AddItemEffectManager::SetupFollowScene);
+  loader.hideBanner.Connect(&loader, [] { API::Instance()->HideBanner(); });
   BuildCurtain(root.AddChild("LoadingTransitionFX"));
   BuildToast(root.AddChild("ToastMgr"));
 }

@@ -3,7 +3,7 @@
 #include "content/kit/kit.h"
 #include "engine/anim/animator.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/meta/rewards/currency_manager.h"
+#include "game/meta/currency/currency_manager.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "content/services/services.h"
 #include "engine/render/draw_node.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/results/lose_popup.h"
-#include "game/mainmode/results/more_time_popup.h"
-#include "game/mainmode/results/revive_popup.h"
+#include "game/results/lose_popup.h"
+#include "game/results/more_time_popup.h"
+#include "game/results/revive_popup.h"
 #include "game/services/analytics/screen_analytics.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "content/meta/currency_bar.h"
 #include "content/results/results.h"
 #include "content/services/services.h"
-#include "game/mainmode/results/win_mode_run_top_down_popup.h"
-#include "game/mainmode/results/win_popup_controller.h"
+#include "game/results/win_mode_run_top_down_popup.h"
+#include "game/results/win_popup_controller.h"
 #include "game/services/analytics/screen_analytics.h"
 
 namespace {

@@ -37,6 +37,14 @@ GameData& AddServiceManagers(Object& root) {
 
   const Json remoteDefaults = Assets::ReadJson("config/remote_defaults.json");
   root.AddChild("FirebaseRemote").Add<FirebaseRemote>().SetDefaults(remoteDefaults);
+  data.remote = {
+      .namesPlayer = []() -> const auto& { return FirebaseRemote::Instance()->GetDataConfig().ListNamePlayer; },
+      .orderOfModes = []() -> const auto& { return FirebaseRemote::Instance()->GetDataConfig().OderOfMode; },
+      .totalSkins = []() -> const auto& { return FirebaseRemote::Instance()->GetSkinConfig().ListTotalSkin; },
+      .petsForDiamonds = []() -> const auto& {
+        return FirebaseRemote::Instance()->GetPetConfig().ListSkinUnlockWithDiamond;
+      },
+  };
   root.AddChild("TrackingManager").Add<TrackingManager>();
   AddAds(root, remoteDefaults);
   AddPromotion(root, remoteDefaults);

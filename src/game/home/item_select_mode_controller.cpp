@@ -12,7 +12,7 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/toast_mgr.h"
 #include "game/home/home_menu.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"

@@ -2,7 +2,7 @@
 #include "content/meta/currency_bar.h"
 #include "content/meta/meta.h"
 #include "content/services/services.h"
-#include "game/meta/rewards/not_enought_coin_popup.h"
+#include "game/meta/currency/not_enought_coin_popup.h"
 #include "game/services/analytics/screen_analytics.h"
 
 void BuildNotEnoughCoinPopup(Object& root) {

@@ -4,7 +4,6 @@
 #include "engine/base/strings.h"
 #include "game/core/events.h"
 #include "game/core/helpers/saturating.h"
-#include "game/services/remote/firebase_remote.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void GameData::ClearData() {
 }
 
 void GameData::LoadAsset() {
-  const auto names = Split(FirebaseRemote::Instance()->GetDataConfig().ListNamePlayer, ';');
+  const auto names = Split(remote.namesPlayer(), ';');
   ListNamePlayerRandom = {names.begin(), names.end()};
 }
 
@@ -116,9 +115,7 @@ void GameData::SetTrySkinSelectedID(int id) {
 
 // --- Modes ---
 
-int GameData::GetIndexIngame(int modeIndex) {
-  return IndexOf(FirebaseRemote::Instance()->GetDataConfig().OderOfMode, modeIndex);
-}
+int GameData::GetIndexIngame(int modeIndex) { return IndexOf(Instance()->remote.orderOfModes(), modeIndex); }
 
 std::string GameData::CurrentModeText() const {
   const InfoMap* info = mapModeResourceData.GetInfoMapWithNight(CurrentNight());
@@ -158,7 +155,7 @@ void GameData::UnlockSkin(int id) { AddOnce(eData::ListSkinUnlockedID, Data.List
 void GameData::LockSkin(int id) { RemoveFirst(eData::ListSkinUnlockedID, Data.ListSkinUnlockedID, id); }
 
 std::vector<int> GameData::ListIdSkinLock() const {
-  std::vector<int> ids = FirebaseRemote::Instance()->GetSkinConfig().ListTotalSkin;
+  std::vector<int> ids = remote.totalSkins();
   std::erase_if(ids, [this](int id) { return CheckSkinUnlock(id); });
   return ids;
 }
@@ -170,7 +167,7 @@ bool GameData::CheckPetUnlock(int id) const {
 void GameData::UnlockPet(int id) { AddOnce(eData::ListPetUnlocked, Data.ListPetUnlocked, id); }
 
 std::vector<int> GameData::ListIdPetDiamondLock() const {
-  std::vector<int> ids = FirebaseRemote::Instance()->GetPetConfig().ListSkinUnlockWithDiamond;
+  std::vector<int> ids = remote.petsForDiamonds();
   std::erase_if(ids, [this](int id) { return CheckPetUnlock(id); });
   return ids;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/core/data/content_tables.h"
 #include "game/core/data/game_constants.h"
 #include "game/core/data/save_store.h"
@@ -21,7 +23,17 @@
 // edit one in place, then pass it to the matching setter to save it. They last until LoadAllData or ClearData.
 class GameData : public SingletonComponent<GameData>, public GameConstants {
  public:
+  // The lists that the data reads from the remote configuration, as they stand when asked. Whoever builds both
+  // managers fills these in.
+  struct RemoteLists {
+    std::function<const std::string&()> namesPlayer;
+    std::function<const std::vector<int>&()> orderOfModes;
+    std::function<const std::vector<int>&()> totalSkins;
+    std::function<const std::vector<int>&()> petsForDiamonds;
+  };
+
   GameDataSave Data;
+  RemoteLists remote;
 
   // --- Filled by content/ ---
 

@@ -9,8 +9,6 @@
 #include "game/core/helpers/saturating.h"
 #include "game/core/loading/loading_transition_fx.h"
 #include "game/core/pooling/pooling_manager.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
-#include "game/services/ads/api.h"
 
 namespace {
 
@@ -31,14 +29,14 @@ void SceneLoadManager::LoadAsyncScene(std::string name) {
 Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
   Log::Info("Scene {} is loading...", name);
   co_await RealSeconds(kPauseBeforeLoad);
-  if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->CancelEffects();
+  onSceneLeaving.Emit();
   if (PoolingManager::IsInstanceValid()) PoolingManager::Instance()->DisableAllObject();
   if (GameData::IsInstanceValid()) GameData::Instance()->SetDataFake();
   World::Current().LoadScene(name);
   co_await NextFrame();
 
   if (!std::exchange(isLoading, false)) co_return;  // Another load has finished first.
-  if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->SetupFollowScene();
+  onSceneLoaded.Emit();
   co_await RealSeconds(kPauseBeforeOpening);
   if (LoadingTransitionFX::IsInstanceValid()) LoadingTransitionFX::Instance()->DisableLoading(nullptr);
 }
@@ -50,7 +48,7 @@ void SceneLoadManager::LoadSceneChallenge() {
 
 void SceneLoadManager::LoadWithoutBanner(std::string name) {
   LoadAsyncScene(std::move(name));
-  API::Instance()->HideBanner();
+  hideBanner.Emit();
 }
 
 bool SceneLoadManager::HasLesson(int mode) { return mode >= 0 && mode <= static_cast<int>(ModeGameType::Night3); }

@@ -47,6 +47,11 @@ class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
 
   bool isLoading = false;
   bool isUnloading = false;
+  // For the managers that outlive a scene, connected by whoever builds them: the old scene is about to go (before the
+  // pools take their objects back); the new one is in (before the curtain opens); a load asks the banner away.
+  Signal<> onSceneLeaving;
+  Signal<> onSceneLoaded;
+  Signal<> hideBanner;
 
  private:
   void LoadWithoutBanner(std::string name);

@@ -11,7 +11,7 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/home/home_menu.h"
-#include "game/mainmode/results/live_level.h"
+#include "game/results/live_level.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/remote/firebase_remote.h"

@@ -4,7 +4,7 @@
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/results/win_popup_controller.h"
+#include "game/results/win_popup_controller.h"
 
 namespace Wardrobe {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/text.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"

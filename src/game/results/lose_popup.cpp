@@ -1,4 +1,4 @@
-#include "game/mainmode/results/lose_popup.h"
+#include "game/results/lose_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -10,8 +10,8 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/results/live_level.h"
-#include "game/mainmode/results/mode_launch.h"
+#include "game/results/live_level.h"
+#include "game/results/mode_launch.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/analytics/tracking_manager.h"

@@ -1,4 +1,4 @@
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/rewards/add_item_effect_manager.h"
 
 #include "engine/anim/tween.h"
 #include "engine/scene/random.h"
@@ -12,7 +12,7 @@
 #include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
 #include "game/core/pooling/pooling_manager.h"
-#include "game/meta/rewards/item_show_controllers.h"
+#include "game/rewards/item_show_controllers.h"
 
 namespace {
 

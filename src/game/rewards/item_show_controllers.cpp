@@ -1,4 +1,4 @@
-#include "game/meta/rewards/item_show_controllers.h"
+#include "game/rewards/item_show_controllers.h"
 
 #include "engine/anim/tween.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,10 +1,10 @@
-#include "game/mainmode/results/more_time_popup.h"
+#include "game/results/more_time_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/results/live_level.h"
+#include "game/results/live_level.h"
 #include "game/services/ads/api.h"
 #include "game/services/remote/firebase_remote.h"
 

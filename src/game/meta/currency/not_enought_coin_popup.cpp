@@ -1,4 +1,4 @@
-#include "game/meta/rewards/not_enought_coin_popup.h"
+#include "game/meta/currency/not_enought_coin_popup.h"
 
 #include "engine/ui/button.h"
 #include "game/core/screens/popup_animator_controller.h"

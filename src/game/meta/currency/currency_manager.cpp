@@ -1,4 +1,4 @@
-#include "game/meta/rewards/currency_manager.h"
+#include "game/meta/currency/currency_manager.h"
 
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "game/mainmode/results/mode_launch.h"
+#include "game/results/mode_launch.h"
 
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"

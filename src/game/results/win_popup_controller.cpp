@@ -1,4 +1,4 @@
-#include "game/mainmode/results/win_popup_controller.h"
+#include "game/results/win_popup_controller.h"
 
 #include <algorithm>
 
@@ -14,9 +14,9 @@
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
 #include "game/mainmode/game_controller.h"
-#include "game/mainmode/results/live_level.h"
-#include "game/mainmode/results/mode_launch.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/results/live_level.h"
+#include "game/results/mode_launch.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/analytics/tracking_manager.h"

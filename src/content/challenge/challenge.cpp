@@ -1,13 +1,13 @@
-#include "content/sidemodes/challenge/challenge.h"
+#include "content/challenge/challenge.h"
 
 #include "content/cast/cast.h"
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
+#include "game/challenge/challenge_gifts.h"
+#include "game/challenge/challenge_popup.h"
+#include "game/challenge/win_challenge_mode_popup.h"
 #include "game/services/analytics/screen_analytics.h"
-#include "game/sidemodes/challenge/challenge_gifts.h"
-#include "game/sidemodes/challenge/challenge_popup.h"
-#include "game/sidemodes/challenge/win_challenge_mode_popup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/mainmode/results/live_level.h"
+#include "game/results/live_level.h"
 
 #include "engine/ui/button.h"
 #include "game/characters/hiders/character_control.h"

@@ -1,12 +1,12 @@
-#include "content/meta/reward_effect.h"
+#include "content/rewards/reward_effect.h"
 
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/core/pooling/pooling_table.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
-#include "game/meta/rewards/item_show_controllers.h"
+#include "game/rewards/add_item_effect_manager.h"
+#include "game/rewards/item_show_controllers.h"
 
 namespace {
 
@@ -29,13 +29,14 @@ void BuildWorldIcon(Object& root) {
 
 }  // namespace
 
-void BuildRewardEffect(Object& root) {
+AddItemEffectManager& BuildRewardEffect(Object& root) {
   auto& manager = root.Add<AddItemEffectManager>();
   manager.canvas = root.Add<Canvas>();
   manager.canvasUI = kit::Cover(root, "canvasUI");
   manager.posRewardUI = kit::Group(root, "posRewardUI", {{0, 40}});
   manager.posCoinUI = kit::Group(root, "posCoinUI", {.at = kCoinIconAt, .anchor = kit::kTopRight});
   manager.posDiamondUI = kit::Group(root, "posDiamondUI", {.at = kDiamondIconAt, .anchor = kit::kTopRight});
+  return manager;
 }
 
 void RegisterRewardEffect() {

@@ -1,22 +1,22 @@
-#include "game/sidemodes/challenge/win_challenge_mode_popup.h"
+#include "game/challenge/win_challenge_mode_popup.h"
 
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/challenge/challenge_gifts.h"
 #include "game/core/animation/spine_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/mainmode/game_controller.h"
-#include "game/mainmode/results/live_level.h"
-#include "game/mainmode/results/mode_launch.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/results/live_level.h"
+#include "game/results/mode_launch.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
-#include "game/sidemodes/challenge/challenge_gifts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/mainmode/results/win_mode_run_top_down_popup.h"
+#include "game/results/win_mode_run_top_down_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,9 +11,9 @@
 #include "game/mainmode/game_controller.h"
 #include "game/mainmode/hud/game_play_menu.h"
 #include "game/mainmode/hud/hud_slots.h"
-#include "game/mainmode/results/live_level.h"
-#include "game/mainmode/results/mode_launch.h"
-#include "game/meta/rewards/add_item_effect_manager.h"
+#include "game/results/live_level.h"
+#include "game/results/mode_launch.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"

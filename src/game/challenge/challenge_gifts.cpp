@@ -1,4 +1,4 @@
-#include "game/sidemodes/challenge/challenge_gifts.h"
+#include "game/challenge/challenge_gifts.h"
 
 #include "engine/scene/random.h"
 #include "engine/ui/button.h"

@@ -2,6 +2,8 @@
 
 #include "engine/scene/object.h"
 
+class AddItemEffectManager;
+
 // The manager of the flying coins and diamonds, with its canvas. It belongs under the persistent root.
-void BuildRewardEffect(Object& root);
+AddItemEffectManager& BuildRewardEffect(Object& root);
 void RegisterRewardEffect();

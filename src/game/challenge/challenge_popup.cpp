@@ -1,20 +1,20 @@
-#include "game/sidemodes/challenge/challenge_popup.h"
+#include "game/challenge/challenge_popup.h"
 
 #include "engine/anim/tween_animation.h"
 #include "engine/scene/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/challenge/challenge_gifts.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/mainmode/game_controller.h"
-#include "game/mainmode/results/mode_launch.h"
+#include "game/results/mode_launch.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
-#include "game/sidemodes/challenge/challenge_gifts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/mainmode/results/revive_popup.h"
+#include "game/results/revive_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/results/live_level.h"
+#include "game/results/live_level.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/game_flow_tracking.h"
 #include "game/services/analytics/tracking_manager.h"
