@@ -1,89 +1,60 @@
 #include "engine/assets/xml.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 
 namespace {
 
-constexpr std::string_view kSpace = " \t\r\n";
+// Text is read but dropped; entities, line ends and spaces inside values stay as they are written, since the sheets
+// hand their values on to another reader.
+constexpr unsigned kOptions = pugi::parse_minimal;
 
-class Parser {
+// The number of the line that each offset is on.
+class Lines {
  public:
-  explicit Parser(std::string_view text) : rest_(text) {}
+  explicit Lines(std::string_view text) {
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ends_.push_back(at);
+  }
 
-  XmlElement Document() {
-    SkipToTag();
-    return Element();
+  int At(ptrdiff_t offset) const {
+    return 1 + static_cast<int>(std::lower_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
   }
 
  private:
-  XmlElement Element() {
-    Expect("<");
-    XmlElement element;
-    element.line = line_;
-    element.name = Name();
-    for (SkipSpace(); !Accept(">"); SkipSpace()) {
-      if (Accept("/>")) return element;
-      element.attributes.push_back(Attribute());
-    }
-    for (SkipToTag(); !Accept("</"); SkipToTag()) element.children.push_back(Element());
-    if (Name() != element.name)
-      Fail("<" + element.name + "> of line " + std::to_string(element.line) + " is not closed");
-    SkipSpace();
-    Expect(">");
-    return element;
-  }
-
-  XmlElement::Attribute Attribute() {
-    std::string name = Name();
-    SkipSpace();
-    Expect("=");
-    SkipSpace();
-    const std::string_view quote = rest_.starts_with("'") ? "'" : "\"";
-    Expect(quote);
-    std::string value(TakeUntil(quote));
-    if (value.find('<') != std::string::npos) Fail("the value of " + name + " is not closed");
-    Expect(quote);
-    return {std::move(name), std::move(value)};
-  }
-
-  std::string Name() {
-    const std::string_view name = Take(rest_.find_first_of(" \t\r\n=/<>\"'"));
-    if (name.empty()) Fail("expected a name");
-    return std::string(name);
-  }
-
-  void SkipToTag() {
-    for (TakeUntil("<"); rest_.starts_with("<!") || rest_.starts_with("<?"); TakeUntil("<")) {
-      TakeUntil(rest_.starts_with("<!--") ? "-->" : ">");
-    }
-  }
-
-  void SkipSpace() { Take(rest_.find_first_not_of(kSpace)); }
-
-  std::string_view TakeUntil(std::string_view end) {
-    const size_t length = rest_.find(end);
-    if (length == std::string_view::npos) Fail("the file ends too soon");
-    return Take(length);
-  }
-
-  std::string_view Take(size_t length) {
-    const std::string_view taken = rest_.substr(0, length);
-    line_ += static_cast<int>(std::count(taken.begin(), taken.end(), '\n'));
-    rest_.remove_prefix(taken.size());
-    return taken;
-  }
-
-  bool Accept(std::string_view token) { return rest_.starts_with(token) && !Take(token.size()).empty(); }
-
-  void Expect(std::string_view token) {
-    if (!Accept(token)) Fail("expected " + std::string(token));
-  }
-
-  [[noreturn]] void Fail(const std::string& what) const { throw XmlError(line_, what); }
-
-  std::string_view rest_;
-  int line_ = 1;
+  std::vector<ptrdiff_t> ends_;
 };
+
+XmlElement Convert(const pugi::xml_node& node, const Lines& lines) {
+  XmlElement element{.name = node.name(), .line = lines.At(node.offset_debug())};
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    element.attributes.push_back({attribute.name(), attribute.value()});
+  }
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, lines));
+  }
+  return element;
+}
+
+// The element that was still open where reading stopped: the last one begun.
+pugi::xml_node LastOpened(const pugi::xml_document& document) {
+  pugi::xml_node open;
+  for (pugi::xml_node node = document.last_child(); node; node = node.last_child()) {
+    if (node.type() == pugi::node_element) open = node;
+  }
+  return open;
+}
+
+std::string Describe(const pugi::xml_parse_result& result, const pugi::xml_document& document, const Lines& lines) {
+  if (result.status == pugi::status_end_element_mismatch) {
+    if (const pugi::xml_node open = LastOpened(document)) {
+      return "<" + std::string(open.name()) + "> of line " + std::to_string(lines.At(open.offset_debug())) +
+             " is not closed";
+    }
+  }
+  if (result.status == pugi::status_no_document_element) return "there is no element";
+  return result.description();
+}
 
 }  // namespace
 
@@ -94,4 +65,10 @@ std::string_view XmlElement::Get(std::string_view attribute, std::string_view fa
   return fallback;
 }
 
-XmlElement ParseXml(std::string_view text) { return Parser(text).Document(); }
+XmlElement ParseXml(std::string_view text) {
+  const Lines lines(text);
+  pugi::xml_document document;
+  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_utf8);
+  if (!result) throw XmlError(lines.At(result.offset), Describe(result, document, lines));
+  return Convert(document.document_element(), lines);
+}

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// An element of an XML document: as much of the format as art sheets need. Text, comments and declarations are
-// dropped, and entities stay as they are written.
+// An element of an XML document. Text, comments and declarations are dropped, and entities stay as they are written,
+// so that a value can be written out again unchanged.
 struct XmlElement {
   struct Attribute {
     std::string name;

@@ -65,6 +65,7 @@ TEST_F(Art, FaultsAreFailuresThatNameTheirPlace) {
   const std::string open = R"(<svg id="a" viewBox="0 0 9 9">)";
   const std::pair<std::string, std::string> cases[] = {
       {open + "\n<g></svg>", ".svg:3: <g> of line 3 is not closed"},
+      {open + "\n\n<rect x=1/></svg>", ".svg:4: "},
       {R"(<svg id="a" viewBox="0 0 9"/>)", ".svg:2: viewBox needs 4"},
       {open + R"(<use href="#b"/></svg>)", ".svg:2: nothing has the id \"b\""},
       {open + R"(<use href="#a"/></svg>)", ".svg:2: an element uses itself"},
