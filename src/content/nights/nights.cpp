@@ -41,6 +41,7 @@ constexpr const char* kTaskDescriptions[] = {
     "Stack the boxes ",
     "Tape up the box ",
 };
+static_assert(std::size(kTaskDescriptions) == kEnumCount<MissionIngameName>);
 
 Object& AddVignette(Object& scene) {
   Object& overlay = scene.AddChild("canvasScreenSpace");

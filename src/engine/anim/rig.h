@@ -18,7 +18,11 @@ struct BonePose {
   float& operator[](BoneProperty property) { return values[static_cast<size_t>(property)]; }
   float operator[](BoneProperty property) const { return values[static_cast<size_t>(property)]; }
 
-  std::array<float, static_cast<size_t>(BoneProperty::Count)> values{0, 0, 0, 1, 1, 1, 1, 1, 0, kNoPicture};
+  // In the order of BoneProperty.
+  static constexpr float kRest[] = {0, 0, 0, 1, 1, 1, 1, 1, 0, kNoPicture};
+  static_assert(std::size(kRest) == static_cast<size_t>(BoneProperty::Count));
+
+  std::array<float, std::size(kRest)> values = std::to_array(kRest);
 };
 
 // One for each bone of a rig.

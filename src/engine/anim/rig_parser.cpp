@@ -18,8 +18,9 @@ constexpr int kDeepestInclude = 8;
 constexpr float kUntimed = -1;
 
 // In the order of BoneProperty.
-constexpr std::array<std::string_view, static_cast<size_t>(BoneProperty::Count)> kPropertyNames{
-    "x", "y", "rot", "sx", "sy", "scale", "squash", "alpha", "reach", "show"};
+constexpr auto kPropertyNames =
+    std::to_array<std::string_view>({"x", "y", "rot", "sx", "sy", "scale", "squash", "alpha", "reach", "show"});
+static_assert(kPropertyNames.size() == static_cast<size_t>(BoneProperty::Count));
 
 // Spaces the keys that name no time evenly between those that do.
 void SpreadTimes(std::vector<Key>& keys) {

@@ -14,6 +14,7 @@ using Library = nlohmann::ordered_json;
 // Converting recurses, so text from outside must not nest without end.
 constexpr int kDeepestNesting = 64;
 constexpr const char* kKindNames[] = {"null", "a flag", "a number", "a number", "a text", "a list", "a record"};
+static_assert(std::size(kKindNames) == static_cast<size_t>(Json::Kind::Object) + 1);
 
 Json FromLibrary(const Library& value, int depth) {
   if (depth > kDeepestNesting) throw JsonError("nested too deeply");

@@ -20,6 +20,7 @@ spdlog::logger& Logger() {
 spdlog::level::level_enum Convert(Level level) {
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err,
                                                    spdlog::level::off};
+  static_assert(std::size(kLevels) == static_cast<size_t>(Level::Off) + 1);
   return kLevels[static_cast<int>(level)];
 }
 

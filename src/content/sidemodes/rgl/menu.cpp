@@ -17,6 +17,7 @@ void AddDangerBar(Object& root, RglMenu& menu) {
   Text& word = kit::Heading(track, "lightText", {.at = {0, -104}, .fontSize = 92});
   FollowLight(track, [&fill, &word](Light light) {
     constexpr const char* kWords[] = {"", "GO!", "WATCH OUT!", "FREEZE!"};
+    static_assert(std::size(kWords) == kEnumCount<Light>);
     word.text = kWords[static_cast<int>(light)];
     fill.color = word.color = ColorOf(light);
   });

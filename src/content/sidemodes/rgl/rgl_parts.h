@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/sidemodes/timed_pieces.h"
+#include "engine/base/named_enum.h"
 
 class RglLevelController;
 class TextMap;
@@ -26,7 +27,7 @@ enum GroundOrder { kLawn = -20, kLanes, kMarkings, kWash, kKerbs, kTrapBeds, kTr
 
 // What the doll's rhythm means for a runner. Amber is the end of her song; red starts as she begins to turn, which
 // leaves the length of her turn to stop in.
-enum class Light { Off, Green, Amber, Red };
+NAMED_ENUM(Light, Off, Green, Amber, Red);
 
 Color ColorOf(Light light);
 // Calls `show` in every frame for as long as the object is active.

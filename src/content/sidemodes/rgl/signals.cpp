@@ -73,6 +73,7 @@ void AddNotes(Object& root) {
 
 Color ColorOf(Light light) {
   constexpr uint32_t kColors[] = {kit::kCream, 0x7bea62, 0xffc21f, 0xff4360};
+  static_assert(std::size(kColors) == kEnumCount<Light>);
   return Color::Hex(kColors[static_cast<int>(light)]);
 }
 

@@ -44,6 +44,7 @@ constexpr Clip kClips[] = {
     {ParametersBoss::Win_param, "idle", true},
     {ParametersBoss::Jump_param, "jump", false},
 };
+static_assert(std::size(kClips) == kEnumCount<STATE_ANIM_BOSS>);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ class Skeleton;
 
 // How a roaming monster moves: WALK is slow, the two runs are at full speed.
 enum class STATEBOSS_MACHINE { IDLE, WALK, RUN, ATTACKSLIP, ATTACKEXACTLY, IDLECARRY, RUNCARRY };
-enum class STATE_ANIM_BOSS { IDLE, RUN, WALK, ATTACKSLIP, ATTACKEXACTLY, SCAN, IDLECARRY, RUNCARRY, LOSE, WIN, JUMP };
+NAMED_ENUM(STATE_ANIM_BOSS, IDLE, RUN, WALK, ATTACKSLIP, ATTACKEXACTLY, SCAN, IDLECARRY, RUNCARRY, LOSE, WIN, JUMP);
 
 // The triggers of a monster's animator. Each leads to a state that reports itself through StartAnimEvent.
 namespace ParametersBoss {

@@ -116,5 +116,6 @@ const CharacterBase::StateHandlers* CharacterBase::Handlers() const {
       {&CharacterBase::ScareState, &CharacterBase::ScareStateUpdate},
       {&CharacterBase::FallState, &CharacterBase::FallStateUpdate},
   };
+  static_assert(std::size(kHandlers) == kEnumCount<CharacterState> - 1);
   return currentState == CharacterState::None ? nullptr : &kHandlers[static_cast<int>(currentState) - 1];
 }

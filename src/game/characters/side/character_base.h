@@ -6,7 +6,7 @@
 class AudioObjectController;
 class SpineAnimationController;
 
-enum class CharacterState { None, Idle, Move, Jump, Hit, Dead, Victory, Lose, Pose, Scare, Fall };
+NAMED_ENUM(CharacterState, None, Idle, Move, Jump, Hit, Dead, Victory, Lose, Pose, Scare, Fall);
 
 // What every runner of the side modes is built on: a state machine with an entry handler and a per-frame handler for
 // each state, health with a moment of safety after a hit, and movement through a separate component. Without that

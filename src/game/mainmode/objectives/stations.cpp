@@ -39,6 +39,7 @@ constexpr eUIName kTaskPopups[] = {
     eUIName::PutBox,
     eUIName::CloseBox,
 };
+static_assert(std::size(kTaskPopups) == kEnumCount<MissionIngameName>);
 
 constexpr float kLeverStep = 0.2f;
 constexpr float kLeverSeconds = 0.2f;

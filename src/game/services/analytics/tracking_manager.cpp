@@ -19,6 +19,7 @@ constexpr char kCurrentVersion[] = "currentVersion";
 constexpr float kAdAftermathSeconds = 2;
 // By FullScreenAdKind.
 constexpr const char* kAdScreenNames[] = {"", "appopen", "inter", "reward"};
+static_assert(std::size(kAdScreenNames) == static_cast<size_t>(TrackingManager::FullScreenAdKind::Rewarded) + 1);
 
 std::string WithoutBlanks(std::string name) {
   std::erase(name, ' ');
