@@ -56,10 +56,10 @@ class Challenge : public PlayTest {
   // Skips to the popup that follows the last step.
   void ShowLastStepWon() {
     GameController::Statics& challenge = GameController::Shared();
-    challenge.isPlayChallenge = true;
-    challenge.listIdModeChallenge = {0, 3, kRunMode};
-    challenge.currentIndexModeChallenge = 2;
-    CanvasManager::Instance()->Push(eUIName::VictoryChallengePopup);
+    Rig(challenge.isPlayChallenge, true);
+    Rig(challenge.listIdModeChallenge, std::vector{0, 3, kRunMode});
+    Rig(challenge.currentIndexModeChallenge, 2);
+    Show(eUIName::VictoryChallengePopup);
     game->Step();
   }
 

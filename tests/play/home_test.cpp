@@ -130,14 +130,14 @@ TEST_F(Home, TheCounterCatchesUpIconByIconAndASceneLoadCancelsTheRest) {
   std::vector<int> shown;
   const auto note = [&] { shown.push_back(Save().CoinFake); };
   AddItemEffectManager& effects = *AddItemEffectManager::Instance();
-  Time::SetScale(0);
-  effects.ShowItemsUI(ItemResourceType::Coin, 25, {.callBackOne = {effects, note}});
+  Call([] { Time::SetScale(0); });
+  Call([&] { effects.ShowItemsUI(ItemResourceType::Coin, 25, {.callBackOne = {effects, note}}); });
   EXPECT_EQ(Save().Coin(), 25);
   game->Wait(4);
   EXPECT_THAT(shown, ElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 25));
 
-  effects.ShowItemsUI(ItemResourceType::Coin, 100, {.amountItem = 30});
-  SceneLoadManager::Instance()->LoadCurrentScene();
+  Call([&] { effects.ShowItemsUI(ItemResourceType::Coin, 100, {.amountItem = 30}); });
+  Call([] { SceneLoadManager::Instance()->LoadCurrentScene(); });
   game->Wait(8);
   EXPECT_TRUE(game->IsInScene("HomeScene"));
   EXPECT_EQ(Save().CoinFake, 125);
@@ -145,12 +145,11 @@ TEST_F(Home, TheCounterCatchesUpIconByIconAndASceneLoadCancelsTheRest) {
 
 TEST_F(Home, ScreensAreReusedAndTheBackKeyClosesOnlyTheForemost) {
   LaunchAsReturningPlayer();
-  CanvasManager& stack = *CanvasManager::Instance();
-  const Ref<BaseUI> settings = stack.Push(eUIName::SettingPopup, {true});
-  settings->Pop();
-  settings->Pop();
-  EXPECT_EQ(stack.Push(eUIName::SettingPopup, {true}), settings);
-  const Ref<BaseUI> second = stack.Push(eUIName::SettingPopup, {true});
+  const Ref<BaseUI> settings = Show(eUIName::SettingPopup, {true});
+  Call([&] { settings->Pop(); });
+  Call([&] { settings->Pop(); });
+  EXPECT_EQ(Show(eUIName::SettingPopup, {true}), settings);
+  const Ref<BaseUI> second = Show(eUIName::SettingPopup, {true});
   ASSERT_NE(second, settings) << "popping a hidden screen stacked it twice";
   game->Wait(1);
   game->PressKey("Escape");

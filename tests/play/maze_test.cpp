@@ -92,7 +92,7 @@ TEST_F(Maze, AFallIsRevivedAtTheStartAndTheSecondLoses) {
   Open();
   const Vec2 start = Player().Position();
   Start();
-  Monster().SetActive(false);
+  SendOff(Monster());
   game->Key("Up", true);
   game->UntilScreen("RevivePopup");
   game->Key("Up", false);
@@ -109,15 +109,16 @@ TEST_F(Maze, AFallIsRevivedAtTheStartAndTheSecondLoses) {
 
 TEST_F(Maze, TizzaraLeavesACorpseAndAReviveTakesItAwayAndFetchesThePet) {
   Open();
-  Monster().bossType = BossType::Tizzara;
-  const Ref<PetController> pet = Player().petControl = Instantiate("pet", nights::BuildPet).Get<PetController>();
-  pet->SetDataPet(0);
+  Rig(Monster().bossType, BossType::Tizzara);
+  const Ref<PetController> pet = Instantiate("pet", nights::BuildPet).Get<PetController>();
+  Rig(Player().petControl, pet);
+  Call([&] { pet->SetDataPet(0); });
   Start();
   ASSERT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 55));
   const Ref<CharacterDieController> corpse = Player().characterDie;
   ASSERT_TRUE(corpse);
   EXPECT_EQ(corpse->Position(), Player().Position());
-  Monster().SetActive(false);
+  SendOff(Monster());
   Accept("btnRevive");
   EXPECT_FALSE(corpse->IsRunning());
   EXPECT_EQ(pet->Position(), Player().Position());
@@ -145,20 +146,20 @@ TEST_F(Maze, TheMonsterDoesNotStrikeADistantRunnerInPlaceOfOneWhoGotAway) {
   Start();
   ASSERT_TRUE(game->RunUntil([] { return Monster().currentState == BossState::Chase; }));
   const auto escaped = Monster().characterTarget;
-  for (const auto& runner : Level().listCharacterAliveCanTarget) runner->SetPosition(Level().posVictory->Position());
-  escaped->SetPosition(Monster().Position());
-  Level().RemoveCharacterAliveCanTarget(escaped);
+  for (const auto& runner : Level().listCharacterAliveCanTarget) Place(*runner, Level().posVictory->Position());
+  Place(*escaped, Monster().Position());
+  Call([&] { Level().RemoveCharacterAliveCanTarget(escaped); });
   game->Step();
   EXPECT_EQ(Monster().currentState, BossState::Chase);
 }
 
 TEST_F(Maze, ComputerRunnersKeepToTheFloorAndFindTheExit) {
   Open();
-  Monster().SetActive(false);
+  SendOff(Monster());
   Start();
-  Level().currentTimeCountdown = 30;
+  Rig(Level().currentTimeCountdown, 30);
   ASSERT_TRUE(game->RunUntil([] { return Level().currentTimeCountdown == 1; }, 31));
-  Level().SetMoreTimeRevive(100);
+  Call([] { Level().SetMoreTimeRevive(100); });
   EXPECT_TRUE(game->RunUntil([] { return Level().listCharacterAliveCanTarget.size() == 1; }, 99));
   EXPECT_EQ(Level().listCharacterAlive.size(), Level().listAllCharacter.size());
 }

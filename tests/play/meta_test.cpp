@@ -97,7 +97,9 @@ TEST_F(Shops, TheLastButOneSkinIsAlwaysDeliveredAndTheLastIsFree) {
   StartWith(100000, 0, {20, 21, 22, 23, 24, 25});
   // The walk passes over its last candidate one time in eight.
   for (int round = 1; round <= 25; ++round) {
-    for (int skin : {26, 27}) Save().LockSkin(skin);
+    Call([] {
+      for (int skin : {26, 27}) Save().LockSkin(skin);
+    });
     Press({"skinShopButton", "tab2", "randomButton", "closeButton"});
     ASSERT_EQ(OwnedSkins(26, 27), 1);
     ASSERT_EQ(Save().Coin(), 100000 - 1500 * round);
@@ -168,19 +170,19 @@ TEST_F(Shops, ANegativePriceDoesNotPayTheBuyer) {
 TEST_F(Shops, TheOffersThatNoButtonShowsPayAndChargeRightly) {
   StartWith(0, 59);
   Press({"skinShopButton", "skinCell4"});
-  SkinPopup::Instance()->UnlockWithDiamond();
+  Call([] { SkinPopup::Instance()->UnlockWithDiamond(); });
   EXPECT_TRUE(game->IsShowing("NotEnoughCoinPopup"));
   game->Step();
   Press({"closeButton"});
-  SkinPopup::Instance()->CoinAdsClick();
+  Call([] { SkinPopup::Instance()->CoinAdsClick(); });
   game->WatchAd();
   game->Wait(1);
-  SkinPopup::Instance()->UnlockWithDiamond();
+  Call([] { SkinPopup::Instance()->UnlockWithDiamond(); });
   EXPECT_EQ(Save().SkinSelectedID(), 4);
   EXPECT_EQ(Save().Diamond(), 59 + kVideoBonus - 60);
 
   Press({"petShopButton"});
-  PetPopup::Instance()->CoinAdsClick();
+  Call([] { PetPopup::Instance()->CoinAdsClick(); });
   game->WatchAd();
   game->Wait(1);
   EXPECT_EQ(Save().Coin(), 2 * 200);
@@ -190,7 +192,7 @@ using Offers = MetaPlay;
 
 TEST_F(Offers, ASkinIsOfferedUntilItIsTakenAndEachOfferLeadsToItsShop) {
   StartWith(0, 0);
-  const auto offer = CanvasManager::Instance()->Push(eUIName::NewSkinPopup).As<NewSkinPopup>();
+  const auto offer = Show(eUIName::NewSkinPopup).As<NewSkinPopup>();
   const int skin = offer->idSkin;
   game->Wait(2.5f);
   EXPECT_FALSE(game->CanTap("closeButton"));
@@ -198,15 +200,15 @@ TEST_F(Offers, ASkinIsOfferedUntilItIsTakenAndEachOfferLeadsToItsShop) {
   EXPECT_TRUE(game->IsShowing("SkinPopup"));
   Press({"closeButton"});
 
-  CanvasManager::Instance()->Push(eUIName::NewSkinPopup);
+  Show(eUIName::NewSkinPopup);
   WatchVideo("getAdsButton");
   EXPECT_EQ(Save().SkinSelectedID(), skin);
   Press({"closeButton"});
-  CanvasManager::Instance()->Push(eUIName::NewSkinPopup);
+  Show(eUIName::NewSkinPopup);
   EXPECT_NE(offer->idSkin, skin);
   Press({"closeButton", "closeButton"});
 
-  CanvasManager::Instance()->Push(eUIName::NewPetPopup, {8});
+  Show(eUIName::NewPetPopup, {8});
   WatchVideo("getAdsButton");
   EXPECT_EQ(Save().PetIdSelected(), 8);
   game->UntilButton("petCell9");
@@ -231,8 +233,10 @@ TEST_F(Offers, WithEverySkinOwnedTheGiftIsDiamondsAndClosesEvenWhenItIsEmpty) {
   for (int gift : {15, 0}) {
     SetRemote("GameRemote", R"({"DiamondGetInGift": )" + std::to_string(gift) + "}");
     StartWith(0, 0);
-    for (int skin = 0; skin < kShopSkins; ++skin) Save().UnlockSkin(skin);
-    CanvasManager::Instance()->Push(eUIName::NewSkinPopup);
+    Call([] {
+      for (int skin = 0; skin < kShopSkins; ++skin) Save().UnlockSkin(skin);
+    });
+    Show(eUIName::NewSkinPopup);
     WatchVideo("getAdsButton");
     UntilClosed("NewSkinPopup");
     EXPECT_EQ(Save().Diamond(), gift + kVideoBonus);
@@ -356,7 +360,7 @@ TEST_F(Daily, TheDoubleClaimPaysTwiceOnceAndAnUnknownSkinShowsNoPicture) {
   EXPECT_TRUE(popup->skinDay5->IsEnabled());
   EXPECT_FALSE(popup->skinDay7->IsEnabled());
 
-  popup->claimX2->SetActive(true);
+  BringOn(*popup->claimX2);
   Press({"claimX2", "closeAd"});
   EXPECT_EQ(Save().IndexOfDayDaily(), 0);
   WatchVideo("claimX2");

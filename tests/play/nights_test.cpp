@@ -45,7 +45,7 @@ TEST_P(EachNight, GoesOnAfterAReviveAndMoreTimeAndIsThenLostAndLeft) {
   Begin(GetParam());
   Stage(Monster(), {2, 0});
   TakeOffer("RevivePopup");
-  Monster().SetActive(false);
+  SendOff(Monster());
   EXPECT_FALSE(Player().isDead);
   game->UntilScreen("MoreTimePopup", 70);
   TakeOffer("MoreTimePopup");
@@ -134,7 +134,7 @@ TEST_F(Nights, ACaughtPlayerDropsTheChickAndIsRevivedAtTheStartWithFiveSafeSecon
   ASSERT_TRUE(game->RunUntil([] { return Player().isDead; }, 3));
   EXPECT_TRUE(chick.IsRunning());
   EXPECT_EQ(chick.Position(), Player().Position());
-  chick.SetActive(false);
+  SendOff(chick);
 
   game->UntilScreen("RevivePopup");
   const float clock = Hud().currentTimeCountdown;
@@ -193,9 +193,9 @@ TEST_F(Nights, EachBoosterChangesTheNight) {
 
 TEST_F(Nights, TimeBoughtJustAfterTheClockRanOutDoesNotTurnTheOfferIntoARevive) {
   Begin(Night::kItems);
-  Hud().currentTimeCountdown = 0;
+  Rig(Hud().currentTimeCountdown, 0);
   ASSERT_TRUE(game->RunUntil([] { return Game().isLose; }, 2));
-  Game().CheckSkillAdded(SkillNameType::MoreTime);
+  Call([] { Game().CheckSkillAdded(SkillNameType::MoreTime); });
   TakeOffer("MoreTimePopup");
   EXPECT_FALSE(Game().isLose || Player().HasEnded());
 }

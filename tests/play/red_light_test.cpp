@@ -63,7 +63,7 @@ class RedLight : public PlayTest {
   }
   void RemoveBots() {
     for (const auto& runner : std::vector(Level().listAllCharacterAlive)) {
-      if (runner->isBot) runner->Dead(false);
+      if (runner->isBot) Call([&] { runner->Dead(false); });
     }
   }
 
@@ -139,10 +139,10 @@ TEST_F(RedLight, ACaughtPlayerWhomAHazardTakesFirstIsNotShotOnReviving) {
     RemoveBots();
     Nudge();
     AwaitWatch();
-    Level().AddCharacterMoving(Player());
+    Call([] { Level().AddCharacterMoving(Player()); });
     if (isAimedAt) game->Step();
-    Player().Dead(false);
-    GameManager::Instance()->Revive();
+    Call([] { Player().Dead(false); });
+    Call([] { GameManager::Instance()->Revive(); });
     EXPECT_FALSE(game->RunUntil([] { return Player().IsDead(); }, 1));
   }
 }
@@ -151,15 +151,15 @@ TEST_F(RedLight, TheDollShootsTwoAtATimeAndARestartEndsHerWatch) {
   Open(0);
   Nudge();
   const auto runners = Level().listAllCharacterAlive;
-  for (const auto& runner : runners) runner->isUndead = true;
+  for (const auto& runner : runners) Rig(runner->isUndead, true);
   AwaitWatch();
-  for (int i : {1, 2, 3}) Level().AddCharacterMoving(runners[i]);
+  for (int i : {1, 2, 3}) Call([&] { Level().AddCharacterMoving(runners[i]); });
   ASSERT_TRUE(game->RunUntil([&] { return runners[1]->IsDead(); }));
   EXPECT_TRUE(runners[2]->IsDead());
   EXPECT_FALSE(runners[3]->IsDead());
   EXPECT_TRUE(Doll().listLaserControl[1]->canUpdateLaser);
 
-  Doll().BossStart();
+  Call([] { Doll().BossStart(); });
   EXPECT_FALSE(Level().IsPatroling());
   EXPECT_FALSE(Doll().listLaserControl[1]->canUpdateLaser);
 }
@@ -173,20 +173,20 @@ TEST_F(RedLight, AShieldLastsUntilTimeIsUpEvenIfTimeIsBoughtThen) {
   Push({0, 1});
   ASSERT_TRUE(game->RunUntil([] { return Level().isTimeUp || Player().IsDead(); }, 90));
   EXPECT_FALSE(Player().IsDead());
-  Level().SetMoreTime();
+  Call([] { Level().SetMoreTime(); });
   EXPECT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 5));
 }
 
 TEST_F(RedLight, AReviveAfterTimeRanOutGivesItsBonusOnce) {
   Open(0);
   Nudge();
-  Player().Dead(false);
-  Level().isTimeUp = true;
-  Level().currentTimeCountdown = 0;
-  GameManager::Instance()->Revive();
-  Level().SetMoreTimeReviveRGL(15);
+  Call([] { Player().Dead(false); });
+  Rig(Level().isTimeUp, true);
+  Rig(Level().currentTimeCountdown, 0);
+  Call([] { GameManager::Instance()->Revive(); });
+  Call([] { Level().SetMoreTimeReviveRGL(15); });
   EXPECT_EQ(Level().currentTimeCountdown, 15);
-  Level().SetMoreTimeReviveRGL(15);
+  Call([] { Level().SetMoreTimeReviveRGL(15); });
   EXPECT_EQ(Level().currentTimeCountdown, 30);
 }
 
@@ -195,7 +195,7 @@ TEST_F(RedLight, EveryHazardKillsAndTheSingleUseOnesAreSpent) {
     SCOPED_TRACE(layout);
     Open(layout);
     const Ref<Collider> zone = Level().objTraps->GetInChildren<Hazard>()->template Get<Collider>();
-    Player().SetPosition(zone->Bounds().Center());
+    Place(Player(), zone->Bounds().Center());
     EXPECT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 5));
     EXPECT_EQ(zone->IsLive(), !isSpent);
   };
@@ -212,8 +212,10 @@ TEST_F(RedLight, EveryHazardKillsAndTheSingleUseOnesAreSpent) {
 TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
   Open(0);
   const auto drop = [&](Vec2 at) {
-    const auto rocket =
-        PoolingManager::Instance()->GetObject(ePrefabPool::RocketRgl, {.position = at, .scale = {0.5f, 0.5f}});
+    Ref<BasePooling> rocket;
+    Call([&] {
+      rocket = PoolingManager::Instance()->GetObject(ePrefabPool::RocketRgl, {.position = at, .scale = {0.5f, 0.5f}});
+    });
     EXPECT_TRUE(game->RunUntil([&] { return !rocket->IsRunning(); }, 4));
   };
   drop(Player().Position() - Vec2{0, 1});
@@ -224,10 +226,10 @@ TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
 
 TEST_F(RedLight, RivalsFindTheGapsBetweenHazardsAndLeaveTheDiamonds) {
   Open(35);
-  Level().isRocket = false;
+  Rig(Level().isRocket, false);
   const auto runners = Level().listAllCharacterAlive;
   Nudge();
-  Doll().PauseMe();
+  Call([] { Doll().PauseMe(); });
   game->Wait(40);
   EXPECT_GE(std::ranges::count_if(runners, [](const auto& runner) { return runner->isVictory; }), 6);
   EXPECT_EQ(GameManager::Instance().As<RglModeManager>()->DiamondCollect(), 0);
@@ -248,7 +250,7 @@ class RedLightSweep : public RedLight, public testing::WithParamInterface<int> {
 // Unharmed, unless there are rockets, which the bot does not dodge.
 TEST_P(RedLightSweep, TheLayoutCanBeWonInTime) {
   Open(GetParam());
-  GameManager::Instance()->maxCountShowRevive = 5;
+  Rig(GameManager::Instance()->maxCountShowRevive, 5);
   EXPECT_EQ(LoadedLayout(), "LevelRLGL/Level_" + std::to_string(GetParam()));
   EXPECT_EQ(Autoplay(*game), "win");
   if (!Level().isRocket) EXPECT_EQ(GameManager::Instance()->currentCountShowRevive, 0);

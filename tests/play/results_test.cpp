@@ -121,8 +121,9 @@ TEST_F(Results, TheRacePaysItsPrizeDoubledForAVideoAndClosesAlsoWhenThereIsNothi
     StartMode(kRace);
     game->TapWhenReady("closeButton");
     game->Wait(1);
-    const int pickedUp = GameController::Instance()->coinValue = 4 * prize;
-    CanvasManager::Instance()->Push(eUIName::WinModeRunTopDownPopup);
+    const int pickedUp = 4 * prize;
+    Rig(GameController::Instance()->coinValue, pickedUp);
+    Show(eUIName::WinModeRunTopDownPopup);
     game->Wait(1);
     game->Tap("x2RewardButton");
     game->WatchAd();
@@ -136,7 +137,7 @@ TEST_F(Results, MoreTimeThatWasTakenOnceCanBeTakenAgain) {
   MakeVeteran();
   LaunchToHome();
   for (int offer = 0; offer < 2; ++offer) {
-    CanvasManager::Instance()->Push(eUIName::MoreTimePopup);
+    Show(eUIName::MoreTimePopup);
     game->Wait(1);
     game->Tap("getAdsButton");
     game->WatchAd();

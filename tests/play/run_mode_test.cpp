@@ -193,7 +193,7 @@ TEST_F(RunMode, AVentBurnsOnlyWhileItsFlameIsUp) {
   EXPECT_TRUE(game->RunUntil(burns, 2));
   EXPECT_TRUE(game->RunUntil(std::not_fn(burns), 2));
   ASSERT_TRUE(game->RunUntil(burns, 2));
-  vent->SetPosition(Runner().Position());
+  Place(*vent, Runner().Position());
   ASSERT_TRUE(Dies(0.1f));
   EXPECT_EQ(Manager().runModeDeadType, RunModeDeadType::Flame);
   TakeRevive();
@@ -223,7 +223,7 @@ TEST_F(RunMode, AStunDuringTheCountdownDoesNotHoldTheLevel) {
   Start();
   TakeRevive();
   game->UntilText("READY");
-  Runner().Stun();
+  Call([] { Runner().Stun(); });
   game->UntilButton("jumpButton");
   EXPECT_TRUE(Manager().IsCanCheck());
 }
@@ -233,9 +233,11 @@ TEST_F(RunMode, NothingHurtsAfterTheFinish) {
   PlayUpTo("winColliderTrans", 2);
   game->PressKey("Up");
   ASSERT_TRUE(game->RunUntil([] { return !Runner().canControl; }, 1));
-  Runner().Stun();
-  Runner().StopCharacterCatch();
-  Runner().Dead(RunModeDeadType::Plushko);
+  Call([] {
+    Runner().Stun();
+    Runner().StopCharacterCatch();
+    Runner().Dead(RunModeDeadType::Plushko);
+  });
   game->UntilScreen("VictoryPopup");
   EXPECT_FALSE(game->IsShowing("RevivePopup"));
 }
@@ -261,7 +263,7 @@ TEST_F(RunMode, TheMagnetShowsItsRingOnlyWhileCoinsComeIn) {
   EXPECT_FALSE(ringShows());
   Start();
   EXPECT_TRUE(game->RunUntil(ringShows, 1));
-  Runner().DisableMagnet();
+  Call([] { Runner().DisableMagnet(); });
   game->Wait(2);
   EXPECT_FALSE(ringShows());
   EXPECT_FALSE(magnet.isEffectMagnetRunning);
@@ -271,9 +273,9 @@ TEST_F(RunMode, AThrowerThatIsABoomerangSpinsOutAndBackAndPutsItselfAway) {
   Enter(9);
   const Ref<Object> thrown = Level().mapMoveTrans->Find("thrower")->Find("pumpkin");
   auto& thrower = *thrown->Get<BoomerangRunModeController>();
-  thrower.isBoomerang = true;
+  Rig(thrower.isBoomerang, true);
   const float start = thrown->Position().x;
-  thrown->Parent()->SetActive(true);
+  BringOn(*thrown->Parent());
   game->Wait(2);
   EXPECT_NEAR(thrown->Position().x, start - thrower.rangeFly, 0.1f);
   EXPECT_NE(thrown->LocalRotation(), 0);

@@ -26,21 +26,20 @@ void NightTest::Start() {
   game->Step();
   for (const auto& hider : Level().listCharacter) {
     if (hider->IsPlayer()) continue;
-    hider->SetActive(false);
-    hider.As<CharacterAI>()->botUseStraw = false;
+    SendOff(*hider);
+    Rig(hider.As<CharacterAI>()->botUseStraw, false);
   }
   for (const auto& monster : Level().listMonster) {
-    if (monster != Game()._bossControl) monster->SetActive(false);
+    if (monster != Game()._bossControl) SendOff(*monster);
   }
   // A companion may have dropped a straw decoy already.
   for (const Ref<Object>& actor : game->Actors()) {
-    if (actor->tag == "Player" && !actor->Get<CharacterManager>()) actor->SetActive(false);
+    if (actor->tag == "Player" && !actor->Get<CharacterManager>()) SendOff(*actor);
   }
 }
 
 void NightTest::Visit(Component& visitor, const Component& place) {
-  visitor.SetActive(true);
-  visitor.SetPosition(place.Position() - Vec2{0, 1.2f});
+  Place(visitor, place.Position() - Vec2{0, 1.2f});
   game->Wait(0.1f);
 }
 

@@ -25,9 +25,7 @@ class NightTest : public PlayTest {
   // Brings a figure on stage, that far from the player's start. The ground there is open 5 to either side.
   template <class T>
   T& Stage(T& figure, Vec2 fromStart) {
-    figure.SetPosition(Level().PlayerSpawnPoint() + fromStart);
-    figure.SetActive(true);
-    return figure;
+    return Place(figure, Level().PlayerSpawnPoint() + fromStart);
   }
   // Puts a figure on a thing, and gives the contact time to arrive.
   void Visit(Component& visitor, const Component& place);
