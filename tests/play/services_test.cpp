@@ -108,10 +108,10 @@ TEST_F(ServicesPlay, APromotionFollowsTheSplashAndStaysOverHomeUntilItIsClosed) 
   Launch();
   game->Step();
   // The splash waits in game time, so this holds it for as long as the download takes.
-  Time::SetScale(0);
+  Call([] { Time::SetScale(0); });
   const auto arrived = [] { return MoregameManager::Instance()->HasFeatureImage(); };
-  ASSERT_TRUE(LoopbackSite::StepUntil([this] { game->Step(); }, arrived));
-  Time::SetScale(1);
+  ASSERT_TRUE(site.StepUntil([this] { game->Step(); }, arrived));
+  Call([] { Time::SetScale(1); });
 
   game->UntilScene("HomeScene");
   EXPECT_FALSE(game->CanTap("modeCard0"));

@@ -30,12 +30,18 @@ struct LoopbackSite::Server {
     } else {
       response.set_redirect(found->second.redirect);
     }
+    answered += " " + request.path + " (" + std::to_string(response.status) + ")";
+  }
+  std::string Answered() {
+    const std::lock_guard lock(mutex);
+    return answered.empty() ? " nothing" : answered;
   }
 
   httplib::Server http;
   std::thread listener;
   std::mutex mutex;
   std::map<std::string, Page> pages;
+  std::string answered;
 };
 
 LoopbackSite::LoopbackSite() : server_(std::make_unique<Server>()) {
@@ -68,12 +74,19 @@ std::string LoopbackSite::Redirect(const std::string& path, const std::string& t
   return address_ + path;
 }
 
-bool LoopbackSite::StepUntil(const std::function<void()>& step, const std::function<bool()>& condition) {
-  constexpr int kPatienceInSteps = 20000;
-  for (int i = 0; i < kPatienceInSteps; ++i) {
-    if (condition()) return true;
+testing::AssertionResult LoopbackSite::StepUntil(const std::function<void()>& step,
+                                                 const std::function<bool()>& condition) const {
+  constexpr std::chrono::seconds kPatience(20);
+  constexpr std::chrono::milliseconds kPause(1);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return testing::AssertionFailure() << "nothing came of it in " << kPatience.count()
+                                         << " s of real time; the site at " << address_
+                                         << " had answered:" << server_->Answered();
+    }
     step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(kPause);
   }
-  return false;
+  return testing::AssertionSuccess();
 }

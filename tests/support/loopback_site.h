@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +18,9 @@ class LoopbackSite {
   std::string ServePicture(const std::string& path);
   std::string Redirect(const std::string& path, const std::string& target);
 
-  // Downloads take real time, however fast the frames go. Returns whether the condition came true.
-  static bool StepUntil(const std::function<void()>& step, const std::function<bool()>& condition);
+  // Downloads take real time, however fast the frames go: steps until the condition comes true, for at most 20 s of
+  // real time. A failure says so, with the requests that the site has answered.
+  testing::AssertionResult StepUntil(const std::function<void()>& step, const std::function<bool()>& condition) const;
 
  private:
   struct Server;

@@ -17,8 +17,8 @@ namespace {
 
 class PromotionTest : public ServicesTest {
  protected:
-  bool StepUntil(const std::function<bool()>& condition) {
-    return LoopbackSite::StepUntil([this] { Step(); }, condition);
+  testing::AssertionResult StepUntil(const std::function<bool()>& condition) {
+    return site.StepUntil([this] { Step(); }, condition);
   }
   void Promote() {
     const MoregameInfors list{{
