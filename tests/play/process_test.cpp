@@ -1,12 +1,15 @@
 // What can only be seen from outside a process.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/base/files.h"
 #include "engine/base/rng.h"
+#include "engine/base/strings.h"
 #include "game/core/data/game_data.h"
 #include "support/play_test.h"
 
@@ -27,43 +30,100 @@ TEST_F(ProcessSweep, BadOptionsEndWithOneClearLine) {
   }
 }
 
-// Each keystroke in the settings saves the name, so the process spends nearly all of its time saving.
+// The playtest program, reading its commands from a pipe, so that the test knows what it has been told when it dies.
+class Typist {
+ public:
+  explicit Typist(const std::string& dataDir) {
+    signal(SIGPIPE, SIG_IGN);
+    const std::string program = Program("playtest");
+    const int silence = open("/dev/null", O_WRONLY);
+    int commands[2], answers[2];
+    if (silence < 0 || pipe(commands) != 0 || pipe(answers) != 0) throw std::runtime_error("no pipe");
+    id_ = fork();
+    if (id_ == 0) {
+      dup2(commands[0], STDIN_FILENO);
+      dup2(answers[1], STDOUT_FILENO);
+      dup2(silence, STDERR_FILENO);
+      for (int end : {silence, commands[0], commands[1], answers[0], answers[1]}) close(end);
+      execl(program.c_str(), "playtest", "--data-dir", dataDir.c_str(), nullptr);
+      _exit(127);
+    }
+    close(silence);
+    close(commands[0]);
+    close(answers[1]);
+    in_ = fdopen(commands[1], "w");
+    out_ = fdopen(answers[0], "r");
+  }
+  ~Typist() {
+    kill(id_, SIGKILL);
+    fclose(in_);
+    fclose(out_);
+    waitpid(id_, nullptr, 0);
+  }
+
+  void Send(std::string_view command) {
+    std::fputs((std::string(command) + "\n").c_str(), in_);
+    std::fflush(in_);
+  }
+  // Sends the command and waits until it has been carried out.
+  bool Do(std::string_view command) {
+    Send(command);
+    char line[256];
+    return std::fgets(line, sizeof line, out_) && std::string_view(line).starts_with(R"({"ok":true)");
+  }
+  void Kill() const { kill(id_, SIGKILL); }
+
+ private:
+  pid_t id_ = 0;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+};
+
+// Each keystroke in the settings saves the name. Half of the kills come while the process is idle after a keystroke,
+// so the name is known; the others come a moment after a keystroke has been sent, while it may be saving.
 TEST_F(ProcessSweep, AKillWhileSavingLeavesEachKeyOldOrNew) {
   constexpr int kKills = 200;
-  constexpr int kLinesBeforeTyping = 4;
-  std::string script = "until scene HomeScene\ntap settingButton\nuntil button inputField\ntap inputField\n";
-  for (int i = 0; i < 5000; ++i) script += "type b\nkey Backspace down\nkey Backspace up\n";
-  const TempDir scripts;
-  WriteFile(scripts / "typing", script);
-  const std::string command = "echo $$; exec " + Program("playtest") + " --data-dir " + dataDir.Path() + " " +
-                              scripts / "typing" + " 2>/dev/null";
+  constexpr int kMostKeystrokes = 8;
+  const std::string kType = "type b", kErase = "key Backspace down\nkey Backspace up\nwait 0.1";
   MakeVeteran([](GameData& save) {
     save.SetPlayerName("a");
     save.SetCoin(777);
   });
 
   Rng rng;
-  int killsWithNewName = 0;
   for (int i = 0; i < kKills; ++i) {
-    FILE* process = popen(command.c_str(), "r");
-    char line[256];
-    const pid_t id = std::atoi(std::fgets(line, sizeof line, process));
-    for (int lines = kLinesBeforeTyping + rng.Range(1, 30); lines > 0; --lines) {
-      ASSERT_TRUE(std::fgets(line, sizeof line, process));
+    const bool idle = i % 2 == 0;
+    const int keystrokes = rng.Range(1, kMostKeystrokes);
+    {
+      Typist typist(dataDir.Path());
+      for (const char* command :
+           {"until scene HomeScene", "tap settingButton", "until button inputField", "tap inputField"}) {
+        ASSERT_TRUE(typist.Do(command)) << command;
+      }
+      for (int key = 1; key < keystrokes; ++key) {
+        for (std::string_view command : Split(key % 2 ? kType : kErase, '\n')) ASSERT_TRUE(typist.Do(command));
+      }
+      const std::string last = keystrokes % 2 ? kType : kErase;
+      if (idle) {
+        for (std::string_view command : Split(last, '\n')) ASSERT_TRUE(typist.Do(command));
+      } else {
+        typist.Send(last);
+        usleep(rng.Range(0, 2000));
+      }
+      typist.Kill();
     }
-    usleep(rng.Range(0, 500));
-    kill(id, SIGKILL);
-    pclose(process);
 
     EditSave([&](GameData& save) {
-      EXPECT_TRUE(save.PlayerName() == "a" || save.PlayerName() == "ab") << save.PlayerName();
+      const std::string typed = keystrokes % 2 ? "ab" : "a", before = keystrokes % 2 ? "a" : "ab";
+      if (idle) {
+        EXPECT_EQ(save.PlayerName(), typed) << keystrokes;
+      } else {
+        EXPECT_TRUE(save.PlayerName() == typed || save.PlayerName() == before) << save.PlayerName();
+      }
       EXPECT_EQ(save.Coin(), 777);
-      killsWithNewName += save.PlayerName() == "ab";
       save.SetPlayerName("a");
     });
   }
-  EXPECT_GT(killsWithNewName, 0);
-  EXPECT_LT(killsWithNewName, kKills);
   for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) {
     EXPECT_NE(file.path().extension(), ".damaged");
   }
