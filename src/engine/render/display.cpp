@@ -41,6 +41,16 @@ int PageSizeFor(SDL_Renderer* device, float pixelsPerPoint) {
   return info.max_texture_width > 0 ? std::min(wanted, info.max_texture_width) : wanted;
 }
 
+// Where no window manager takes a window to full screen, SDL still reports the screen's size for it, and the frame
+// would be laid out for more than shows. A window that already has the screen's size is the same either way.
+SDL_Point WindowSize(const DisplayOptions& options) {
+  SDL_DisplayMode screen{};
+  if (!options.fullscreen || options.offscreen || SDL_GetDesktopDisplayMode(0, &screen) != 0) {
+    return {options.width, options.height};
+  }
+  return {screen.w, screen.h};
+}
+
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
@@ -58,8 +68,9 @@ void Display::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   const Uint32 shown =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, options.offscreen ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : shown));
+  const SDL_Point size = WindowSize(options);
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 options.offscreen ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : shown));
   if (!window_) Fail("open a window");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
