@@ -13,7 +13,11 @@ namespace {
 constexpr Vec2 kHeroAt{-540, -110};
 constexpr Vec2 kPanelAt{350, -42};
 constexpr Vec2 kPanelSize{980, 760};
-constexpr Vec2 kClaimAt{0, -196};
+// The claim buttons spring in from twice their size; they grow from their top edge, down over the empty foot of the
+// panel, and so never cover the arrow or the words above it.
+constexpr Vec2 kClaimAt{0, -170};
+constexpr Vec2 kClaimTop{0.5f, 1};
+constexpr float kNoThanksY = -336;
 constexpr Vec2 kClaimSize{560, 130};
 constexpr float kSlotWidth = 152;
 constexpr kit::Rgb kSlotColors[] = {kit::kBlue, kit::kPurple, kit::kRed, kit::kPurple, kit::kBlue};
@@ -35,6 +39,7 @@ Object& AddPanel(Object& parent, Ref<Text>* title, const char* text) {
 // A video button with a currency's icon at its right end.
 Button& AddClaim(Object& panel, const char* name, const char* label, Vec2 at, Ref<Image>* icon = nullptr) {
   Button& button = kit::VideoButton(panel, name, {.label = label, .at = at, .size = kClaimSize});
+  button.GetObject().pivot = kClaimTop;
   Object& text = kit::LabelOf(button).GetObject();
   text.sizeDelta.x -= 90;
   text.SetLocalPosition({0, text.LocalPosition().y});
@@ -44,7 +49,7 @@ Button& AddClaim(Object& panel, const char* name, const char* label, Vec2 at, Re
 }
 
 void AddMultiplier(Object& panel, WinPopupController& popup) {
-  Object& bar = kit::Group(panel, "multiplier", {{0, -20}});
+  Object& bar = kit::Group(panel, "multiplier", {{0, -52}});
   const int slots = WinPopupController::kMultipliers.size();
   for (int i = 0; i <= slots; ++i) popup.listLimitPosXSlotSlider[i] = (i - slots / 2.f) * kSlotWidth;
   for (int i = 0; i < slots; ++i) {
@@ -57,8 +62,7 @@ void AddMultiplier(Object& panel, WinPopupController& popup) {
 }
 
 void AddSkinProgress(Object& panel, WinPopupController& popup) {
-  kit::Paragraph(panel, "cheer", {.text = "What a night!", .at = {0, 98}, .fontSize = 52});
-  popup.skinCompleteProgress = kit::Group(panel, "skinCompleteProgress", {{0, 98}});
+  popup.skinCompleteProgress = kit::Group(panel, "skinCompleteProgress", {{0, 120}});
   Object& widget = *popup.skinCompleteProgress;
   kit::Paragraph(widget, "caption", {.text = "NEW SKIN", .at = {-300, 0}, .fontSize = 40});
   popup.skinCompleteFillProgress = kit::Bar(widget, "skinCompleteFillProgress", {{74, 0}, {540, 64}});
@@ -69,20 +73,21 @@ void AddSkinProgress(Object& panel, WinPopupController& popup) {
 
 void AddClaims(Object& panel, WinPopupController& popup) {
   kit::Paragraph(panel, "hint",
-                 {.text = "Stop the arrow to multiply your coins!", .at = kClaimAt, .size = {480, 96}, .fontSize = 40});
+                 {.text = "Stop the arrow to multiply your coins!", .at = {0, 36}, .size = {820, 52}, .fontSize = 40});
   popup.rewardCoinButton = AddClaim(panel, "rewardCoinButton", "0", kClaimAt);
   popup.valueRewardCoinText = kit::LabelOf(*popup.rewardCoinButton);
   AddBonusLabel(*popup.rewardCoinButton);
   popup.rewardCoinButtonWithDiamond = AddClaim(panel, "rewardCoinButtonWithDiamond", "0", kClaimAt);
   popup.valueRewardCoinText2 = kit::LabelOf(*popup.rewardCoinButtonWithDiamond);
-  popup.diamondGroup = kit::Group(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup", {{346, 16}});
+  // Beside the button's right end, below the arrow's lane.
+  popup.diamondGroup = kit::Group(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup", {{352, -4}});
   popup.diamondGroup->SetLocalScale(0);
-  kit::Icon(*popup.diamondGroup, "diamond", {0, 16}, 110);
+  kit::Icon(*popup.diamondGroup, "diamond", {0, 14}, 96);
   popup.valueDiamondBonusText =
-      kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {0, -36}, .fontSize = 54});
+      kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {0, -30}, .fontSize = 50});
   popup.noThanksButton =
-      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
-  popup.particleSystems[2] = effects::StarBurst(panel, "burst", {0, -50});
+      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, kNoThanksY}, .size = {380, 66}});
+  popup.particleSystems[2] = effects::StarBurst(panel, "burst", kClaimAt - Vec2{0, kClaimSize.y / 2});
 }
 
 WinNewPopup& AddFirstWin(Object& body) {
@@ -138,12 +143,13 @@ void BuildVictoryPopup(Object& root) {
       kit::Label(content, "playerNameText", {"", kHeroAt + Vec2{0, -104}, {420, 64}, kit::kCenter, 52});
   popup.playerNameText->style.richText = false;
   AddPromotionStrip(content, {{kHeroAt.x, -346}, {700, 140}});
+  kit::Heading(content, "cheer", {.text = "What a night!", .at = kHeroAt + Vec2{0, 450}, .fontSize = 64});
 
   Object& panel = AddPanel(content, &popup.titleText, "");
   popup.valueCoinCollectedValueText =
-      kit::Counter(panel, "valueCoinCollectedValueText", kit::IconSprite("coin"), {"", {-180, 216}, {300, 92}});
+      kit::Counter(panel, "valueCoinCollectedValueText", kit::IconSprite("coin"), {"", {-180, 224}, {300, 92}});
   popup.valueDiamondCollectedValueText =
-      kit::Counter(panel, "valueDiamondCollectedValueText", kit::IconSprite("diamond"), {"", {200, 216}, {300, 92}});
+      kit::Counter(panel, "valueDiamondCollectedValueText", kit::IconSprite("diamond"), {"", {200, 224}, {300, 92}});
   AddSkinProgress(panel, popup);
   AddMultiplier(panel, popup);
   AddClaims(panel, popup);
@@ -172,7 +178,7 @@ void BuildRankedVictoryPopup(Object& root) {
   popup.x2RewardButton = AddClaim(panel, "x2RewardButton", "CLAIM x2", kClaimAt, &popup.iconReward);
   AddBonusLabel(*popup.x2RewardButton);
   popup.noThanksButton =
-      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, -288}, .size = {380, 66}});
+      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, kNoThanksY}, .size = {380, 66}});
 
   effects::ConfettiRain(root, "confetti");
   AddCurrencyBar(root, {.tappable = false});
