@@ -14,28 +14,78 @@
 namespace {
 
 constexpr int kCardCount = 7;
-constexpr int kCardColumns = 4;
 constexpr float kCardGap = 22;
 // The strip on the left with the shops.
 constexpr float kSideWidth = 500;
 constexpr Vec2 kNodeSize{82, 82};
 constexpr kit::Rgb kNodeColors[HomeMenu::kNodeCount] = {0x5fc653, 0x2fb6c4, 0xef4f6b, 0x9a7cf0, 0xff9a4a, 0x4fa3f0};
 
-// Column by column, with the challenge in the place that the seven modes leave.
+constexpr Vec2 kCardStep = kModeCardSize + Vec2{kCardGap, kCardGap};
+// What the counters and the rescue nodes take at the top, and as much at the bottom.
+constexpr float kShelfMargin = 100;
+constexpr int kFewestCardRows = 2;
+constexpr int kMostCardRows = 3;
+constexpr float kTitleSize = 46;
+
+// Stacks the cards column by column in as many rows as the screen's height holds, so that a taller screen shows more
+// of them rather than bare floor.
+class CardShelf : public Component {
+ public:
+  explicit CardShelf(Object& list) : list_(list) {}
+
+  void OnLateUpdate() override {
+    MatchTitles();
+    Object& window = GetObject();
+    const float room = window.Parent()->Size().y - 2 * kShelfMargin;
+    const int rows = Clamp(static_cast<int>(room / kCardStep.y), kFewestCardRows, kMostCardRows);
+    if (rows == rows_) return;
+    rows_ = rows;
+    const int count = list_->ChildCount();
+    const int columns = (count + rows - 1) / rows;
+    window.sizeDelta.y = rows * kCardStep.y + 30;
+    list_->sizeDelta = {columns * kCardStep.x + kCardGap, rows * kCardStep.y};
+    // Row by row where they all show at once; column by column where the list scrolls.
+    const bool allShow = columns * kCardStep.x <= window.Size().x;
+    for (int i = 0; i < count; ++i) {
+      const int column = allShow ? i % columns : i / rows;
+      const int row = allShow ? i / columns : i % rows;
+      list_->Child(i).SetLocalPosition(kCardStep * Vec2{column - (columns - 1) / 2.f, (rows - 1) / 2.f - row});
+    }
+  }
+
+ private:
+  // Every title at the size that the longest fits on its line, so that no card shouts louder than the others.
+  void MatchTitles() {
+    std::vector<Ref<Text>> titles;
+    std::string all;
+    for (int i = 0; i < list_->ChildCount(); ++i) {
+      if (const Ref<Object> title = list_->Child(i).Find("titleText")) titles.push_back(title->Get<Text>());
+    }
+    for (const Ref<Text>& title : titles) all += title->text + "\n";
+    if (all == titleTexts_) return;
+    titleTexts_ = all;
+    float smallest = kTitleSize;
+    for (const Ref<Text>& title : titles) {
+      title->style.size = kTitleSize;
+      smallest = std::min(smallest, title->ShownSize());
+    }
+    for (const Ref<Text>& title : titles) title->style.size = smallest;
+  }
+
+  Ref<Object> list_;
+  int rows_ = 0;
+  std::string titleTexts_;
+};
+
+// With the challenge in the place that the seven modes leave.
 void AddCards(Object& root, HomeMenu& menu) {
-  const Vec2 step = kModeCardSize + Vec2{kCardGap, kCardGap};
-  Object& window =
-      kit::Group(root, "scrollMenuItem", {{kSideWidth / 2, -20}, {-kSideWidth, 2 * step.y + 30}, kit::kLeft});
+  Object& window = kit::Group(root, "scrollMenuItem", {{kSideWidth / 2, -20}, {-kSideWidth, 0}, kit::kLeft});
   window.anchorMax = kit::kRight;
   menu.scrollMenuItem = window.Add<ScrollView>();
   Object& list = kit::ScrollContent(*menu.scrollMenuItem);
-  list.sizeDelta = {kCardColumns * step.x + kCardGap, 2 * step.y};
-
   for (int i = 0; i < kCardCount; ++i) menu.listItemSelectModeControl.push_back(AddModeCard(list));
   menu.challengeModeButton = AddChallengeCard(list, "challengeModeButton").Get<Button>();
-  for (int i = 0; i < list.ChildCount(); ++i) {
-    list.Child(i).SetLocalPosition(step * Vec2{i / 2 - (kCardColumns - 1) / 2.f, 0.5f - i % 2});
-  }
+  window.Add<CardShelf>(list).OnLateUpdate();
 }
 
 void AddSkinShop(Object& side, HomeMenu& menu) {

@@ -60,15 +60,20 @@ struct CardFrame {
   Text& title;
 };
 
+Text& OneLine(Text& text) {
+  text.style.wrap = false;
+  return text;
+}
+
 CardFrame AddFrame(Object& list, std::string name, kit::Rgb color) {
   Button& button = kit::BareButton(list, std::move(name), {.size = kModeCardSize});
   Object& face = kit::Face(button);
   kit::Plate(face, "shadow", {{0, -10}, kModeCardSize}, Color::Hex(kit::kInk, 0.4f));
   kit::Cell(face, "frame", {.size = kModeCardSize + Vec2{4, 4}}, color).patternScale = 1.2f;
   return {button, kit::Picture(face, "bgImage", {}, {kPictureAt, kPictureSize}),
-          kit::Paragraph(
+          OneLine(kit::Paragraph(
               face, "titleText",
-              {.at = kTitleAt + Vec2{-56, 0}, .size = {256, 76}, .color = kit::kNight, .align = TextAlign::Left})};
+              {.at = kTitleAt + Vec2{-38, 0}, .size = {292, 76}, .color = kit::kNight, .align = TextAlign::Left}))};
 }
 
 // Round, at the right end of the title.
