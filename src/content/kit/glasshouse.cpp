@@ -10,6 +10,19 @@ namespace {
 constexpr Vec2 kExtent{3840, 1120};
 constexpr float kWindowHeight = 560;
 
+// Pots along the floor below the middle 1920x1080, which only a screen taller than 16:9 shows, so that its extra
+// height is no bare floor.
+void AddPlanters(Object& hall) {
+  constexpr float kBelowMiddle = -730;
+  constexpr float kStep = 330;
+  constexpr const char* kPots[] = {"bloom", "barrel", "plant", "bed", "cactus", "seedlings", "palm", "crates"};
+  for (int i = 0; i < std::ssize(kPots); ++i) {
+    const float x = (i - (std::ssize(kPots) - 1) / 2.f) * kStep;
+    const float y = kBelowMiddle + (i % 2) * 30;
+    Picture(hall, kPots[i], std::string("scenery/furniture/") + kPots[i], {.at = {x, y}});
+  }
+}
+
 void AddTiles(Object& hall, const char* name, Vec2 at, Vec2 size) {
   Group(hall, name, {at, size}).Add<Image>(std::string("home/hall/") + name).type = Image::Type::Tiled;
 }
@@ -27,6 +40,7 @@ Object& Glasshouse(Object& parent, float horizon) {
     vine.pivot = kTop;
     AddSway(vine, 2.5f, 4 + i * 0.2f);
   }
+  AddPlanters(hall);
   effects::Motes(hall, "motes", {2400, 1200});
   return hall;
 }
