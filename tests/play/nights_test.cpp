@@ -191,6 +191,15 @@ TEST_F(Nights, EachBoosterChangesTheNight) {
   EXPECT_EQ(game->Actors().size(), actors + 2);
 }
 
+TEST_F(Nights, ABoosterTakesATapFromTheMomentItsButtonIsListedWhileItsRowGrowsIn) {
+  Enter(Night::kItems);
+  game->UntilButton("tryMoreTime");
+  game->Tap("tryMoreTime");
+  game->WatchAd();
+  Start();
+  EXPECT_TRUE(game->HasText("01:20"));
+}
+
 TEST_F(Nights, TimeBoughtJustAfterTheClockRanOutDoesNotTurnTheOfferIntoARevive) {
   Begin(Night::kItems);
   Rig(Hud().currentTimeCountdown, 0);

@@ -101,7 +101,9 @@ void PointerRouter::Move(Finger& finger, Vec2 pixel) {
 
 void PointerRouter::Lift(Finger finger, bool mayClick) {
   const Pointer pointer = MakePointer(finger.id, finger.pixel, finger.pixel);
-  const bool isClick = mayClick && finger.pressed && PressTargetAt(finger.pixel) == finger.pressed;
+  // A finger that never moved meant what it pressed, also if that grew or slid away beneath it meanwhile.
+  const bool stayed = finger.pixel == finger.downPixel;
+  const bool isClick = mayClick && finger.pressed && (stayed || PressTargetAt(finger.pixel) == finger.pressed);
   Send(finger.pressed, &PressTarget::OnPointerUp, pointer);
   if (isClick) Send(finger.pressed, &PressTarget::OnPointerClick, pointer);
   if (finger.dragging) Send(finger.dragged, &DragTarget::OnEndDrag, pointer);

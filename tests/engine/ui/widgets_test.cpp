@@ -64,6 +64,14 @@ TEST_F(Widgets, OnlyTheTopmostButtonHearsAFingerAlsoWhilePaused) {
   EXPECT_EQ(Heard(), "under.click ");
 }
 
+TEST_F(Widgets, AButtonThatMovesFromUnderAStillFingerIsStillClicked) {
+  Button& growing = AddButton("growing", {0, 0});
+  Feed(Touch::Phase::Down, {80, 0});
+  growing.GetObject().SetLocalPosition({300, 0});
+  Feed(Touch::Phase::Up, {80, 0});
+  EXPECT_EQ(Heard(), "growing.down growing.up growing.click ");
+}
+
 TEST_F(Widgets, FingersAreIndependentAndLosingFocusClicksNothing) {
   AddButton("a", {-300, 0});
   AddButton("b", {300, 0});
