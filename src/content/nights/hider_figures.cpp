@@ -34,7 +34,7 @@ constexpr const char* kStates[] = {Idle_param,      Run_param,     IdleCarry_par
                                    CaughtRun_param, Stunned_param, DeadBird_param,  DeadPunch_param};
 
 template <class Hider>
-Hider& AddHider(Object& root, Color nameColor) {
+Hider& AddHider(Object& root, Color nameColor, int nameRank = 0) {
   root.tag = Tags::kPlayer;
   root.layer = kHuntedLayer;
   Hider& hider = root.Add<Hider>();
@@ -42,7 +42,8 @@ Hider& AddHider(Object& root, Color nameColor) {
   hider.myBox = root.Add<CircleCollider>(kFeetRadius);
   hider.shadow = cast::Shadow(root);
   hider.ske_animation = cast::Figure(root, "ske_animation", cast::kHider, {.skins = {"Char/B0"}});
-  hider.nameDisplay = NameLabel(root, nameColor);
+  hider.nameDisplay = NameLabel(root, nameColor, nameRank);
+  KeepNamesOff(root);
   hider.audioControl = AddVoice(root);
   hider.ghost = root.Add<AfterImage>(hider.ske_animation);
   hider.ghost->SetEnabled(false);
@@ -67,7 +68,7 @@ Object& AddWarning(Object& root, std::string name, kit::Rgb color) {
 }  // namespace
 
 void BuildPlayer(Object& root) {
-  auto& player = AddHider<CharacterControl>(root, Color::Hex(kit::kLime));
+  auto& player = AddHider<CharacterControl>(root, Color::Hex(kit::kLime), 1);
   player.rb2D->damping = kCrispStop;
   player.warningBlue = AddWarning(root, "warningBlue", kit::kBlue);
   player.warningRed = AddWarning(root, "warningRed", kit::kRed);
@@ -107,6 +108,7 @@ void BuildStraw(Object& root) {
   cast::Shadow(root);
   straw.ske_animation = cast::Figure(root, "ske_animation", cast::kHider);
   straw.txtName = NameLabel(root, Color::Hex(kit::kSand, 0.8f));
+  KeepNamesOff(root);
   straw.myBox = AddTrigger<CircleCollider>(root, kFeetRadius);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/after_image.h"
 #include "engine/render/light.h"
+#include "engine/ui/label_spacing.h"
 #include "game/characters/hiders/character_control.h"
 #include "game/characters/monsters/dummy_controller.h"
 #include "game/characters/monsters/player_boss.h"
@@ -46,6 +47,24 @@ struct Cue {
   Callback<> call;
 };
 
+// The upper part of a monster, where its face is, which the hiders' names keep off.
+Rect FaceOf(BossType kind) {
+  using enum BossType;
+  const float height = [kind] {  // At the levels' scale: twice the heights in cast.h.
+    switch (kind) {
+      case KorrinBird: return 6.6f;
+      case Tizzara: return 5.8f;
+      case BrummockTobb: return 4.8f;
+      case Plushko: return 5.4f;
+      case Spindrella: return 5.6f;
+      case Cubbetwick: return 5.8f;
+      case Wuzzel: return 4.f;
+      default: return 4.f;
+    }
+  }();
+  return {{-0.3f * height, 0.45f * height}, {0.3f * height, height}};
+}
+
 void Dress(BossManager& monster, BossType kind, const Hunter& hunter, const std::optional<Cue>& cue = {}) {
   Object& root = monster.GetObject();
   root.tag = Tags::kBoss;
@@ -57,6 +76,7 @@ void Dress(BossManager& monster, BossType kind, const Hunter& hunter, const std:
   monster.targetLayer = {kHuntedLayer};
   monster.posOriginRaycast = root;
   monster.ske_animation = cast::Figure(root, "ske_animation", cast::MonsterRig(kind));
+  root.Add<KeepClear>(FaceOf(kind));
   monster.audioControl = AddVoice(root);
 
   monster.animator = root.Add<Animator>();

@@ -1,6 +1,7 @@
 #include "content/nights/pieces.h"
 
 #include "content/effects/effects.h"
+#include "engine/ui/label_spacing.h"
 
 namespace nights {
 
@@ -27,6 +28,15 @@ Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color col
   return text;
 }
 
-Text& NameLabel(Object& figure, Color color) { return WorldText(figure, "nameDisplay", {0, -0.85f}, 72, color); }
+Text& NameLabel(Object& figure, Color color, int rank) {
+  constexpr Vec2 kUnderFeet{0, -0.85f};
+  constexpr Vec2 kLower{0, -1.65f};
+  constexpr Vec2 kOverHead{0, 3.45f};
+  Text& label = WorldText(figure, "nameDisplay", kUnderFeet, 72, color);
+  label.GetObject().Add<SpacedLabel>(label, std::vector{kUnderFeet, kOverHead, kLower}, rank);
+  return label;
+}
+
+void KeepNamesOff(Object& figure) { figure.Add<KeepClear>(Rect{{-1, 0.2f}, {1, 3}}); }
 
 }  // namespace nights

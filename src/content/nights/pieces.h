@@ -20,7 +20,10 @@ SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at,
 OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon);
 // Outlined words on the overlay. The size is in art units.
 Text& WorldText(Object& parent, std::string name, Vec2 at, float size, Color color = {});
-// A hider's name, for a figure at the levels' scale.
-Text& NameLabel(Object& figure, Color color = {});
+// A hider's name under its feet, for a figure at the levels' scale. It moves over the head, or lower down, or out of
+// sight, rather than cover another name or a face; the label of the highest rank always shows.
+Text& NameLabel(Object& figure, Color color = {}, int rank = 0);
+// Keeps the names off a hider at the levels' scale.
+void KeepNamesOff(Object& figure);
 
 }  // namespace nights

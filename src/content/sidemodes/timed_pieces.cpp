@@ -7,6 +7,7 @@
 #include "engine/base/rng.h"
 #include "engine/physics/physics.h"
 #include "engine/render/after_image.h"
+#include "engine/ui/label_spacing.h"
 #include "game/characters/side/character_base.h"
 #include "game/characters/side/character_canvas_controller.h"
 #include "game/core/animation/spine_animation_controller.h"
@@ -23,6 +24,10 @@ CharacterCanvasController& AddLabel(Object& runner, bool isPlayer) {
   label.characterNameText = object.AddChild("characterNameText")
                                 .Add<Text>("", TextStyle{.size = isPlayer ? 42.f : 30.f, .richText = false}, color);
   label.characterNameText->sorting = nights::Overlay(isPlayer);
+  // Over the head, a little higher, or under the feet; hidden while all three would cover another name or a face.
+  const std::vector<Vec2> spots{{}, {0, 0.42f}, {0, -2.15f}};
+  label.characterNameText->GetObject().Add<SpacedLabel>(label.characterNameText, spots, isPlayer ? 1 : 0);
+  runner.Add<KeepClear>(Rect{{-0.5f, 0.1f}, {0.5f, 1.5f}});
   label.arrowCharacterObj = Put(object, "nights/props/youArrow", {0, 0.32f}, nights::Overlay(1)).GetObject();
   AddBob(*label.arrowCharacterObj, {0, 0.1f}, 0.9f);
   label.ActiveArrowCharacter(isPlayer);

@@ -10,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label_spacing.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_table.h"
 #include "game/core/screens/base_ui.h"
@@ -36,6 +37,7 @@ ChildrenAI& BuildWalker(Object& root, const char* rig) {
   walker.agent = root.Add<NavAgent>();
   walker.shadow = cast::Shadow(root, "shadow", {.scale = kFigureScale});
   walker.ske_animation = cast::Figure(root, "ske_animation", rig, {.scale = kFigureScale});
+  root.Add<KeepClear>(Rect{{-1.4f, 0.2f}, {1.4f, 4.2f}});
   walker.lstAnimIdle = {"idle"};
   walker.lstAnimRun = {"run", "run2", "run3"};
   return walker;
@@ -48,6 +50,8 @@ ChildrenAI& AddPlayer(Object& room) {
   ChildrenAI& player = BuildWalker(object, cast::kHider);
   player.nameDisplay =
       object.AddChild("nameDisplay", {0, 5.4f}).Add<Text>("", TextStyle{.size = 110, .richText = false});
+  // Over the head, or under the feet where a seedling would be covered.
+  player.nameDisplay->GetObject().Add<SpacedLabel>(player.nameDisplay, std::vector<Vec2>{{0, 5.4f}, {0, -1.1f}}, 1);
   player.nameDisplay->sorting = {"UI", -1};
   object.SetActive(false);
   return player;
