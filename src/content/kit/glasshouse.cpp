@@ -11,15 +11,15 @@ constexpr Vec2 kExtent{3840, 1120};
 constexpr float kWindowHeight = 560;
 
 // Pots along the floor below the middle 1920x1080, which only a screen taller than 16:9 shows, so that its extra
-// height is no bare floor.
+// height is no bare floor. They hang from a line just below the middle, and the screen's edge cuts them off.
 void AddPlanters(Object& hall) {
-  constexpr float kBelowMiddle = -730;
+  constexpr float kTopLine = -580;
   constexpr float kStep = 330;
-  constexpr const char* kPots[] = {"bloom", "barrel", "plant", "bed", "cactus", "seedlings", "palm", "crates"};
+  constexpr const char* kPots[] = {"bloom", "barrel", "plant", "bed", "cactus", "seedlings", "roses", "crates"};
   for (int i = 0; i < std::ssize(kPots); ++i) {
     const float x = (i - (std::ssize(kPots) - 1) / 2.f) * kStep;
-    const float y = kBelowMiddle + (i % 2) * 30;
-    Picture(hall, kPots[i], std::string("scenery/furniture/") + kPots[i], {.at = {x, y}});
+    const float y = kTopLine - (i % 2) * 30;
+    Picture(hall, kPots[i], std::string("scenery/furniture/") + kPots[i], {.at = {x, y}}).GetObject().pivot = kTop;
   }
 }
 
