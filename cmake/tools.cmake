@@ -16,6 +16,7 @@ target_link_libraries(driver PUBLIC game)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
 
+add_tool(tour driver)
 add_tool(benchmark driver)
 target_sources(benchmark PRIVATE tests/support/temp_dir.cpp)
 target_include_directories(benchmark PRIVATE tests)

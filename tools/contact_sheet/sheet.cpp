@@ -20,10 +20,10 @@ constexpr float kLargestScale = 3;
 constexpr float kFrame = 1.f / 60;
 constexpr Color kCellColor = Color::Hex(0x3d5a76);
 
-void AddCell(Object& canvas, const Exhibit& exhibit, Vec2 fromTopLeft, float side) {
+void AddCell(Object& canvas, const Exhibit& exhibit, Vec2 fromTopLeft, Vec2 size) {
   Object& cell = canvas.AddChild("cell", fromTopLeft);
   cell.SetAnchor({0, 1});
-  cell.SetSize({side - kGap, side - kGap});
+  cell.SetSize(size - Vec2{kGap, kGap});
   cell.Add<Image>(Sprite(), kCellColor);
 
   const Vec2 room = cell.Size() - Vec2{2 * kGap, 2 * kGap + kLabelHeight};
@@ -39,20 +39,21 @@ void AddCell(Object& canvas, const Exhibit& exhibit, Vec2 fromTopLeft, float sid
 
 }  // namespace
 
-bool SaveContactSheet(const std::vector<Exhibit>& exhibits, const std::string& file, float seconds) {
+bool SaveContactSheet(const std::vector<Exhibit>& exhibits, const std::string& file, float seconds, float cellShape) {
   if (exhibits.empty()) throw std::runtime_error("there is nothing of that name to show");
   const int count = static_cast<int>(exhibits.size());
-  const int columns = Clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.5f))), kFewestColumns, kMostColumns);
+  const int columns =
+      Clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.5f * cellShape))), kFewestColumns, kMostColumns);
   const int rows = (count + columns - 1) / columns;
-  const float side = kWidth / columns;
+  const Vec2 cell{kWidth / columns, kWidth / columns * cellShape + kLabelHeight};
 
-  Display display({.width = static_cast<int>(kWidth), .height = static_cast<int>(rows * side), .offscreen = true});
+  Display display({.width = static_cast<int>(kWidth), .height = static_cast<int>(rows * cell.y), .offscreen = true});
   Engine::Current().SetScreenSize(display.PixelSize());
   Instantiate("sheet", [&](Object& root) {
     root.Add<Canvas>(Sorting("UI"), Canvas::Match::Width);
     for (int i = 0; i < count; ++i) {
       const int row = i / columns;
-      AddCell(root, exhibits[i], Vec2{i % columns + 0.5f, -row - 0.5f} * side, side);
+      AddCell(root, exhibits[i], Vec2{i % columns + 0.5f, -row - 0.5f} * cell, cell);
     }
   });
   for (float time = 0; time <= seconds; time += kFrame) Engine::Current().Step(kFrame);

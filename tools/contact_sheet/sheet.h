@@ -15,4 +15,6 @@ struct Exhibit {
 };
 
 // Lays the exhibits out in a grid, each as large as fits its cell, plays that many seconds and saves the picture.
-bool SaveContactSheet(const std::vector<Exhibit>& exhibits, const std::string& file, float seconds = 0);
+// A cell is `cellShape` times as high as it is wide.
+bool SaveContactSheet(const std::vector<Exhibit>& exhibits, const std::string& file, float seconds = 0,
+                      float cellShape = 1);
