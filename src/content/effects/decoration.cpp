@@ -57,22 +57,6 @@ ParticleSystem& Motes(Object& parent, std::string name, Vec2 area, Color color) 
                     .material = kLight}});
 }
 
-ParticleSystem& Sunburst(Object& parent, std::string name, float size, Color color) {
-  // Each wheel fades in as the one before it fades out.
-  return Decorate(parent.AddChild(std::move(name)), Starts::AtOnce,
-                  {{.sprites = Bits({"rays"}),
-                    .colors = {color.WithAlpha(0.8f)},
-                    .rate = 0.5f,
-                    .loop = true,
-                    .prewarm = true,
-                    .lifetime = 4,
-                    .size = size,
-                    .spin = -15,
-                    .fadeIn = 0.5f,
-                    .fadeOut = 0.5f,
-                    .material = kBright}});
-}
-
 ParticleSystem& ConfettiRain(Object& parent, std::string name) {
   Object& object = parent.AddChild(std::move(name), {0, 40});
   object.SetAnchor({0.5f, 1});

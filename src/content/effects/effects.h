@@ -13,8 +13,6 @@ namespace effects {
 ParticleSystem& Sparkles(Object& parent, std::string name, Vec2 area, Color color = Color::Hex(0xffe9a3));
 // Slow specks of light that drift through an area.
 ParticleSystem& Motes(Object& parent, std::string name, Vec2 area, Color color = Color::Hex(0xffe9a3));
-// A wheel of light that turns behind a prize.
-ParticleSystem& Sunburst(Object& parent, std::string name, float size, Color color = Color::Hex(0xffd66b));
 // Confetti that keeps falling over a whole canvas.
 ParticleSystem& ConfettiRain(Object& parent, std::string name);
 

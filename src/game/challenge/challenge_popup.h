@@ -30,6 +30,7 @@ class ChallengeModeSlotItemController : public Component {
   std::vector<Vec2> listPosOfItemDisplayMode;
 
   void StartScroll();
+  // Nothing in the game calls this.
   bool IsScrollDone() const { return isScrollDone_; }
 
   void OnStart() override { SpawnItemDisplayMode(); }

@@ -85,6 +85,7 @@ void RemoveListener(EventID id, const EventListener& listener);
 // Removes everybody's listeners of that id.
 void RemoveListener(EventID id);
 // Drops the listeners whose owner is gone.
+// Nothing in the game calls these.
 void RemoveRedundancies();
 void ClearAllListener();
 

@@ -57,6 +57,7 @@ class HomeMenu : public SingletonUI<HomeMenu> {
   void SetImgIconNode();
 
   // The hooks of a timed diamond offer and of the nursery's set-up, neither of which needs anything here.
+  // Nothing in the game calls these.
   void CheckDiamondAdsEvent() {}
   void CheckTimeRemainingDiamondAdsEvent() {}
   void DiamondAdsEventButtonClick() {}

@@ -48,11 +48,11 @@ class ItemSelectModeController : public Component {
   void CheckPlayModeUseDiamond(ModeGameType modeGameType);
   void CheckLoadSceneLevel(ModeGameType modeGameType);
   void UpdateProgress();
+  static LocationTracking LocationPlayMode(ModeGameType mode);
 
-  // Unlocking once for diamonds, which no card offers at present.
+  // Unlocking once for diamonds, which no card offers at present. Nothing in the game calls these.
   void CheckPlayMode(ModeGameType modeGameType);
   void UpdateUnlockWithDiamondUnlock();
-  static LocationTracking LocationPlayMode(ModeGameType mode);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -12,6 +12,7 @@ class SplashSceneManager : public SingletonComponent<SplashSceneManager> {
   // The no-connection panel's retry.
   void CheckRetry() { StartRoutine(DelayCheckRetry()); }
   // Reports, once, how long the start took.
+  // Nothing in the game calls this.
   void StopTiming();
 
   void OnStart() override;

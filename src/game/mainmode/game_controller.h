@@ -81,6 +81,7 @@ class GameController : public SingletonComponent<GameController> {
   // Whether a diamond may still be found in this level.
   bool HaveCollectDiamond() const;
   void CollectDiamond(int value) { DiamondValueIngame += value; }
+  // Nothing in the game calls this.
   void Replay() const;
 
  private:

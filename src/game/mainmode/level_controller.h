@@ -78,8 +78,10 @@ class LevelController : public SingletonComponent<LevelController> {
   // Near a living hider if possible: in that room, or anywhere.
   Vec2 GetLstPosRoom(int room) const;
   Vec2 GetPosRoom() const;
+  // Nothing in the game calls these.
   const std::vector<Vec2>& GetLstPos() const { return listPosGrid; }
   bool IsNearCharacter(Vec2 point) const;
+
   void RefreshFreeKeys();
 
   // The nearest hole pipe's position. In a monster role its marker is shown.
@@ -88,16 +90,19 @@ class LevelController : public SingletonComponent<LevelController> {
   void SetStateHolepipe() const;
 
   void EnableListWallInside(bool enable) const;
+  // Nothing in the game calls this.
   void ShakeTrain() const;
 
   // Each spawns one roaming monster.
   void Instance_BossKorrinBird() { SpawnMonster(ePrefabPool::BossKorrinBirdAI, 0); }
   void Instance_BossBrummockTobb() { SpawnMonster(ePrefabPool::BossBrummockTobbAI, 1); }
   void Instance_BossTizzara() { SpawnMonster(ePrefabPool::BossTizzaraAI, 2); }
+  // Nothing in the game calls these.
   void Instance_BossPlushko() { SpawnMonster(ePrefabPool::BossPlushkoAI, 0); }
   void Instance_BossSpindra() { SpawnMonster(ePrefabPool::BossSpindraAI, 1); }
   void Instance_BossCubbet() { SpawnMonster(ePrefabPool::BossCubbetAI, 2); }
   // One at each machine point, each for a third of the target.
+  // Nothing in the game calls this.
   void Instance_Machine();
 
  private:

@@ -31,6 +31,7 @@ class ItemIngameCollectBase : public Component {
   // The share of the way to a magnet that it covers in a second.
   float followSpeed = 5;
 
+  // Nothing in the game calls this.
   int ItemValue() const { return itemValue_; }
   void SetValue(int value);
   void SetFollow(bool isFollow, Ref<Object> trans);
@@ -40,6 +41,7 @@ class ItemIngameCollectBase : public Component {
   void InStanceVFXcoin();
   void SetOrderLayer(int order);
   // Hops to a random spot near that point.
+  // Nothing in the game calls this.
   void EffectMoveItem(float x, float y);
 
   void OnEnable() override;

@@ -56,6 +56,7 @@ class AddItemEffectManager : public SingletonComponent<AddItemEffectManager> {
   // A banner shows the amount and icons fly from it to the counter. With a value of 0 or less these four do nothing,
   // and never call back.
   void ShowItemsUI(ItemResourceType itemType, int valueReward, ItemEffect effect = {});
+  // Nothing in the game calls these.
   void ShowItemsUIWithStartPos(ItemResourceType itemType, Object& startPos, int valueReward, ItemEffect effect = {});
   void ShowItemsUIWithEndPos(ItemResourceType itemType, Object& endPosMove, int valueReward, ItemEffect effect = {});
   void ShowItemsUIWithPos(ItemResourceType itemType, Object& startPos, Object& endPosMove, int valueReward,
@@ -64,12 +65,14 @@ class AddItemEffectManager : public SingletonComponent<AddItemEffectManager> {
   void ShowItemFromDefaultUIToEndUI(ItemResourceType itemType, Object& endUiObject, int valueReward,
                                     ItemEffect effect = {});
   // Icons in the world, in game time, that move no balance. `timeMove` is their speed.
+  // Nothing in the game calls this.
   void ShowItemsSpriteToPos(ItemResourceType itemType, Vec2 startPos, Vec2 endPos, int amount, ItemEffect effect = {});
 
   // Adds to the saved balance only.
   void SetData(ItemResourceType itemType, int amount);
   Sprite SpriteItem(ItemResourceType type = ItemResourceType::Coin) const;
   static eSoundName GetNameAudio(ItemResourceType type = ItemResourceType::Coin);
+  // Nothing in the game calls this.
   Vec2 GetEndPosTrans(ItemResourceType type = ItemResourceType::Coin) const { return CounterOf(type).Position(); }
 
   // Fits the effects' canvas to the present scene, above its screens.

@@ -27,6 +27,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // The stored record, which GameData owns.
   LevelPlayInfoData* levelPlayData = nullptr;
 
+  // Nothing in the game calls these.
   int CoinCollected() const { return coinCollected_; }
   int DiamondCollected() const { return diamondCollected_; }
   // Of this mode; known once the manager has started.
@@ -47,6 +48,7 @@ class GameManager : public SingletonComponent<GameManager> {
   virtual void CheckRevive();
   virtual void Revive();
   virtual void ShowRevivePopup();
+  // Nothing in the game calls these.
   virtual void SkipLevel(const std::string& placement);
   virtual void CollectResources(ItemResourceType type, int value);
   virtual void AddScore(int value) { Score += value; }

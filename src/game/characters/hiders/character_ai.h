@@ -31,6 +31,7 @@ class CharacterAI : public CharacterManager {
   // One on the far side of the companion from the monster.
   Vec2 GetPosEscape(Vec2 monster) const;
   // One close to an unfinished station, if there is any.
+  // Nothing in the game calls this.
   Vec2 GetMaxPos() const;
 
   void OnStart() override;

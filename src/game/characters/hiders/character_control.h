@@ -31,6 +31,7 @@ class CharacterControl : public CharacterManager {
   // The task that the player has started.
   MissionIngameName currentMissionTrigger = MissionIngameName::None;
 
+  // Nothing in the game calls this.
   void SetJoystick(Ref<SingleJoystick> stick) { joystick = stick; }
   // Stops dead, without coasting.
   void Halt();
@@ -59,6 +60,7 @@ class CharacterControl : public CharacterManager {
   void DropStraw_Skill() override;
 
   // Two endless disturbances of the light, for a level that wants them.
+  // Nothing in the game calls these.
   Routine ZoomLight();
   Routine FlickerLight();
 

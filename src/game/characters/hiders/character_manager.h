@@ -153,6 +153,7 @@ class CharacterManager : public Component {
   virtual void CabinetHide() {}
   virtual void HandAttack() {}
   // No hider warns of an attack.
+  // Nothing in the game calls this.
   void CheckWarningAttack() {}
   virtual void UseSkill() {}
   virtual void GlobalLight_Skill() {}

@@ -101,11 +101,13 @@ class BossManager : public Component {
   void HandleAnimationStateEvent(const std::string& event);
   // The moment at which a striker's blow lands.
   virtual void AttackState() {}
+  // Nothing in the game calls this.
   void CheckEndGame() { isStopMove = true; }
   void CharacterTalk() { Sound(eSoundName::CharacterTalk); }
   void MonsterFootStep_L() { Sound(eSoundName::MonsterFootStep_L); }
   void MonsterFootStep_R() { Sound(eSoundName::MonsterFootStep_R); }
   // Leaves a decoy monster where it stands.
+  // Nothing in the game calls this.
   void InstantiateDummyBoss();
 
  protected:

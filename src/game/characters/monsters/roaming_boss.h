@@ -18,6 +18,7 @@ class RoamingBoss : public BossManager {
   // Without a level, as in a lesson, it stays where it is.
   Vec2 GetPosMove() const;
   // A point of its room near a living hider.
+  // Nothing in the game calls this.
   Vec2 GetPosPatrol() const;
 
   void OnStart() override;

@@ -18,6 +18,7 @@ class RopeControl : public Component {
   bool isRopeShot = false;
 
   // Ignored while the rope is out.
+  // Nothing in the game calls this.
   void ShootTheRope(Vec2 target);
 
  private:
@@ -38,6 +39,7 @@ class RopeWrapController : public Component {
 
   int PivotsAdded() const { return static_cast<int>(pivotSwingList_.size()); }
   void RopeIsJustShot();
+  // Nothing in the game calls this.
   void RopeIsReleased();
   void PullDragItem();
 

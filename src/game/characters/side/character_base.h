@@ -42,26 +42,32 @@ class CharacterBase : public Component {
   virtual void SetupStart() { SetStatsForComponent(); }
   virtual void SetStatsForComponent();
   virtual void ResetAll() { SetStatsForComponent(); }
+  // Nothing in the game calls this.
   void SetCharacterStats(const CharacterStats& stats) { characterStats = stats; }
 
   // --- Movement ---
 
   virtual void ChangeMoveSpeed(float value);
+  // Nothing in the game calls these.
   virtual void ResetMoveSpeed();
   void ChangeJumpForce(float value);
   void ResetJumpForce();
+
   virtual void Move(Vec2 direction);
   virtual void MoveHorizontal(float horizontal);
   virtual void MoveVertical(float vertical);
   virtual void Jump();
   virtual void JumpRelease() {}
+  // Nothing in the game calls these.
   void SetCheckMove(bool value) { canCheckMove = value; }
   void SetCheckJump(bool value) { canCheckJump = value; }
 
+  // Nothing in the game calls this.
   Vec2 CurrentVelocity() const { return myBody->velocity; }
   void SetVelocity(Vec2 velocity) { myBody->velocity = velocity; }
   void SetGravityScale(float scale) { myBody->gravityScale = scale; }
   // Bodies never spin, so there is no rotation to freeze.
+  // Nothing in the game calls this.
   void SetConstraints(bool freezeX, bool freezeY);
 
   // --- Health ---
@@ -73,11 +79,13 @@ class CharacterBase : public Component {
   // Restores the stats; the state to go on in is the subclass's choice.
   virtual void Revive() { ResetAll(); }
   virtual void StopComponents() {}
+  // Nothing in the game calls this.
   void SetCheckHit(bool value) { canCheckHit = value; }
 
   void SetCurrentHealth(int value);
   void AddCurrentHealth(int value) { SetCurrentHealth(currentHealth + value); }
   void ResetCurrentHealth() { SetCurrentHealth(characterStats.maxHealth); }
+  // Nothing in the game calls these.
   void SetMaxHealth(int value) { characterStats.maxHealth = value; }
   void AddMaxHealth(int value);
 

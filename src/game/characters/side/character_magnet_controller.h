@@ -29,6 +29,7 @@ class CharacterMagnetController : public Component {
 
   void ActiveMagnet() { Switch(true, rangeMagnet, rangeMagnet * 0.5f); }
   void DeactiveMagnet() { Switch(false, kFolded, kFolded); }
+  // Nothing in the game calls this.
   float GetRangeMagnet() const { return rangeMagnet; }
 
   void TriggerCoin();

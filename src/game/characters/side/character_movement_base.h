@@ -23,6 +23,7 @@ class CharacterMovementBase : public Component {
   virtual void MoveWithVerticalDirection(float direction) { myBody->velocity.y = direction * currentMoveSpeed; }
   virtual void Jump() { myBody->AddImpulse({0, currentJumpForce}); }
   // The direction is the impulse itself.
+  // Nothing in the game calls this.
   virtual void JumpWithDirection(Vec2 direction) { myBody->AddImpulse(direction); }
 
   void SetupComponent(Ref<RigidBody> body) { myBody = body; }
@@ -30,8 +31,10 @@ class CharacterMovementBase : public Component {
     originalMoveSpeed = currentMoveSpeed = moveSpeed;
     originalJumpForce = currentJumpForce = jumpForce;
   }
+  // Nothing in the game calls this.
   void SetOriginalMoveSpeed(float value) { originalMoveSpeed = value; }
   void SetCurrentMoveSpeed(float value) { currentMoveSpeed = value; }
+  // Nothing in the game calls this.
   void SetOriginalJumpForce(float value) { originalJumpForce = value; }
   void SetCurrentJumpForce(float value) { currentJumpForce = value; }
   void ResetCurrentSpeed() { currentMoveSpeed = originalMoveSpeed; }

@@ -11,6 +11,7 @@ class SpineAnimationController : public Component {
   explicit SpineAnimationController(Ref<Skeleton> skeleton = nullptr) : spineSkeleton(skeleton) {}
 
   // The name last asked for, also if the rig lacks it.
+  // Nothing in the game calls this.
   const std::string& CurrentAnimationState() const { return currentAnimationState_; }
   void ResetAnimationState() { currentAnimationState_.clear(); }
 
@@ -24,9 +25,11 @@ class SpineAnimationController : public Component {
                     Callback<> callBack = {});
   // Each call adds a listener, which is given the events' names.
   void SetAnimationStateEvent(Callback<const std::string&> handler) { spineSkeleton->onEvent.Connect(handler); }
+  // Nothing in the game calls this.
   void SetScaleCurrentAnim(int trackIndex, float timeScale = 1) { spineSkeleton->SetSpeed(trackIndex, timeScale); }
   void SetTimeScaleMain(float value) { spineSkeleton->timeScale = value; }
   void SetTimeScaleCurrentAnim(float value) { spineSkeleton->SetSpeed(0, value); }
+  // Nothing in the game calls this.
   float GetTimeDurationAnimation(std::string_view name) const { return spineSkeleton->Duration(name); }
   bool HasAnimation(std::string_view name) const { return spineSkeleton->HasAnimation(name); }
   // Empties every track and forgets the current name.
@@ -43,6 +46,7 @@ class SpineAnimationController : public Component {
   void SetOpacity(float value) { spineSkeleton->color.a = value; }
   void SetFadeOpacity(float value, float speed = 2, Callback<> callBack = {});
   Routine FadeOpacity(float value, float speed = 2, Callback<> callBack = {});
+  // Nothing in the game calls this.
   Vec2 GetScaleSkeleton() const { return spineSkeleton->scale; }
   void SetScaleSkeleton(Vec2 scale) { spineSkeleton->scale = scale; }
   void SetScaleSkeletonX(float value) { spineSkeleton->scale.x = value; }
@@ -54,6 +58,7 @@ class SpineAnimationController : public Component {
   void SetSkin(Names skinName);
   void ChangeSkeletonDataAsset(std::string_view dataAsset, Names skinName);
   bool IsSameSkeletonDataAsset(std::string_view dataAsset) const { return spineSkeleton->RigName() == dataAsset; }
+  // Nothing in the game calls this.
   void ChangeSpineSkeleton(Ref<Skeleton> skeleton) { spineSkeleton = skeleton; }
 
   Ref<Skeleton> spineSkeleton;

@@ -25,6 +25,7 @@ class AudioManager : public SingletonComponent<AudioManager> {
   void PlayMusic(eMusicName filename, bool loop = true);
   // Does nothing while the music is switched off.
   void Fade(float volume, float duration = 1);
+  // Nothing in the game calls these.
   void PauseMusic() { musicSpeaker->Pause(); }
   void ResumeMusic() { musicSpeaker->Resume(); }
   void StopMusic() { musicSpeaker->Stop(); }
@@ -35,9 +36,10 @@ class AudioManager : public SingletonComponent<AudioManager> {
   AudioClip GetAudioClip(eSoundName name) { return Draw(soundTracks_[name]); }
 
   // These save the setting and apply it.
-  void Mute(bool value);
   void SetMusic(bool value);
   void SetSFX(bool value);
+  // Nothing in the game calls this.
+  void Mute(bool value);
   void SetMasterVolume(float volume);
   void SetMusicVolume(float volume);
   void SetSFXVolume(float volume);

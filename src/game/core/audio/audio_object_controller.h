@@ -16,6 +16,7 @@ class AudioObjectController : public Component {
   void SetLoop(bool loop) { audioSource->loop = loop; }
   void StopAudioClip() { audioSource->Stop(); }
   void Play() { audioSource->Play(); }
+  // Nothing in the game calls this.
   void SetAudioSource() { audioSource = Get<AudioSource>(); }
 
   void OnStart() override;

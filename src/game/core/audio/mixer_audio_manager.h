@@ -15,10 +15,12 @@ class MixerAudioManager : public Component {
   void ChangeMusicVolume(float volume) { Change(AudioGroup::Music, volume); }
   void ChangeSFXVolume(float volume) { Change(AudioGroup::SoundFX, volume); }
 
+  // Nothing in the game calls this.
   void FadeMasterVolume(float volume, float duration, Callback<> callback = {});
   void FadeMusicVolume(float volume, float duration, Callback<> callback = {});
 
   // The group's decibels through Remap, which is not the volume that was set.
+  // Nothing in the game calls these.
   float GetMusicVolumn() const { return Read(AudioGroup::Music); }
   float GetSoundFXVolumn() const { return Read(AudioGroup::SoundFX); }
   // Silence is 0 and 0 dB is 1.

@@ -10,5 +10,6 @@ class SoundController : public Component {
   Sprite SoundOn;
   Sprite SoundOff;
 
+  // Nothing in the game calls this.
   void OnClickSound() { SoundBTN->sprite = SoundBTN->sprite == SoundOn ? SoundOff : SoundOn; }
 };

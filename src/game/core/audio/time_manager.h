@@ -13,6 +13,7 @@ class TimeManager : public Component {
   void Slomotion(float slowdown);
   void Slomotion() { Slomotion(slowdownFactor); }
   // Leaves the physics step as it is.
+  // Nothing in the game calls this.
   void DoNormal() { SetTimeScale(1); }
 
   void OnStart() override;

@@ -20,6 +20,7 @@ struct ItemResourceData {
   std::vector<ItemResourceInfo> listItemResource;
 
   const ItemResourceInfo* GetItemResourceInfo(ItemResourceType type) const;
+  // Nothing in the game calls this.
   int GetIndexItemByType(ItemResourceType type) const;
   // No picture if there is no such row.
   Sprite IconOf(ItemResourceType type) const;
@@ -58,6 +59,7 @@ struct MapModeResourceData {
   const InfoMap* GetInfoMap(int position) const;
   const InfoMap* GetInfoMapWithNight(int night) const;
   int IndexOfMap(const InfoMap* info) const;
+  // Nothing in the game calls this.
   int IndexOfMapWithNight(int night) const;
 };
 

@@ -48,9 +48,11 @@ struct GameConstants {
 
   // The same as waits: `co_await GameData::DelayOpenDoor()`.
   static Wait WaitFor1s() { return Seconds(DelayFor1s); }
+  // Nothing in the game calls this.
   static Wait WaitFor3s() { return Seconds(DelayFor3s); }
   static Wait WaitFor1sRealtime() { return RealSeconds(DelayFor1sRealtime); }
   static Wait DelayOpenDoor() { return Seconds(delay_opendoor); }
+  // Nothing in the game calls this.
   static Wait DelaySwitchCam() { return Seconds(delay_switchCamera); }
   static Wait DelayOffColorWithPlushko() { return Seconds(delay_setcolorWithPlushko); }
   static Wait DelayOffColorWithSpindra() { return Seconds(delay_setcolorWithSpindra); }

@@ -72,6 +72,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   void LoadAllData();
   void SaveAllData() const;
   // Starts a new player's record. The shown balances stay until the next SetDataFake.
+  // Nothing in the game calls this.
   void ClearData();
   // Reads the computer players' names from the remote record.
   void LoadAsset();
@@ -87,8 +88,9 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
 
   // --- Currency ---
 
-  // Both move the real and the shown balance and post UpdateData. A negative value spends, and nothing stops it at 0.
+  // These move the real and the shown balance and post UpdateData. A negative value spends, and nothing stops it at 0.
   void AddCurrency(ItemResourceType itemType, int value);
+  // Nothing in the game calls this.
   void SetCurrency(ItemResourceType itemType, int value);
   // Brings the shown balances up to the real ones.
   void SetDataFake();
@@ -163,6 +165,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   int SkinSelectedID() const { return Data.SkinSelectedID; }
   void SetSkinSelectedID(int id);
   int TrySkinSelectedID() const { return Data.TrySkinSelectedID; }
+  // Nothing in the game calls this.
   void SetTrySkinSelectedID(int id);
 
   // --- Modes ---
@@ -184,6 +187,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   void CountForMode(int modeIndex, int LevelPlayInfoData::*counter);
 
   const std::vector<int>& ListLevelUnlockID() const { return Data.ListLevelUnlockID; }
+  // Nothing in the game calls these.
   bool CheckLevelUnlock(int id) const;
   void UnlockLevel(int id);
   void LockLevel(int id);
@@ -191,13 +195,16 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   // --- Skins and pets ---
 
   bool CheckSkinUnlock(int id) const;
+  // Nothing in the game calls this.
   bool CheckSkinSelected(int id) const { return id == Data.SkinSelectedID; }
   void UnlockSkin(int id);
+  // Nothing in the game calls this.
   void LockSkin(int id);
   // The skins on sale that the player does not own.
   std::vector<int> ListIdSkinLock() const;
 
   bool CheckPetUnlock(int id) const;
+  // Nothing in the game calls this.
   bool IsPetSelected(int id) const { return id == Data.PetIdSelected; }
   void UnlockPet(int id);
   // The pets sold for diamonds that the player does not own.
@@ -224,6 +231,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   // Whether the mode just played has a rescue node that it has not earned yet.
   bool IsAddListNodeLevel() const;
   // Whether an earned node has yet to be lit on the home screen.
+  // Nothing in the game calls this.
   bool IsMoveVfxChildren() const;
 
   // --- Personal reward cards ---
@@ -231,6 +239,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   const std::deque<PersonalItemData>& ListPersonalItemData() const { return Data.ListPersonalItemData; }
   PersonalItemData* GetPersonalItemData(int id);
   // Of a card that is already stored, only the progress and the two flags change.
+  // Nothing in the game calls these.
   void SetPresonalItemData(PersonalItemData item);
   PersonalCardOpenedRewardCountData* GetPersonalCardOpenedRewardItemData(int id);
   void SetPersonalCardOpenedRewardCountData(PersonalCardOpenedRewardCountData item);
@@ -250,6 +259,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   // By one level, up to its highest.
   void UpgradeSkill(int id);
   void UpgradeSkill(SkillNameType type);
+  // Nothing in the game calls these.
   bool IsSkillBattleUnlocked(SkillNameType type) const;
   void UnlockSkillBattle(SkillNameType type);
 

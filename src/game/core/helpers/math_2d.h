@@ -17,9 +17,11 @@ namespace Math2DUlts {
 float LookEuler(Vec2 forward, EDirection direction = EDirection::Y);
 inline float LookAt(Vec2 forward, EDirection direction = EDirection::Y) { return LookEuler(forward, direction); }
 // The rotation `from`, turned by at most `delta` the shorter way towards looking along `to`.
+// Nothing in the game calls these.
 float RotateTowards(float from, Vec2 to, float delta, EDirection direction = EDirection::Y);
 inline Vec2 AddAngle(Vec2 forward, float angle) { return forward.Rotated(angle); }
 
+// Nothing in the game calls this.
 inline Vec2 GetDirectionByAngle(float angle) { return Vec2::FromAngle(angle); }
 inline Vec2 GetPositionByAngle(float angle, Vec2 point, float radius) {
   return point + Vec2::FromAngle(angle) * radius;
@@ -35,13 +37,16 @@ Vec2 Random(float minX, float minY, float maxX, float maxY);
 Vec2 Random();
 
 // Not a number if there are no points.
+// Nothing in the game calls this.
 Vec2 GetCenter(std::span<const Vec2> points);
 Vec2 MinDistance(Vec2 point, std::span<const Vec2> points);
 Vec2 MaxDistance(Vec2 point, std::span<const Vec2> points);
 // Among the midpoints of consecutive points; the last is not joined to the first.
+// Nothing in the game calls these.
 Vec2 MinDistanceMidPointOfPolygon(Vec2 point, std::span<const Vec2> points);
 Vec2 MaxDistanceMidPointOfPolygon(Vec2 point, std::span<const Vec2> points);
 // The nearest centre of a circle of that radius through two consecutive points. Pairs too far apart are skipped.
+// Nothing in the game calls this.
 Vec2 MinCircleCut(Vec2 pos, float radius, std::span<const Vec2> points);
 
 // The component nearest to the object, and the object of the farthest.

@@ -17,6 +17,7 @@ class SerializedDict {
     Value value{};
     RECORD_FIELDS(key, value);
 
+    // Nothing in the game calls this.
     Pair& Reset() {
       key = {};
       return *this;
@@ -30,8 +31,10 @@ class SerializedDict {
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
   int Count() const { return static_cast<int>(entries_.size()); }
+  // Nothing in the game calls this.
   bool IsReadOnly() const { return false; }
   std::vector<Key> Keys() const { return Column(&Pair::key); }
+  // Nothing in the game calls this.
   std::vector<Value> Values() const { return Column(&Pair::value); }
 
   bool ContainsKey(const Key& key) const { return Find(key) != end(); }
@@ -40,8 +43,9 @@ class SerializedDict {
   std::optional<Value> TryGetValue(const Key& key) const {
     return ContainsKey(key) ? std::optional(Find(key)->value) : std::nullopt;
   }
-  // These two throw if there is no such entry.
+  // Throws if there is no such entry.
   Value Get(const Key& key) const { return TryGetValue(key).value(); }
+  // Nothing in the game calls these. The first throws if there are no entries.
   Pair GetRandomElement() const { return Random::Pick(entries_); }
   void CopyTo(std::span<Pair> array, size_t index) const {
     if (index + entries_.size() > array.size()) throw std::out_of_range("no room for the dictionary's entries");
@@ -65,8 +69,10 @@ class SerializedDict {
   void Clear() { entries_.clear(); }
 
   // The whole list is replaced: what lay beyond the dictionary's end would bring removed keys back.
+  // Nothing in the game calls this.
   void OnBeforeSerialize() { list = entries_; }
   // The first value of each key is kept.
+  // Nothing in the game calls this.
   void OnAfterDeserialize() {
     entries_.clear();
     for (size_t i = 0; i < list.size(); ++i) {

@@ -13,6 +13,7 @@ std::string AbbrevationTimeHMS(float time);
 // Without the hours while there are none: "02:05".
 std::string AbbrevationTimeAuto(float time);
 // A half goes to the even neighbour.
+// Nothing in the game calls this.
 float RoundToFloatDecimal(float value, int decimals);
 
 }  // namespace AbbrevationUtility

@@ -26,6 +26,7 @@ class LoadingTransitionFX : public SingletonComponent<LoadingTransitionFX> {
   Ref<Skeleton> mainSkeleton;
   Ref<Object> blocker;
 
+  // Nothing in the game calls this.
   void TransitionType1(Callback<> callBackEndAnimIn) { ActiveLoading(TransitionType::Type1, callBackEndAnimIn); }
   void TransitionType2(float percent, float speed, Callback<> callBackEndFill, Callback<> callBackEndAnimIn);
   void ActiveLoading(TransitionType type, Callback<> callBack);

@@ -24,8 +24,10 @@ class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
   void LoadSceneWithName(std::string name) { LoadAsyncScene(std::move(name)); }
   void LoadCurrentScene();
   void LoadSceneHome() { LoadAsyncScene(nameSceneHome); }
+  // Nothing in the game calls this.
   void LoadSceneBattle() { LoadAsyncScene(nameSceneBattle); }
   void LoadSceneLevel(int level) { LoadAsyncScene(nameSceneLevel + std::to_string(level)); }
+  // Nothing in the game calls this.
   void LoadSceneChallenge();
 
   // These also hide the banner.
@@ -35,14 +37,17 @@ class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
   void LoadSceneRedGreenLight() { LoadWithoutBanner(nameSceneRedGreenLight); }
   void LoadSceneChildrenGamePlay() { LoadWithoutBanner(nameSceneChildrenGamePlay); }
   void LoadSceneMazeEscape() { LoadWithoutBanner(nameSceneMazeEscape); }
+  // Nothing in the game calls this.
   void LoadSceneWatingRoom() { LoadWithoutBanner(nameSceneWatingRoom); }
   // The scene in which the mode of that index is played, lessons aside.
   void LoadSceneOfMode(int mode);
   // Whether the first play of that mode is a lesson instead.
   static bool HasLesson(int mode);
 
+  // Nothing in the game calls this.
   bool HaveScene(std::string_view) const { return true; }
   void UnloadAsyncScene(std::string name, Callback<> callBack);
+  // Nothing in the game calls this.
   void UnloadSceneWithName(std::string name, Callback<> callBack) { UnloadAsyncScene(std::move(name), callBack); }
 
   bool isLoading = false;
@@ -66,6 +71,7 @@ class LoadLevelManager : public SingletonComponent<LoadLevelManager> {
 
   // Places the layout at the origin.
   Object& LoadLevelByPrefab(const std::string& path, int level, Ref<Object> parent);
+  // Nothing in the game calls this.
   void LoadByScene(int level) { SceneLoadManager::Instance()->LoadSceneLevel(level); }
 };
 

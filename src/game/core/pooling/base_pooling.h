@@ -22,6 +22,7 @@ class BasePooling : public Component {
   virtual void Disable(float time) { StartRoutine(DisableAfter(time)); }
 
   void SetParrentTrans(Ref<Object> trans) { parrentTrans = trans; }
+  // Nothing in the game calls this.
   void ResetToParrent() { GetObject().SetParent(parrentTrans); }
   void CheckEnum();
 

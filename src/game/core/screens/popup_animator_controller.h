@@ -18,9 +18,11 @@ class PopupAnimatorController : public Component {
 
   void OpenAnimator() { Restart(true); }
   void CloseAnimator() { Restart(false); }
+  // Nothing in the game calls this.
   void SetEnableAnimator(bool enabled);
   void Shake(float duration, Vec2 strength, int vibratio, float randomness, Ease easeMove);
 
+  // Nothing in the game calls this.
   void SetEventStartAnimOpenPopup(Callback<> callback) { eventStartAnimOpenPopup_ = std::move(callback); }
   void SetEventEndAnimOpenPopup(Callback<> callback) { eventEndAnimOpenPopup_ = std::move(callback); }
   void SetEventStartAnimClosePopup(Callback<> callback) { eventStartAnimClosePopup_ = std::move(callback); }

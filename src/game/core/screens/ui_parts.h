@@ -86,6 +86,7 @@ class OcclusionShadowCaster : public Component {
   Ref<Component> shadow;
 
   // Takes the shadow caster of the parent object.
+  // Nothing in the game calls this.
   void LoadShadowComponent();
 
   void OnBecameVisible() override { shadow->SetEnabled(true); }
@@ -97,6 +98,7 @@ class ChangeMaterials : public Component {
  public:
   Material targetMaterial;
 
+  // Nothing in the game calls this.
   void ChangeMaterial();
 };
 

@@ -106,6 +106,7 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
   void LoadAlivePanel(int idChar, int idSkin, bool botHasSkin);
   void CheckStateAlive(bool isOut, int idChar, int value);
 
+  // Nothing in the game calls these.
   void LoadTaskMiniGames(int count);
   void LoadTaskCharMonster(int total);
   void LoadTaskMachine(int total);

@@ -60,6 +60,7 @@ class TaskSlot : public Component {
   void LoadDataMiniGame(MissionIngameName task, int total);
   void LoadDataCharMonster(int total) { Begin(catches_, "Kill all characters ", total); }
   void LoadDataTaskMachine(int total) { Begin(machines_, "Touch to machine ", total); }
+  // Nothing in the game calls this.
   void UpdateTaskPimbo() { Advance(task_); }
   void UpdateTaskMonster() { Advance(catches_); }
   void UpdateTaskMachine() { Advance(machines_); }

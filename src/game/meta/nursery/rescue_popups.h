@@ -45,6 +45,7 @@ class ChildrenPopup : public ChildPopup {
   void EventEndAnimClosePopup() override;
   void ChildrenModeButtonClick();
   void ClearSlide();
+  // Nothing in the game calls this.
   void ValueTo(float start, float end, float duration, Callback<float> callback, Callback<> callbackEnd);
 };
 

@@ -40,6 +40,7 @@ class SettingPopup : public BaseUI {
   void OnSelectModeClick();
   void UpdateVersion();
   // Greys the home button out.
+  // Nothing in the game calls this.
   void SetHomeButton();
 
   void OnEnable() override;

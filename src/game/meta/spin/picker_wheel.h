@@ -97,6 +97,7 @@ class PickerWheel : public Component {
   void SetStartAngle();
   // The slices pop in, and shrink away.
   void StartFX();
+  // Nothing in the game calls this.
   void CloseFX();
   void ShowLightVFX() { SwitchLights(true); }
   void DisableLightVFX() { SwitchLights(false); }

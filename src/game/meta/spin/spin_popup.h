@@ -70,6 +70,7 @@ class SpinPopup : public SingletonUI<SpinPopup> {
   void GetX2RewardButtonClick();
   void FXShowRewardPanel();
   void FXCloseRewardPanel();
+  // Nothing in the game calls this.
   void CheckShowNoThanksRemote();
 
   void SetSkin();

@@ -14,6 +14,7 @@ class AdmobManager : public AdsManager {
 
   void ShowAdsBanner(BannerPosition position, LocationTracking placement, const EventParameters& extras) override;
   void HideAdsBanner() override;
+  // Nothing in the game calls this.
   bool IsShowingBanner() const { return isShowingBanner_; }
 
   void ShowAdsReward(AdRequest request) override;

@@ -79,13 +79,17 @@ class API : public SingletonComponent<API> {
   bool IsAppInstalled(const std::string& bundleID) const;
   // Which store's links and lists this build uses.
   static constexpr bool IsAndroid() { return true; }
+  // Nothing in the game calls this.
   static constexpr bool IsIOS() { return false; }
   // The game has no editor to run in.
+  // Nothing in the game calls this.
   static constexpr bool IsEditor() { return false; }
   // Only while the game is not rated and VictoryCount is 1.
   void RequestReview();
+  // Nothing in the game calls this.
   const std::string& FirebaseMessagingToken() const { return messagingToken_; }
   // Downloads the publisher's table of ad ids, which shows in the log.
+  // Nothing in the game calls this.
   void LoadAdsIDFromGoogleSheet(bool isAndroid);
 
  private:

@@ -13,6 +13,7 @@ class IAnalytic {
   virtual void Init(const std::vector<std::string>& args) = 0;
   virtual void TrackEvent(const std::string& eventName) = 0;
   virtual void TrackEvent(const std::string& eventName, const EventParameters& parameters) = 0;
+  // Nothing in the game calls this.
   virtual void ApplicationOnPause(bool /*paused*/) {}
 };
 

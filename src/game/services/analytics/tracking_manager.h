@@ -18,6 +18,7 @@ class TrackingManager : public SingletonComponent<TrackingManager> {
 
   void OnStart() override;
   void OnFocusChanged(bool focused) override;
+  // Nothing in the game calls this.
   bool IsInited() const { return !analytics_.empty(); }
   // Decided at the first launch.
   bool IsNewUser() const;
@@ -35,6 +36,7 @@ class TrackingManager : public SingletonComponent<TrackingManager> {
   void TrackLevelFirstPlay(int level);
   void TrackLevelFirstVictory(int level);
   void TrackLevelFirstLose(int level);
+  // Nothing in the game calls this.
   void TrackLevelFirstDead(int level);
   void TrackLevelFirstSkip(int level, const std::string& placement);
   void TrackGamePlay(AnalyticID::GamePlayEvent event, int level, const EventParameters& extra = {});
@@ -48,6 +50,7 @@ class TrackingManager : public SingletonComponent<TrackingManager> {
   void TrackButtonGameScreen(AnalyticID::ScreenID screen, const std::string& buttonName);
   void TrackButtonGameScreen(const std::string& screen, const std::string& buttonName);
   void BackToPreviousScreen();
+  // Nothing in the game calls this.
   void TrackUserBehavior(AnalyticID::UseBehaviourState state, LocationTracking location,
                          const EventParameters& extra = {});
 
@@ -80,6 +83,7 @@ class TrackingManager : public SingletonComponent<TrackingManager> {
   // --- The services themselves ---
 
   void SetUserProperty(const std::string& propertyName, const std::string& value);
+  // Nothing in the game calls this.
   void ADDTracking();
   // The hooks of two further attribution services, which this build does not use.
   void TrackAjustEvent(const std::string& /*eventToken*/) {}

@@ -22,6 +22,7 @@ class ATTPopup : public SingletonComponent<ATTPopup> {
   Ref<Object> attPreObject;
 
   bool ShowedATT() const;
+  // Nothing in the game calls this.
   void SetShowedATT(bool showed);
 
   // True if the note shows: the caller then waits for its callback. Otherwise the caller goes on at once.

@@ -37,11 +37,13 @@ class MoregameManager : public SingletonComponent<MoregameManager> {
   // even call back. Without a picture it answers false.
   void ShowMoregameFull(Callback<bool> onClosed, bool force);
   // Fills the container with an icon for each game.
+  // Nothing in the game calls this.
   void LoadMoreGameItem(Object& parent);
   void OnClick(const MoreGameFullManager& full) const;
   void OnClick(const MoregameItemUi& item) const;
 
   // Replaces one of the two default lists with the publisher's spreadsheet, when that arrives.
+  // Nothing in the game calls this.
   void LoadMoregameFromGoogleSheet(bool isAndroid);
 
  private:

@@ -40,6 +40,7 @@ class MoregameItemUi : public Component {
   void LoadMoregame();
   void OnClick();
   // Lasts until the manager has its list.
+  // Nothing in the game calls this.
   Routine DelayGetMore();
 };
 

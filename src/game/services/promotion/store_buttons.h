@@ -59,6 +59,7 @@ class OpenStore : public Component {
 
   void OnStart() override;
   // The buttons only advertise the stores, and lead nowhere.
+  // Nothing in the game calls these.
   void OnPressAndroid() {}
   void OnPressIOS() {}
 
@@ -71,6 +72,7 @@ class UpdateGames : public Component {
  public:
   std::string androidPackage;
 
+  // Nothing in the game calls this.
   void OnPressMoreGameButton();
 };
 

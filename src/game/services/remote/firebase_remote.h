@@ -24,21 +24,28 @@ class FirebaseRemote : public SingletonComponent<FirebaseRemote> {
 
   const GameRemote& GetGameRemote() const { return Get<GameRemote>(); }
   const SpinConfig& GetSpinConfig() const { return Get<SpinConfig>(); }
+  // Nothing in the game calls this.
   const LotteryConfig& GetLotteryConfig() const { return Get<LotteryConfig>(); }
   const DailyRewardConfig& GetDailyRewardConfig() const { return Get<DailyRewardConfig>(); }
+  // Nothing in the game calls this.
   const PersonalConfig& GetPersonalConfig() const { return Get<PersonalConfig>(); }
   const SkinConfig& GetSkinConfig() const { return Get<SkinConfig>(); }
+  // Nothing in the game calls this.
   const SpecialOfferConfig& GetSpecialOfferConfig() const { return Get<SpecialOfferConfig>(); }
   const SelectModeConfig& GetSelectModeConfig() const { return Get<SelectModeConfig>(); }
   const DataConfig& GetDataConfig() const { return Get<DataConfig>(); }
   const GamePlayConfig& GetGamePlayConfig() const { return Get<GamePlayConfig>(); }
+  // Nothing in the game calls this.
   const BoosterBattleConfig& GetBoosterBattleConfig() const { return Get<BoosterBattleConfig>(); }
   const BoosterNormalConfig& GetBoosterNormalConfig() const { return Get<BoosterNormalConfig>(); }
+  // Nothing in the game calls this.
   const ModeRunTopDown& GetModeRunTopDown() const { return Get<ModeRunTopDown>(); }
   const AdRewardConfig& GetAdRewardConfig() const { return Get<AdRewardConfig>(); }
   const PetConfig& GetPetConfig() const { return Get<PetConfig>(); }
+  // Nothing in the game calls this.
   const DiamondAdsEvent& GetDiamondAdsEvent() const { return Get<DiamondAdsEvent>(); }
   const ChallengeRemote& GetChallengeRemote() const { return Get<ChallengeRemote>(); }
+  // Nothing in the game calls this.
   const FirebaseService::LosePopup& GetLosePopup() const { return Get<FirebaseService::LosePopup>(); }
   const WinPopup& GetWinPopup() const { return Get<WinPopup>(); }
 

@@ -35,6 +35,7 @@ class BossSlowMerlaController : public Component {
   void BossStart();
   void PatrolIfTimeup();
   // Holds her with her back turned, until the next BossStart.
+  // Nothing in the game calls this.
   void PauseMe();
   // She has stopped singing because nobody was left to race, or no time.
   bool HasCycleEnded() const { return cycleEnded_; }

@@ -15,6 +15,7 @@ class RLGLObstacleBase : public Component {
   void OnCollisionEnter(Collider& other) override { OnContact(other); }
   void OnTriggerEnter(Collider& other) override { OnContact(other); }
 
+  // Nothing in the game calls this.
   static void SetAnimDiePlayer(Ref<Skeleton> skeleton, std::string_view name);
 
  protected:

@@ -77,6 +77,7 @@ class RglLevelController : public SingletonComponent<RglLevelController, TimedLe
   // The computer runners that are still racing.
   void MoveCharacter();
   void StopCharacter();
+  // Nothing in the game calls this.
   void MovePlayer();
   void StopPlayer();
   // Chooses this turn's song and plays it, or stops it.

@@ -27,9 +27,12 @@ class LaserController : public Component {
 
   void StartLaser();
   void StopLaser();
+  // Nothing in the game calls these.
   void ActiveStartBeamLaser();
   void SetCanUpdateLaser(bool can) { canUpdateLaser = can; }
+
   void SetLaserToPos(bool toPos) { isLaserToPos = toPos; }
+  // Nothing in the game calls this.
   void SetEndPosLaser(float x, float y) { endPos = {x, y}; }
 
   void OnUpdate() override;

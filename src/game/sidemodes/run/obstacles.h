@@ -24,6 +24,7 @@ class ObstacleRunModeBase : public Component {
   Ref<AudioObjectController> audioControl;
 
   virtual void SetupStart() {}
+  // Nothing in the game calls this.
   virtual void ActiveObstacle() {}
   virtual void DestroyObject();
   virtual void EffectDestroy();
@@ -45,6 +46,7 @@ class KnifeTrapRunModeController : public ObstacleRunModeBase {
  public:
   eSoundName audioStartName = eSoundName::None;
 
+  // Nothing in the game calls this.
   void PlayAudioStart();
 };
 

@@ -17,6 +17,7 @@ class Projectile : public BasePooling {
   void Setup(float launchForce);
   void AddForceWithDirection(float x, float y);
   void SetRotation(float angle) { GetObject().SetRotation(angle); }
+  // Nothing in the game calls this.
   void SetScaleChild(float x, float y) { childTrans->SetLocalScale({x, y}); }
   void DestroyProjecttile();
 

@@ -52,6 +52,7 @@ class RunModeGameManager : public SingletonComponent<RunModeGameManager> {
   void CollectDiamond(int value) { diamondCollect_ = SaturatingSum(diamondCollect_, value); }
 
   // In whole seconds.
+  // Nothing in the game calls this.
   int TimePlayGame() const { return timePlayGame_; }
   void StartTimePlayGame() { RestartRoutine("CountPlayTime", CountPlayTime()); }
 

@@ -69,6 +69,7 @@ class RunModeLevelController : public SingletonComponent<RunModeLevelController>
   void PlayGameCharacterRevive();
   void SetSpeedBoost();
 
+  // Nothing in the game calls this.
   Ref<CharacterRunModeBase> PlayerRunModeControl() const { return playerRunModeControl; }
   void SetMoveSpeed(float speed) { moveSpeed = speed; }
   void SetCanMove(bool can) { canMove = can; }

@@ -77,6 +77,7 @@ class CharacterRunModeBase : public Component {
   void ActiveShield();
   void DestroyShield();
   void ActiveMagnet();
+  // Nothing in the game calls this.
   void DisableMagnet();
   void SetBoostSpeed(bool boosted) { isBoostSpeed = boosted; }
   // Switches the trail.
@@ -85,13 +86,16 @@ class CharacterRunModeBase : public Component {
   // --- Small helpers ---
 
   void SetSkin(int id);
+  // Nothing in the game calls this.
   void ChangeCurrentAction(CharacterActionType action) { currentAction = action; }
   void SetCanControl(bool can) { canControl = can; }
   void SetColliderSize(Vec2 size);
   void SetColliderOffset(Vec2 offset);
   void SetTriggerCollider(bool isTrigger);
+  // Nothing in the game calls these.
   void ResetVelocity();
   void ResetVelocityX();
+
   void ResetVelocityY();
   void SetFreezePosition(bool x, bool y);
 

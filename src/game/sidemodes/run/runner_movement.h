@@ -54,6 +54,7 @@ class CharacterRunModeMovementBase : public Component {
 
   // Clears the flags.
   void SetupStart();
+  // Nothing in the game calls this.
   void SetStatusDead();
   // Reads `isFlying` and `isFalling` off the body.
   void StatusBody();

@@ -44,6 +44,7 @@ class BeverageTaskPopup : public TaskPopup {
   // The card went all the way down.
   void Swiped();
   void ResetCardPos(bool showNoti);
+  // Nothing in the game calls this.
   void CheckFail() { ResetCardPos(false); }
   void CheckSuccess();
   Ref<Object> GetBottle() const;

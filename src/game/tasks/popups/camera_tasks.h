@@ -18,12 +18,15 @@ class ButtonCameraTask : public Component {
   Ref<Image> turnOnImg;
   Ref<Text> numberTxt;
 
+  // Nothing in the game calls these.
   int ID() const { return id_; }
   bool Clicked() const { return clicked_; }
+
   void Init(int id);
   void Click();
   // Flickers without end; or goes dark at once and can be pressed again.
   void Flicker(bool turnOff);
+  // Nothing in the game calls this.
   void TurnOff();
 
   void OnCreate() override;

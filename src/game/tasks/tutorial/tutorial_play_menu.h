@@ -72,6 +72,7 @@ class TutorialPlayMenu : public SingletonUI<TutorialPlayMenu> {
   void SetCanvasForMissionButton();
 
   // --- The title and the end ---
+  // Nothing in the game calls this.
   void SetTileText(std::string text);
   void EffectTutorialComplete(Callback<> callback);
 
