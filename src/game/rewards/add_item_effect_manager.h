@@ -68,7 +68,7 @@ class AddItemEffectManager : public SingletonComponent<AddItemEffectManager> {
   // Nothing in the game calls this.
   void ShowItemsSpriteToPos(ItemResourceType itemType, Vec2 startPos, Vec2 endPos, int amount, ItemEffect effect = {});
 
-  // Adds to the saved balance only.
+  // Adds to the saved balance only, unlike GameData::AddCurrency: the shown one is left to the icons in flight.
   void SetData(ItemResourceType itemType, int amount);
   Sprite SpriteItem(ItemResourceType type = ItemResourceType::Coin) const;
   static eSoundName GetNameAudio(ItemResourceType type = ItemResourceType::Coin);

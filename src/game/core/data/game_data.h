@@ -88,7 +88,9 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
 
   // --- Currency ---
 
-  // These move the real and the shown balance and post UpdateData. A negative value spends, and nothing stops it at 0.
+  // These move the real and the shown balance at once and post UpdateData, for a change that no icons show; a reward
+  // whose icons fly moves the shown balance icon by icon instead (AddItemEffectManager::SetData). A negative value
+  // spends, and nothing stops it at 0.
   void AddCurrency(ItemResourceType itemType, int value);
   // Nothing in the game calls this.
   void SetCurrency(ItemResourceType itemType, int value);

@@ -44,6 +44,7 @@ class SceneLoadManager : public SingletonComponent<SceneLoadManager> {
   // Whether the first play of that mode is a lesson instead.
   static bool HasLesson(int mode);
 
+  // Always true: every scene is built into the game, and loading a name that is none is reported as a failure.
   // Nothing in the game calls this.
   bool HaveScene(std::string_view) const { return true; }
   void UnloadAsyncScene(std::string name, Callback<> callBack);
