@@ -66,8 +66,7 @@ void GameController::InitRandomLevel() {
     std::erase(others, Shared().previousMapMode2);
     number = Shared().previousMapMode2 = Utils::GetRandom(others);
   }
-  const std::string path = LoadLevelManager::levelPath + std::to_string(number);
-  Instantiate(path, World::Current().Resource(path));
+  LoadLevelManager::LoadLevelByPrefab(LoadLevelManager::levelPath, number);
 }
 
 void GameController::GetCharacterControl(const Object& figure) {

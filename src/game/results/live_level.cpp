@@ -8,6 +8,7 @@
 #include "game/mainmode/game_controller.h"
 #include "game/mainmode/hud/game_play_menu.h"
 #include "game/mainmode/level_controller.h"
+#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
@@ -72,6 +73,11 @@ std::optional<float> SecondsLeft() {
   if (const auto redLight = Live<RglLevelController>()) return redLight->currentTimeCountdown;
   if (const auto hud = Live<GamePlayMenu>()) return hud->currentTimeCountdown;
   return std::nullopt;
+}
+
+void GrantReward(ItemResourceType type, int amount, LocationTracking location, Callback<> then) {
+  AddItemEffectManager::Instance()->ShowItemsUI(type, amount, {.callBack = then});
+  TrackingManager::Instance()->TrackEarned(type, amount, location);
 }
 
 void ShowMarkers(bool shown) {

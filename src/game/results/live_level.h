@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/callback.h"
 #include "game/core/game_enums.h"
 #include "game/services/analytics/analytic_id.h"
 
@@ -19,6 +20,9 @@ TypeCharacter Role();
 // Picked up in the level, and paid by the victory popup.
 int CollectedCoins();
 int CollectedDiamonds();
+// Pays a victory's reward: it flies to its counter, calling `then` on arrival, and is reported as earned at
+// `location`, also when it is 0. For 0 or less nothing flies and `then` is never called.
+void GrantReward(ItemResourceType type, int amount, LocationTracking location, Callback<> then = {});
 // None when it was the time that ran out.
 BossType Catcher();
 // None in a mode without a clock.

@@ -13,9 +13,7 @@
 #include "game/mainmode/hud/hud_slots.h"
 #include "game/results/live_level.h"
 #include "game/results/mode_launch.h"
-#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
-#include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 
 namespace {
@@ -109,8 +107,7 @@ void WinModeRunTopDownPopup::Pay(int factor, LocationTracking location) {
   Callback<> close{this, &WinModeRunTopDownPopup::Close};
   const auto grant = [&](ItemResourceType type, int amount) {
     amount = SaturatingProduct(amount, factor);
-    if (amount > 0) AddItemEffectManager::Instance()->ShowItemsUI(type, amount, {.callBack = std::exchange(close, {})});
-    TrackingManager::Instance()->TrackEarned(type, amount, location);
+    LiveLevel::GrantReward(type, amount, location, amount > 0 ? std::exchange(close, {}) : Callback<>{});
   };
   grant(ItemResourceType::Coin, SaturatingSum(valueBonus_, typeReward_ == kCoins ? valueReward_ : 0));
   grant(ItemResourceType::Diamond, typeReward_ == kCoins ? 0 : valueReward_);

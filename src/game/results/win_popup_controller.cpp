@@ -16,10 +16,8 @@
 #include "game/mainmode/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/results/mode_launch.h"
-#include "game/rewards/add_item_effect_manager.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/game_flow_tracking.h"
-#include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 
 namespace {
@@ -44,12 +42,6 @@ void Pulse(Object& object, float scale, float seconds) {
   Tween::Kill(object);
   object.SetLocalScale(1);
   Tween::Scale(object, scale, seconds).Ease(Ease::InOutQuad).Loops(2, Loop::Yoyo);
-}
-
-void Grant(ItemResourceType type, int amount, LocationTracking location, Callback<> then = {}) {
-  if (amount <= 0) return then();
-  AddItemEffectManager::Instance()->ShowItemsUI(type, amount, {.callBack = then});
-  TrackingManager::Instance()->TrackEarned(type, amount, location);
 }
 
 bool IsCoveredByShop() {
@@ -269,7 +261,9 @@ void WinPopupController::ClaimByVideo(Ref<Button> pressed, int bonusDiamonds) {
       blockClickObj->SetActive(false);
       return MoveArrowSliderVFX();
     }
-    Grant(ItemResourceType::Diamond, bonusDiamonds, LocationTracking::bonus_x2_reward_victory);
+    if (bonusDiamonds > 0) {
+      LiveLevel::GrantReward(ItemResourceType::Diamond, bonusDiamonds, LocationTracking::bonus_x2_reward_victory);
+    }
     isReward_ = true;
     StopRoutine("NoThanks");
     noThanksButton->SetActive(false);
@@ -286,10 +280,11 @@ void WinPopupController::NoThanksButtonClick() {
   Pay(valueCoin_, LocationTracking::victory_popup);
 }
 
+// This popup reports only what it pays, and closes soon, with or without coins to fly.
 void WinPopupController::Pay(int coins, LocationTracking location) {
-  const auto closeSoon = [this] { Delay(kSecondsBeforeClosing, [this] { CloseButtonClick(); }); };
-  Grant(ItemResourceType::Coin, coins, location, {this, closeSoon});
-  Grant(ItemResourceType::Diamond, valueDiamond_, location);
+  const Callback<> closeSoon{this, [this] { Delay(kSecondsBeforeClosing, [this] { CloseButtonClick(); }); }};
+  coins > 0 ? LiveLevel::GrantReward(ItemResourceType::Coin, coins, location, closeSoon) : closeSoon();
+  if (valueDiamond_ > 0) LiveLevel::GrantReward(ItemResourceType::Diamond, valueDiamond_, location);
 }
 
 void WinPopupController::CloseButtonClick() {

@@ -10,12 +10,11 @@
 
 namespace Utils {
 
-// A random element; for an empty collection, the element type's default.
+// Random::Pick, except that an empty collection gives the element type's default.
 template <class Collection>
 auto GetRandom(const Collection& collection) {
   using Element = std::iter_value_t<decltype(std::begin(collection))>;
-  const int count = static_cast<int>(std::size(collection));
-  return count == 0 ? Element{} : Element(*std::next(std::begin(collection), Random::Range(0, count)));
+  return std::empty(collection) ? Element{} : Element(Random::Pick(collection));
 }
 
 }  // namespace Utils

@@ -70,8 +70,9 @@ class LoadLevelManager : public SingletonComponent<LoadLevelManager> {
  public:
   static constexpr const char* levelPath = "Levels/Level_";
 
-  // Places the layout at the origin.
-  Object& LoadLevelByPrefab(const std::string& path, int level, Ref<Object> parent);
+  // Makes the layout of `path` followed by the number, at the origin, under `parent` or else the scene. Every mode
+  // makes its level layouts here.
+  static Object& LoadLevelByPrefab(const std::string& path, int level, Ref<Object> parent = nullptr);
   // Nothing in the game calls this.
   void LoadByScene(int level) { SceneLoadManager::Instance()->LoadSceneLevel(level); }
 };

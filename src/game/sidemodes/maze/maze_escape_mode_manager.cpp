@@ -1,6 +1,7 @@
 #include "game/sidemodes/maze/maze_escape_mode_manager.h"
 
 #include "engine/scene/random.h"
+#include "game/core/loading/scene_load_manager.h"
 #include "game/mainmode/hud/hud_habits.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_menu.h"
@@ -27,8 +28,7 @@ void MazeEscapeModeManager::SetUpStart() {
 }
 
 void MazeEscapeModeManager::LoadLevelByPrefab(const std::string& levelPath, int level, Ref<Object> parent) {
-  const std::string path = levelPath + std::to_string(level);
-  Instantiate(path, World::Current().Resource(path), parent, {});
+  LoadLevelManager::LoadLevelByPrefab(levelPath, level, parent);
 }
 
 void MazeEscapeModeManager::PlayGame() {
