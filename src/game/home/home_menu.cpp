@@ -11,9 +11,9 @@
 #include "game/core/animation/spine_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/home/item_select_mode_controller.h"
-#include "game/meta/nursery/children.h"
 #include "game/services/remote/firebase_remote.h"
 
 namespace {

@@ -27,6 +27,13 @@ inline constexpr char BirdPath[] = "Bird/I";
 inline constexpr char TubePath[] = "Tube/";
 }  // namespace CharSkinPath
 
+// The looks of the nursery's seedlings; meta/nursery/children.h has their voices.
+namespace Children {
+inline constexpr int kSkinCount = 8;
+int RandomSkin();
+inline std::string Skin(int number) { return SkinName("S", number); }
+}  // namespace Children
+
 // Ids come from saves and remote records, so every look-up below allows for one that has no row: it then gives null,
 // or no picture.
 

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "game/core/audio/audio_names.h"
+#include "game/core/data/skin_records.h"
 
 class Component;
 
-// The rescued children's looks and voices.
+// The rescued children's voices; their looks are beside the other skins.
 namespace Children {
-
-inline constexpr int kSkinCount = 8;
-
-int RandomSkin();
-std::string Skin(int number);
 
 // Plays the sound, or with even odds doesn't.
 void MaybeCall(eSoundName sound);
