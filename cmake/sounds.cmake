@@ -2,6 +2,8 @@
 
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake_sounds/*.cpp)
 add_executable(bake_sounds ${baker_sources})
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+target_link_libraries(bake_sounds PRIVATE fmt::fmt PkgConfig::VORBISENC)
 # Every build waits for the baker, so it is optimised whatever the build type.
 target_compile_options(bake_sounds PRIVATE -O2)
 

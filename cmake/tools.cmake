@@ -20,3 +20,8 @@ add_tool(tour driver)
 add_tool(benchmark driver)
 target_sources(benchmark PRIVATE tests/support/temp_dir.cpp)
 target_include_directories(benchmark PRIVATE tests)
+
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+add_tool(listen driver PkgConfig::EBUR128)
+target_sources(listen PRIVATE tests/support/temp_dir.cpp)
+target_include_directories(listen PRIVATE tests)

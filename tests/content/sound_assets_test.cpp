@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_file.h"
 #include "game/core/audio/audio_names.h"
 #include "support/engine_test.h"
 
@@ -17,7 +18,7 @@ float Peak(const Pcm& pcm) {
 // A click is a sudden bend in the wave, so where a loop's end meets its start it must bend no more than just before.
 void ExpectNoSeam(const AudioClip& clip) {
   constexpr int kFramesBefore = 2000;
-  const Pcm& pcm = *clip.Samples();
+  const Pcm pcm = SoundFile::ReadWhole(clip);
   const int count = static_cast<int>(pcm.samples.size());
   const auto bend = [&](int i) {
     return std::abs(pcm.samples[(i + pcm.channels) % count] - 2 * pcm.samples[i] + pcm.samples[i - pcm.channels]);
@@ -31,7 +32,7 @@ TEST_F(SoundAssetsTest, EveryEffectIsAudibleWithHeadroom) {
   for (eSoundName key : ValuesOf<eSoundName>()) {
     if (key == eSoundName::None) continue;
     for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
-      const float peak = Peak(*clip.Samples());
+      const float peak = Peak(SoundFile::ReadWhole(clip));
       EXPECT_TRUE(peak > 0.1f && peak < 0.75f) << clip.Name() << " peaks at " << peak;
     }
   }

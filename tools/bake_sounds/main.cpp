@@ -1,18 +1,24 @@
-// Bakes one file of sound recipes into WAV clips. docs/sound.md describes the recipes.
+// Bakes one file of sound recipes into Ogg Vorbis clips. docs/sound.md describes the recipes.
+
+#include <fmt/core.h>
 
 #include <fstream>
 #include <iostream>
 
 #include "studio.h"
+#include "vorbis.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// On the encoder's scale from 0 to 1: about 90 kbps for a stereo tune. docs/sound.md says why.
+constexpr float kQuality = 0.3f;
+
 // Removes what the last bake of these recipes wrote, so that a sound that was renamed or dropped doesn't linger.
 void RemoveEarlierClips(const fs::path& list) {
   std::ifstream stream(list);
-  for (std::string name; std::getline(stream, name);) fs::remove(list.parent_path() / name);
+  for (std::string line; std::getline(stream, line);) fs::remove(list.parent_path() / line.substr(0, line.find(' ')));
   fs::remove(list);
 }
 
@@ -25,9 +31,11 @@ void Bake(const fs::path& instruments, const fs::path& recipes, const fs::path& 
   for (const Recipe& recipe : ReadRecipes(recipes)) {
     for (const Channels& clip : studio.Record(recipe)) {
       const int variant = ++variants[recipe.head.name];
-      const std::string name = recipe.head.name + (variant > 1 ? "." + std::to_string(variant) : "") + ".wav";
-      WriteWav(list.parent_path() / name, clip);
-      written += name + '\n';
+      const std::string name = recipe.head.name + (variant > 1 ? "." + std::to_string(variant) : "") + ".ogg";
+      const bool loop = recipe.head.kind == "tune" || recipe.head.Has("loop");
+      const size_t lead = WriteVorbis(list.parent_path() / name, clip, kQuality, loop);
+      // The engine learns every clip's length from here, without opening it.
+      written += fmt::format("{} {} {} {}\n", name, clip.front().size(), clip.size(), lead);
     }
   }
   std::ofstream(list) << written;
@@ -37,8 +45,9 @@ void Bake(const fs::path& instruments, const fs::path& recipes, const fs::path& 
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr
-        << "usage: bake_sounds INSTRUMENTS RECIPES LIST\nWrites the clips beside LIST, and their names into it.\n";
+    std::cerr << "usage: bake_sounds INSTRUMENTS RECIPES LIST\n"
+                 "Writes the clips beside LIST, and into it a line for each: its file, frames, channels and frames of\n"
+                 "lead-in, which a loop's file holds before the clip starts.\n";
     return 2;
   }
   try {

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <fstream>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -54,10 +50,6 @@ void CutBelow(Samples& samples, float hertz) {
   Filter filter;
   filter.Tune(hertz, 0.6f);
   for (float& sample : samples) sample = filter.Run(sample + kFloor).high;
-}
-
-void Append(std::string& bytes, size_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
 }
 
 }  // namespace
@@ -129,26 +121,4 @@ void EndAt(Samples& samples, size_t length) {
   samples.resize(length);
   const size_t fade = std::min(SampleCount(0.03f), length / 4);
   for (size_t i = 0; i < fade; ++i) samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-}
-
-void WriteWav(const std::filesystem::path& file, const Channels& channels) {
-  const size_t frameBytes = channels.size() * sizeof(int16_t);
-  const size_t frames = channels.front().size();
-  std::string bytes = "RIFF";
-  Append(bytes, 36 + frames * frameBytes, 4);
-  bytes += "WAVEfmt ";
-  Append(bytes, 16, 4);
-  Append(bytes, 1, 2);
-  Append(bytes, channels.size(), 2);
-  Append(bytes, kSampleRate, 4);
-  Append(bytes, kSampleRate * frameBytes, 4);
-  Append(bytes, frameBytes, 2);
-  Append(bytes, 16, 2);
-  bytes += "data";
-  Append(bytes, frames * frameBytes, 4);
-  for (size_t i = 0; i < frames; ++i) {
-    for (const Samples& channel : channels) Append(bytes, static_cast<size_t>(std::lrint(channel[i] * INT16_MAX)), 2);
-  }
-  std::ofstream stream(file, std::ios::binary);
-  if (!(stream << bytes << std::flush)) throw std::runtime_error(file.string() + ": can't be written");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -61,6 +60,3 @@ void FoldIntoLoop(Samples& samples, size_t length);
 size_t AudibleLength(const Samples& samples);
 // Cuts or pads to `length` and fades the last moment out.
 void EndAt(Samples& samples, size_t length);
-
-// Writes 16-bit PCM.
-void WriteWav(const std::filesystem::path& file, const Channels& channels);

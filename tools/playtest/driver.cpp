@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/input/window_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -55,8 +56,10 @@ bool IsVisible(const Text& text) {
 
 }  // namespace
 
-Driver::Driver(const AppOptions& options, bool watch) : app_(options), watch_(watch), fingers_(kMostFingers) {
+Driver::Driver(const AppOptions& options, bool watch, bool audio)
+    : app_(options), watch_(watch), audio_(audio), fingers_(kMostFingers) {
   if (watch) display_ = std::make_unique<Display>(DisplayOptions{App::kTitle, options.width, options.height});
+  if (audio) Audio::OpenDevice();
   Step();
 }
 
@@ -66,7 +69,10 @@ void Driver::Step() {
   if (beforeFrame) beforeFrame();
   app_.Step(kFrame);
   if (afterFrame) afterFrame();
-  if (!watch_) return;
+  if (!watch_) {
+    if (audio_) KeepPace();
+    return;
+  }
   PumpWindowEvents(*display_);
   if (Engine::Current().WantsToQuit()) throw DriverError("the window was closed");
   display_->Present();

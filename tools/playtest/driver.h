@@ -25,8 +25,9 @@ class Driver {
   static constexpr float kFrame = 1.f / 60;
   static constexpr float kPatience = 30;
 
-  // With `watch` it plays in a window, in real time.
-  explicit Driver(const AppOptions& options, bool watch = false);
+  // With `watch` it plays in a window, in real time. With `audio` it opens an audio device as the game does, and
+  // plays in real time so that what is heard keeps pace with what happens.
+  explicit Driver(const AppOptions& options, bool watch = false, bool audio = false);
   ~Driver();
 
   // --- Time ---
@@ -100,6 +101,7 @@ class Driver {
 
   App app_;
   bool watch_;
+  bool audio_;
   std::unique_ptr<Display> display_;
   std::vector<std::optional<Vec2>> fingers_;
   double nextFrameAt_ = 0;

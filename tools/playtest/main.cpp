@@ -8,11 +8,12 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: playtest [--data-dir DIR] [--assets DIR] [--size WxH] [--seed N] [--watch] [SCRIPT]\n"
-    "Plays the game by the commands in SCRIPT or on standard input; docs/playtest.md lists them.\n";
+    "Usage: playtest [--data-dir DIR] [--assets DIR] [--size WxH] [--seed N] [--watch] [--audio] [SCRIPT]\n"
+    "Plays the game by the commands in SCRIPT or on standard input; docs/playtest.md lists them.\n"
+    "--audio opens an audio device and plays in real time; SDL_AUDIODRIVER=disk records it to a file.\n";
 
 bool RunScript(const CommandLine& line, std::istream& script) {
-  Driver driver(line.options, line.Has("--watch"));
+  Driver driver(line.options, line.Has("--watch"), line.Has("--audio"));
   bool allOk = true;
   for (std::string command; std::getline(script, command);) {
     if (Trim(command).empty() || Trim(command).starts_with('#')) continue;
@@ -26,7 +27,7 @@ bool RunScript(const CommandLine& line, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  CommandLine line = CommandLine::Parse(argc, argv, {"--watch", "--help"}, 1);
+  CommandLine line = CommandLine::Parse(argc, argv, {"--watch", "--audio", "--help"}, 1);
   if (line.Has("--help")) {
     std::cout << kHelp;
     return 0;

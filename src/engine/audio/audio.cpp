@@ -3,20 +3,72 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
+#include <set>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_file.h"
+#include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace {
 
 Vec2 OffsetFromListener(const AudioSource& source) {
   return source.spatial ? source.Position() - Camera::MainView().Center() : Vec2{};
 }
+
+// Decodes clips into memory on a thread of its own, so that no frame waits for them. Until a clip is done, whatever
+// plays it hears it from its file instead.
+class ClipDecoder {
+ public:
+  void Decode(std::vector<AudioClip> clips) {
+    if (clips.empty()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.insert(queue_.end(), clips.begin(), clips.end());
+    }
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+    wake_.notify_all();
+  }
+
+  // What went wrong since the last call.
+  std::vector<std::string> TakeErrors() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    while (true) {
+      AudioClip clip;
+      {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+        clip = queue_.front();
+        queue_.erase(queue_.begin());
+      }
+      try {
+        clip.SetSamples(std::make_shared<const Pcm>(SoundFile::ReadWhole(clip)));
+      } catch (const std::exception& error) {
+        const std::lock_guard lock(mutex_);
+        errors_.emplace_back(error.what());
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::vector<AudioClip> queue_;
+  std::vector<std::string> errors_;
+  std::jthread thread_;  // Last, so that it stops before what it works on goes.
+};
 
 }  // namespace
 
@@ -53,8 +105,22 @@ class AudioSystem : public System {
   }
 
   void Tick(Stage stage) override {
-    if (stage == Stage::Input) KeepTime();
+    if (stage == Stage::Input) {
+      KeepTime();
+      if (device_) DecodeForNewScene();
+    }
     if (stage == Stage::EndOfFrame && device_) mixer_.SetVoices(Voices());
+  }
+
+  void Tap(Mixer::Listener tap) {
+    if (device_) SDL_LockAudioDevice(device_);
+    mixer_.SetListener(std::move(tap));
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+
+  double LimitedShare() const {
+    const int64_t mixed = mixer_.FramesMixed();
+    return mixed == 0 ? 0 : static_cast<double>(mixer_.FramesLimited()) / static_cast<double>(mixed);
   }
 
   float GainOf(AudioGroup group) {
@@ -67,6 +133,19 @@ class AudioSystem : public System {
  private:
   static void FillBuffer(void* mixer, Uint8* bytes, int count) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+  }
+
+  // A scene names its clips as it is built, so this runs while its curtain is still closed.
+  void DecodeForNewScene() {
+    for (const std::string& error : decoder_.TakeErrors()) Failures::Report("a sound: " + error);
+    const Object& scene = World::Current().SceneRoot();
+    if (sceneWitness_ || scene.ChildCount() == 0) return;
+    sceneWitness_ = scene.Child(0);
+    std::vector<AudioClip> clips;
+    for (const AudioClip& clip : AudioClip::AllNamed()) {
+      if (!clip.IsStreamed() && decoding_.insert(clip.Name()).second) clips.push_back(clip);
+    }
+    decoder_.Decode(std::move(clips));
   }
 
   void KeepTime() {
@@ -90,11 +169,13 @@ class AudioSystem : public System {
       for (const AudioSource::Voice& voice : source->voices_) {
         voices.push_back({.id = voice.id,
                           .pcm = voice.clip.Samples(),
+                          .clip = voice.clip,
                           .left = heard * voice.volume * Clamp01(1 - side),
                           .right = heard * voice.volume * Clamp01(1 + side),
                           .pitch = source->pitch,
                           .loop = source->loop && !voice.oneShot,
-                          .paused = source->paused_});
+                          .paused = source->paused_,
+                          .music = source->group == AudioGroup::Music});
       }
     }
     return voices;
@@ -102,6 +183,9 @@ class AudioSystem : public System {
 
   std::vector<Ref<AudioSource>> sources_;
   uint64_t lastVoice_ = 0;
+  Ref<Object> sceneWitness_;
+  std::set<std::string> decoding_;
+  ClipDecoder decoder_;
   Mixer mixer_;
   SDL_AudioDeviceID device_ = 0;
 };
@@ -114,6 +198,8 @@ bool Audio::OpenDevice() {
 
 float Audio::GroupDecibels(AudioGroup group) { return PerRun<AudioSystem>().decibels[group]; }
 void Audio::SetGroupDecibels(AudioGroup group, float decibels) { PerRun<AudioSystem>().decibels[group] = decibels; }
+void Audio::Tap(Mixer::Listener tap) { PerRun<AudioSystem>().Tap(std::move(tap)); }
+double Audio::LimitedShare() { return PerRun<AudioSystem>().LimitedShare(); }
 float Audio::ListenerVolume() { return PerRun<AudioSystem>().listenerVolume; }
 void Audio::SetListenerVolume(float volume) { PerRun<AudioSystem>().listenerVolume = Clamp01(volume); }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
+
 #include "engine/base/named_enum.h"
 
 // Every source plays through Music or SoundFX, and both of those through Master.
@@ -22,5 +26,11 @@ void SetGroupDecibels(AudioGroup group, float decibels);
 // From 0 to 1, over everything.
 float ListenerVolume();
 void SetListenerVolume(float volume);
+
+// Hands every block that the device plays to `tap`, on the device's thread: the whole mix, and the music in it, as
+// left and right samples in turn. For tools that record the game.
+void Tap(std::function<void(std::span<const float> mix, std::span<const float> music)> tap);
+// Of the frames that the device has played, the share on which the limiter held the sound down; 0 without a device.
+double LimitedShare();
 
 }  // namespace Audio

@@ -2,70 +2,68 @@
 
 #include <fmt/core.h>
 
-#include <bit>
-#include <filesystem>
-#include <fstream>
+#include <atomic>
 #include <map>
+#include <sstream>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/failure.h"
 #include "engine/scene/per_run.h"
 
 namespace {
 
-// The start of a WAV file as the baker writes it: no chunks but the format and the data.
-struct WavHeader {
-  char riff[4];
-  uint32_t riffBytes;
-  char waveFormat[8];
-  uint32_t formatBytes;
-  uint16_t encoding;
-  uint16_t channels;
-  uint32_t rate;
-  uint32_t bytesPerSecond;
-  uint16_t frameBytes;
-  uint16_t bits;
-  char data[4];
-  uint32_t dataBytes;
-};
-static_assert(sizeof(WavHeader) == 44 && std::endian::native == std::endian::little);
-
-std::string AssetOf(std::string_view name) { return fmt::format("sounds/{}.wav", name); }
-
-WavHeader ReadHeader(const std::string& path) {
-  WavHeader header{};
-  std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
-  const bool wav = std::string_view(header.waveFormat, 8) == "WAVEfmt " && std::string_view(header.data, 4) == "data";
-  const bool pcm = header.encoding == 1 && header.bits == 16 && header.rate > 0;
-  if (!wav || !pcm || header.channels < 1 || header.channels > 2) {
-    throw std::runtime_error(path + ": the header is not that of a plain 16-bit WAV file");
-  }
-  if (header.dataBytes < 2u * header.channels || sizeof header + header.dataBytes > std::filesystem::file_size(path)) {
-    throw std::runtime_error(path + ": the samples are cut short");
-  }
-  return header;
-}
-
-struct LoadedClips {
-  std::map<std::string, AudioClip, std::less<>> byName;
-};
+constexpr std::string_view kFolder = "sounds";
 
 }  // namespace
 
 struct AudioClip::File {
   std::string name;
   std::string path;
-  WavHeader header;
-  std::shared_ptr<Pcm> pcm;
+  int64_t frames = 0;
+  int64_t lead = 0;
+  std::atomic<std::shared_ptr<const Pcm>> pcm;
+};
+
+// The clips that the baker wrote, at the mixer's rate, from the lists beside them: a line for each, with its file,
+// frames, channels and frames of lead-in.
+struct AudioClip::Catalogue {
+  Catalogue() {
+    for (const std::string& list : Assets::List(kFolder, ".list")) {
+      std::istringstream lines(Assets::Read(list));
+      for (std::string file; lines >> file;) {
+        int64_t frames = 0;
+        int channels = 0;
+        int64_t lead = 0;
+        if (!(lines >> frames >> channels >> lead) || !file.ends_with(".ogg")) {
+          throw std::runtime_error(list + ": a line is not a file with its frames, channels and lead-in");
+        }
+        const std::string name = file.substr(0, file.size() - 4);
+        auto clip = std::make_shared<File>();
+        clip->name = name;
+        clip->path = Assets::Locate(fmt::format("{}/{}", kFolder, file));
+        clip->frames = frames;
+        clip->lead = lead;
+        files.emplace(name, std::move(clip));
+      }
+    }
+  }
+
+  std::map<std::string, std::shared_ptr<File>, std::less<>> files;
+  std::map<std::string, AudioClip, std::less<>> named;
 };
 
 AudioClip AudioClip::Named(std::string_view name) {
-  AudioClip& clip = PerRun<LoadedClips>().byName[std::string(name)];
+  Catalogue& catalogue = PerRun<Catalogue>();
+  AudioClip& clip = catalogue.named[std::string(name)];
   if (clip) return clip;
-  Guarded("a sound", [&] {
-    const std::string path = Assets::Locate(AssetOf(name));
-    clip.file_ = std::make_shared<File>(File{std::string(name), path, ReadHeader(path)});
-  });
+  const auto file = catalogue.files.find(name);
+  if (file == catalogue.files.end()) {
+    Failures::Report(fmt::format("a sound: none is named {}", name));
+    catalogue.named.erase(std::string(name));
+    return {};
+  }
+  clip.file_ = file->second;
   return clip;
 }
 
@@ -74,28 +72,26 @@ std::vector<AudioClip> AudioClip::Variants(std::string_view name) {
   for (AudioClip clip = Named(name); clip;) {
     variants.push_back(clip);
     const std::string next = fmt::format("{}.{}", name, variants.size() + 1);
-    clip = Assets::Exists(AssetOf(next)) ? Named(next) : AudioClip();
+    clip = PerRun<Catalogue>().files.contains(next) ? Named(next) : AudioClip();
   }
   return variants;
 }
 
-std::string AudioClip::Name() const { return file_ ? file_->name : ""; }
-
-float AudioClip::Length() const {
-  if (!file_) return 0;
-  const WavHeader& header = file_->header;
-  return static_cast<float>(header.dataBytes / (sizeof(int16_t) * header.channels)) / static_cast<float>(header.rate);
+std::vector<AudioClip> AudioClip::AllNamed() {
+  std::vector<AudioClip> clips;
+  for (const auto& [name, clip] : PerRun<Catalogue>().named) clips.push_back(clip);
+  return clips;
 }
 
-std::shared_ptr<const Pcm> AudioClip::Samples() const {
-  if (!file_) return nullptr;
-  if (!file_->pcm) {
-    const WavHeader& header = file_->header;
-    std::vector<int16_t> samples(header.dataBytes / sizeof(int16_t));
-    std::ifstream(file_->path, std::ios::binary)
-        .seekg(sizeof header)
-        .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
-    file_->pcm = std::make_shared<Pcm>(Pcm{header.channels, static_cast<int>(header.rate), std::move(samples)});
-  }
-  return file_->pcm;
+std::string AudioClip::Name() const { return file_ ? file_->name : ""; }
+std::string AudioClip::Path() const { return file_ ? file_->path : ""; }
+int64_t AudioClip::LeadIn() const { return file_ ? file_->lead : 0; }
+int64_t AudioClip::Frames() const { return file_ ? file_->frames : 0; }
+
+float AudioClip::Length() const { return static_cast<float>(Frames()) / static_cast<float>(Mixer::kRate); }
+
+std::shared_ptr<const Pcm> AudioClip::Samples() const { return file_ ? file_->pcm.load() : nullptr; }
+
+void AudioClip::SetSamples(std::shared_ptr<const Pcm> pcm) const {
+  if (file_) file_->pcm.store(std::move(pcm));
 }

@@ -13,27 +13,44 @@ struct Pcm {
   std::vector<int16_t> samples;
 };
 
-// A handle to a baked sound, cheap to copy and compare. Its length is known without a device; its samples are read
-// only when something is to be heard. An empty clip tests false and plays nothing.
+// A handle to a baked sound, cheap to copy and compare. Its length is known without a device and without opening its
+// file. Once a device is open, a short clip is decoded into memory behind the curtain of the first scene that loads
+// after it was named; a long one, a tune, is always heard from its file a block at a time. An empty clip tests false
+// and plays nothing.
 class AudioClip {
  public:
+  // Longer clips are never held in memory.
+  static constexpr float kLongestInMemory = 10;
+
   AudioClip() = default;
 
-  // The asset "sounds/<name>.wav". A missing or malformed one is a failure and gives an empty clip.
+  // The baked sound of that name. An unknown one is a failure and gives an empty clip.
   static AudioClip Named(std::string_view name);
   // That clip and its further variants, "<name>.2", "<name>.3" and so on. Empty, and a failure, without the first.
   static std::vector<AudioClip> Variants(std::string_view name);
+  // Every clip named so far in this run.
+  static std::vector<AudioClip> AllNamed();
 
   explicit operator bool() const { return file_ != nullptr; }
   bool operator==(const AudioClip&) const = default;
 
   std::string Name() const;
+  // Where its file lies, and how many frames the file holds before the clip's first: a loop's file starts with the
+  // end of the loop, so that it was encoded without a seam.
+  std::string Path() const;
+  int64_t LeadIn() const;
+  int64_t Frames() const;
   // In seconds.
   float Length() const;
+  bool IsStreamed() const { return Length() > kLongestInMemory; }
+  // Its samples, once they are in memory; until then, and always for a streamed clip, null.
   std::shared_ptr<const Pcm> Samples() const;
+  // Keeps the samples for the run. Whoever decoded them calls this, on any thread.
+  void SetSamples(std::shared_ptr<const Pcm> pcm) const;
 
  private:
   struct File;
+  struct Catalogue;
 
   std::shared_ptr<File> file_;
 };

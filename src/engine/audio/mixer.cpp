@@ -1,7 +1,9 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/audio/sound_file.h"
 #include "engine/base/math.h"
 
 namespace {
@@ -9,68 +11,181 @@ namespace {
 // Per sample: a gain glides over its whole range in 10 ms, and the limiter lets go in about 0.2 s.
 constexpr float kGlide = 1 / (0.01f * Mixer::kRate);
 constexpr float kLimiterRecovery = 1 / (0.2f * Mixer::kRate);
-constexpr float kCeiling = 0.97f;
+// The limiter counts as acting while it holds the sound down by a tenth of a decibel or more.
+constexpr float kActing = 0.9886f;
+// How much of a file is decoded at a time.
+constexpr size_t kReadFrames = 4096;
 
 }  // namespace
 
-void Mixer::SetVoices(std::vector<Voice> voices) {
-  const std::lock_guard lock(mutex_);
-  for (Channel& channel : channels_) channel.dropped = true;
-  for (Voice& voice : voices) {
-    const auto known = std::ranges::find(channels_, voice.id, [](const Channel& channel) { return channel.voice.id; });
-    if (known == channels_.end()) {
-      channels_.push_back({.voice = voice, .left = voice.left, .right = voice.right});
-    } else {
-      known->voice = std::move(voice);
-      known->dropped = false;
+struct Mixer::Channel {
+  Voice voice;
+  int channels = 1;
+  int rate = kRate;
+  int64_t frames = 0;
+  // In frames from the start; a looping voice counts on past its end.
+  double position = 0;
+  // The gains reached so far.
+  float left = 0;
+  float right = 0;
+  bool dropped = false;
+  bool ended = false;
+  // A streamed voice's file, and the frames decoded from it that are still to come, the first being `windowStart`.
+  std::unique_ptr<SoundFile> file;
+  std::vector<int16_t> window;
+  int64_t windowStart = 0;
+
+  int16_t Sample(int64_t frame, int side) const {
+    if (voice.pcm) {
+      if (voice.loop) frame %= frames;
+      return frame < frames ? voice.pcm->samples[frame * channels + side] : 0;
+    }
+    const int64_t at = frame - windowStart;
+    return at >= 0 && (at + 1) * channels <= static_cast<int64_t>(window.size()) ? window[at * channels + side] : 0;
+  }
+
+  // Makes sure that the window holds every frame up to `last`, as far as the file goes.
+  void Decode(int64_t last) {
+    const auto first = static_cast<int64_t>(position);
+    const int64_t consumed = std::clamp<int64_t>(first - windowStart, 0, std::ssize(window) / channels);
+    window.erase(window.begin(), window.begin() + consumed * channels);
+    windowStart += consumed;
+    bool rewound = false;
+    while (windowStart + std::ssize(window) / channels <= last) {
+      const size_t held = window.size();
+      window.resize(held + kReadFrames * channels);
+      const size_t got = file->Read(std::span(window).subspan(held));
+      window.resize(held + got * channels);
+      if (got > 0) {
+        rewound = false;
+        continue;
+      }
+      // An empty file would rewind for ever.
+      if (!voice.loop || rewound) return;
+      file->Rewind();
+      rewound = true;
     }
   }
-  std::erase_if(channels_, [](const Channel& channel) { return channel.dropped && channel.left + channel.right == 0; });
+};
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+void Mixer::SetVoices(std::vector<Voice> voices) {
+  std::vector<Voice> replaced;
+  const std::lock_guard lock(mutex_);
+  replaced = std::exchange(wanted_, std::move(voices));
+  changed_ = true;
+}
+
+void Mixer::TakeVoices() {
+  std::vector<Voice> voices;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!std::exchange(changed_, false)) return;
+    voices = std::move(wanted_);
+  }
+  for (const auto& channel : channels_) channel->dropped = true;
+  for (Voice& voice : voices) {
+    const auto known = std::ranges::find(channels_, voice.id, [](const auto& channel) { return channel->voice.id; });
+    if (known != channels_.end()) {
+      (*known)->voice.left = voice.left;
+      (*known)->voice.right = voice.right;
+      (*known)->voice.pitch = voice.pitch;
+      (*known)->voice.loop = voice.loop;
+      (*known)->voice.paused = voice.paused;
+      (*known)->dropped = false;
+      continue;
+    }
+    auto channel = std::make_unique<Channel>();
+    channel->left = voice.left;
+    channel->right = voice.right;
+    if (voice.pcm) {
+      channel->channels = voice.pcm->channels;
+      channel->rate = voice.pcm->rate;
+      channel->frames = static_cast<int64_t>(voice.pcm->samples.size()) / voice.pcm->channels;
+    } else {
+      try {
+        channel->file = std::make_unique<SoundFile>(voice.clip);
+      } catch (const std::exception&) {
+        continue;  // The main thread doesn't wait on files, so it can't hear of this; the voice stays silent.
+      }
+      channel->channels = channel->file->Channels();
+      channel->rate = channel->file->Rate();
+      channel->frames = std::lround(voice.clip.Length() * kRate);
+    }
+    channel->voice = std::move(voice);
+    channels_.push_back(std::move(channel));
+  }
 }
 
 void Mixer::Mix(std::span<float> out) {
   std::ranges::fill(out, 0.f);
-  const std::lock_guard lock(mutex_);
-  for (Channel& channel : channels_) Add(channel, out);
-  Limit(out);
+  music_.assign(listener_ ? out.size() : 0, 0.f);
+  TakeVoices();
+  for (const auto& channel : channels_) {
+    try {
+      Add(*channel, out, music_);
+    } catch (const std::exception&) {
+      channel->ended = true;  // A damaged file: the rest of the voice is silent.
+      channel->file.reset();
+    }
+  }
+  std::erase_if(channels_, [](const auto& channel) {
+    return channel->dropped && (channel->ended || channel->left + channel->right == 0);
+  });
+  Limit(out, music_);
+  if (listener_) listener_(out, music_);
 }
 
-void Mixer::Add(Channel& channel, std::span<float> out) {
+void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) {
   const Voice& voice = channel.voice;
-  const Pcm& pcm = *voice.pcm;
-  const size_t frames = pcm.samples.size() / pcm.channels;
-  const double step = double{std::max(voice.pitch, 0.f)} * pcm.rate / kRate;
+  if (channel.ended) return;
+  const double step = double{std::max(voice.pitch, 0.f)} * channel.rate / kRate;
   const bool stopping = channel.dropped || voice.paused;
+  if (channel.file)
+    channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(out.size() / 2)) + 2);
   for (size_t i = 0; i + 1 < out.size(); i += 2, channel.position += step) {
-    if (channel.position >= static_cast<double>(frames)) {
-      if (!voice.loop) {
-        channel.left = channel.right = 0;
-        return;
-      }
-      channel.position = std::fmod(channel.position, frames);
+    if (!voice.loop && channel.position >= static_cast<double>(channel.frames)) {
+      channel.ended = true;
+      channel.left = channel.right = 0;
+      channel.file.reset();
+      return;
     }
     channel.left = MoveTowards(channel.left, stopping ? 0 : voice.left, kGlide);
     channel.right = MoveTowards(channel.right, stopping ? 0 : voice.right, kGlide);
     if (stopping && channel.left + channel.right == 0) return;
 
-    const auto frame = static_cast<size_t>(channel.position);
-    const size_t next = frame + 1 < frames ? frame + 1 : 0;
+    const auto frame = static_cast<int64_t>(channel.position);
+    const auto between = static_cast<float>(channel.position - static_cast<double>(frame));
     const auto sample = [&](int side) {
-      return Lerp<float>(pcm.samples[frame * pcm.channels + side], pcm.samples[next * pcm.channels + side],
-                         static_cast<float>(channel.position - static_cast<double>(frame))) /
-             INT16_MAX;
+      return Lerp<float>(channel.Sample(frame, side), channel.Sample(frame + 1, side), between) / INT16_MAX;
     };
-    out[i] += sample(0) * channel.left;
-    out[i + 1] += sample(pcm.channels - 1) * channel.right;
+    const float left = sample(0) * channel.left;
+    const float right = sample(channel.channels - 1) * channel.right;
+    out[i] += left;
+    out[i + 1] += right;
+    if (voice.music && !music.empty()) {
+      music[i] += left;
+      music[i + 1] += right;
+    }
   }
 }
 
-void Mixer::Limit(std::span<float> out) {
+void Mixer::Limit(std::span<float> out, std::span<float> music) {
+  int64_t limited = 0;
   for (size_t i = 0; i + 1 < out.size(); i += 2) {
     limiterGain_ += (1 - limiterGain_) * kLimiterRecovery;
     const float peak = std::max(std::abs(out[i]), std::abs(out[i + 1]));
     if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
+    limited += limiterGain_ < kActing;
     out[i] *= limiterGain_;
     out[i + 1] *= limiterGain_;
+    if (!music.empty()) {
+      music[i] *= limiterGain_;
+      music[i + 1] *= limiterGain_;
+    }
   }
+  framesMixed_ += static_cast<int64_t>(out.size() / 2);
+  framesLimited_ += limited;
 }

@@ -96,7 +96,7 @@ TEST(MixerTest, APileOfVoicesDoesNotClip) {
   for (uint64_t id = 1; id <= 8; ++id) pile.push_back({.id = id, .pcm = SteadyLevel()});
   mixer.SetVoices(pile);
   const float peak = std::ranges::max(MixTwoTenths(mixer));
-  EXPECT_TRUE(peak > 0.9f && peak <= 1) << peak;
+  EXPECT_TRUE(peak > 0.8f && peak <= Mixer::kCeiling) << peak;
 }
 
 }  // namespace

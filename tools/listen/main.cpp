@@ -1,0 +1,161 @@
+// Plays scripted stretches of the game through an audio device, in real time, and prints how they sound: loudness,
+// peaks, the limiter, brightness and how far effects rise over the music. It writes each recording and a spectrogram
+// of it to a folder. SDL_AUDIODRIVER picks the device; without it the silent dummy device serves.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/failure.h"
+#include "engine/base/log.h"
+#include "game/core/audio/audio_names.h"
+#include "game/core/loading/scene_load_manager.h"
+#include "listen/recording.h"
+#include "playtest/autoplay.h"
+#include "playtest/saves.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kModeCount = 7;
+// Standing still for this long gets the hero caught, before the bot plays on to a win.
+constexpr float kIdleSeconds = 12;
+constexpr float kLongestPlay = 120;
+// A frame's work is compared between a mode's first seconds and the rest.
+constexpr float kStartSeconds = 5;
+
+struct Script {
+  std::string name;
+  bool veteran = true;
+  std::function<void(Driver&)> play;
+};
+
+std::vector<Script> Scripts() {
+  std::vector<Script> scripts = {
+      {"home", true,
+       [](Driver& driver) {
+         driver.UntilScene(SceneLoadManager::nameSceneHome);
+         driver.Wait(20);
+       }},
+      {"story", false, [](Driver& driver) { driver.Wait(30); }},
+  };
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    scripts.push_back({fmt::format("mode{}", mode), true, [mode](Driver& driver) {
+                         driver.StartMode(mode);
+                         driver.Wait(kIdleSeconds);
+                         Autoplay(driver, kLongestPlay);
+                       }});
+  }
+  scripts.push_back({"nursery", true, [](Driver& driver) {
+                       driver.TapWhenReady("childrenModeButton");
+                       driver.Wait(20);
+                     }});
+  scripts.push_back({"victory", true, [](Driver& driver) {
+                       driver.StartMode(3);
+                       Autoplay(driver, kLongestPlay);
+                       driver.Wait(6);
+                     }});
+  scripts.push_back({"loss", true, [](Driver& driver) {
+                       driver.StartMode(1);
+                       driver.RunUntil([&] { return !driver.Screens().empty() && driver.IsShowing("LosePopup"); },
+                                       kLongestPlay);
+                       driver.Wait(6);
+                     }});
+  return scripts;
+}
+
+Recording Record(const Script& script) {
+  Recording recording;
+  std::mutex mutex;
+  const TempDir folder;
+  const AppOptions options{.dataDir = folder.Path(), .seed = 1, .date = DateTime::From(2026, 3, 14)};
+  if (script.veteran) MakeVeteran(options);
+  Driver driver(options, false, true);
+  Audio::Tap([&](std::span<const float> mix, std::span<const float> music) {
+    const std::lock_guard lock(mutex);
+    recording.mix.insert(recording.mix.end(), mix.begin(), mix.end());
+    recording.music.insert(recording.music.end(), music.begin(), music.end());
+  });
+  Clock::time_point start;
+  driver.beforeFrame = [&] { start = Clock::now(); };
+  driver.afterFrame = [&] {
+    recording.frameWork.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  };
+  script.play(driver);
+  const std::lock_guard lock(mutex);
+  recording.limited = Audio::LimitedShare();
+  Audio::Tap({});
+  return recording;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+void PrintTuneLengths() {
+  const TempDir folder;
+  const App app({.dataDir = folder.Path()});
+  fmt::print("\n| tune | plays before it repeats |\n|---|---|\n");
+  for (const eMusicName key : ValuesOf<eMusicName>()) {
+    if (key == eMusicName::None) continue;
+    for (const AudioClip& clip : AudioClip::Variants(NameOf(key)))
+      fmt::print("| {} | {:.1f} s |\n", clip.Name(), clip.Length());
+  }
+}
+
+int Listen(const std::filesystem::path& folder, const std::vector<std::string>& only) {
+  std::filesystem::create_directories(folder);
+  fmt::print(
+      "| recording | length | loudness | true peak | limiter acts | energy above 2 kHz | loudest effect over music "
+      "| frame work, first {0:g} s, 99th percentile | after {0:g} s |\n",
+      kStartSeconds);
+  fmt::print("|---|---|---|---|---|---|---|---|---|\n");
+  std::fflush(stdout);
+  for (const Script& script : Scripts()) {
+    if (!only.empty() && std::ranges::find(only, script.name) == only.end()) continue;
+    const Recording recording = Record(script);
+    const Figures figures = Measure(recording);
+    const auto split = std::min(recording.frameWork.size(), static_cast<size_t>(kStartSeconds / Driver::kFrame));
+    const std::vector<double> first(recording.frameWork.begin(), recording.frameWork.begin() + split);
+    const std::vector<double> rest(recording.frameWork.begin() + split, recording.frameWork.end());
+    fmt::print(
+        "| {} | {:.0f} s | {:.1f} LUFS | {:.1f} dBTP | {:.3f} % | {:.0f} % | {:.1f} LU | {:.2f} ms | {:.2f} ms |\n",
+        script.name, recording.Seconds(), figures.loudness, figures.truePeak, 100 * recording.limited,
+        100 * figures.above2k, figures.effectOverMusic, Percentile(first, 0.99), Percentile(rest, 0.99));
+    std::fflush(stdout);
+    WriteWav((folder / (script.name + ".wav")).string(), recording.mix);
+    WriteSpectrogram((folder / (script.name + ".png")).string(), recording.mix);
+  }
+  PrintTuneLengths();
+  for (const std::string& failure : Failures::Take()) throw std::runtime_error(failure);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty() || arguments.front() == "--help") {
+    fmt::print(
+        "Usage: listen FOLDER [RECORDING...]\n"
+        "Plays home, the story, each mode, the nursery, a victory and a loss (or the recordings named) in real time\n"
+        "and prints how each sounds. It writes NAME.wav and NAME.png (a spectrogram) of each into FOLDER.\n");
+    return arguments.empty() ? 2 : 0;
+  }
+  Log::SetLevel(Log::Level::Error);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return Listen(arguments.front(), {arguments.begin() + 1, arguments.end()});
+} catch (const std::exception& error) {
+  fmt::print(stderr, "listen: {}\n", error.what());
+  return 1;
+}

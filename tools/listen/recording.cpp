@@ -1,0 +1,187 @@
+#include "listen/recording.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <ebur128.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kSilence = -70;  // LUFS: quieter than this counts as nothing playing.
+constexpr int kWindow = 2048;
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+Meter MakeMeter(int mode) {
+  Meter meter(ebur128_init(2, Mixer::kRate, mode), [](ebur128_state* state) { ebur128_destroy(&state); });
+  if (!meter) throw std::runtime_error("the loudness meter can't start");
+  return meter;
+}
+
+double ShortTerm(ebur128_state* meter) {
+  double loudness = -HUGE_VAL;
+  ebur128_loudness_shortterm(meter, &loudness);
+  return loudness;
+}
+
+// Above the music alone, what is not music: effects, voices and jingles.
+double EffectOverMusic(const Recording& recording) {
+  constexpr size_t kStep = Mixer::kRate / 10;
+  const Meter music = MakeMeter(EBUR128_MODE_S);
+  const Meter effects = MakeMeter(EBUR128_MODE_S);
+  std::vector<float> others(2 * kStep);
+  double most = -HUGE_VAL;
+  for (size_t frame = 0; frame + kStep <= recording.mix.size() / 2; frame += kStep) {
+    const float* mix = recording.mix.data() + 2 * frame;
+    const float* tune = recording.music.data() + 2 * frame;
+    for (size_t i = 0; i < others.size(); ++i) others[i] = mix[i] - tune[i];
+    ebur128_add_frames_float(music.get(), tune, kStep);
+    ebur128_add_frames_float(effects.get(), others.data(), kStep);
+    const double heard = ShortTerm(effects.get());
+    const double under = ShortTerm(music.get());
+    if (heard > kSilence && under > kSilence) most = std::max(most, heard - under);
+  }
+  return most;
+}
+
+void Fft(std::vector<std::complex<float>>& values) {
+  const size_t count = values.size();
+  for (size_t i = 1, j = 0; i < count; ++i) {
+    size_t bit = count >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(values[i], values[j]);
+  }
+  for (size_t length = 2; length <= count; length <<= 1) {
+    const float angle = -2 * std::numbers::pi_v<float> / static_cast<float>(length);
+    const std::complex<float> turn(std::cos(angle), std::sin(angle));
+    for (size_t i = 0; i < count; i += length) {
+      std::complex<float> w(1);
+      for (size_t j = 0; j < length / 2; ++j, w *= turn) {
+        const auto a = values[i + j];
+        const auto b = values[i + j + length / 2] * w;
+        values[i + j] = a + b;
+        values[i + j + length / 2] = a - b;
+      }
+    }
+  }
+}
+
+// The power of each frequency in a window of the middle of the stereo picture, from `frame` on.
+std::vector<float> Spectrum(std::span<const float> samples, size_t frame) {
+  std::vector<std::complex<float>> values(kWindow);
+  for (size_t i = 0; i < kWindow; ++i) {
+    const size_t at = 2 * (frame + i);
+    const float hann = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * static_cast<float>(i) / kWindow);
+    values[i] = at + 1 < samples.size() ? hann * (samples[at] + samples[at + 1]) / 2 : 0;
+  }
+  Fft(values);
+  std::vector<float> power(kWindow / 2);
+  for (size_t i = 0; i < power.size(); ++i) power[i] = std::norm(values[i]);
+  return power;
+}
+
+double ShareAbove2k(std::span<const float> samples) {
+  constexpr auto kFirst = static_cast<size_t>(2000.0 * kWindow / Mixer::kRate);
+  double high = 0;
+  double all = 0;
+  for (size_t frame = 0; frame + kWindow <= samples.size() / 2; frame += kWindow) {
+    const std::vector<float> power = Spectrum(samples, frame);
+    for (size_t i = 1; i < power.size(); ++i) (i >= kFirst ? high : all) += power[i];
+  }
+  all += high;
+  return all > 0 ? high / all : 0;
+}
+
+// From dark blue through red to pale yellow.
+SDL_Color Shade(float level) {
+  const float x = std::clamp(level, 0.f, 1.f);
+  const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255); };
+  return {channel(1.6f * x - 0.1f), channel(1.8f * x * x - 0.2f), channel(0.35f + 0.9f * x - 1.3f * x * x * x), 255};
+}
+
+// Thin lines at 100 Hz, 1 kHz, 2 kHz and 10 kHz, a pixel tall, where `step` is the ratio from one row to the next.
+bool IsGridLine(float hertz, float step) {
+  return std::ranges::any_of(std::array{100.f, 1000.f, 2000.f, 10000.f},
+                             [&](float line) { return hertz >= line && hertz < line * step; });
+}
+
+}  // namespace
+
+Figures Measure(const Recording& recording) {
+  const Meter meter = MakeMeter(EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+  ebur128_add_frames_float(meter.get(), recording.mix.data(), recording.mix.size() / 2);
+  Figures figures;
+  ebur128_loudness_global(meter.get(), &figures.loudness);
+  double peak = 0;
+  for (unsigned side = 0; side < 2; ++side) {
+    double channel = 0;
+    ebur128_true_peak(meter.get(), side, &channel);
+    peak = std::max(peak, channel);
+  }
+  figures.truePeak = 20 * std::log10(std::max(peak, 1e-9));
+  figures.above2k = ShareAbove2k(recording.mix);
+  figures.effectOverMusic = EffectOverMusic(recording);
+  return figures;
+}
+
+void WriteWav(const std::string& file, std::span<const float> samples) {
+  const auto append = [](std::string& bytes, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
+  };
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+  std::string bytes = "RIFF";
+  append(bytes, 36 + dataBytes, 4);
+  bytes += "WAVEfmt ";
+  for (const auto& [value, width] : {std::pair{16u, 4},
+                                     {1u, 2},
+                                     {2u, 2},
+                                     {uint32_t{Mixer::kRate}, 4},
+                                     {uint32_t{Mixer::kRate} * 4, 4},
+                                     {4u, 2},
+                                     {16u, 2}}) {
+    append(bytes, value, width);
+  }
+  bytes += "data";
+  append(bytes, dataBytes, 4);
+  for (const float sample : samples) {
+    append(bytes, static_cast<uint16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX)), 2);
+  }
+  std::ofstream stream(file, std::ios::binary);
+  if (!(stream << bytes << std::flush)) throw std::runtime_error(file + ": can't be written");
+}
+
+void WriteSpectrogram(const std::string& file, std::span<const float> samples) {
+  constexpr int kHeight = 360;
+  constexpr float kLowest = 40;
+  constexpr float kHighest = 20000;
+  constexpr float kFloor = -100;  // dB under a full-scale sine, the darkest shade
+  const size_t frames = samples.size() / 2;
+  const int width = static_cast<int>(std::clamp<size_t>(frames / (Mixer::kRate / 10), 1, 1600));
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!picture) throw std::runtime_error(SDL_GetError());
+  const float fullScale = std::pow(kWindow / 4.f, 2);
+  for (int x = 0; x < width; ++x) {
+    const std::vector<float> power = Spectrum(samples, frames * static_cast<size_t>(x) / static_cast<size_t>(width));
+    for (int y = 0; y < kHeight; ++y) {
+      const float hertz = kLowest * std::pow(kHighest / kLowest, static_cast<float>(kHeight - 1 - y) / (kHeight - 1));
+      const auto bin = std::min(static_cast<size_t>(hertz * kWindow / Mixer::kRate), power.size() - 1);
+      const float decibels = 10 * std::log10(power[bin] / fullScale + 1e-12f);
+      SDL_Color shade = Shade((decibels - kFloor) / -kFloor);
+      if (IsGridLine(hertz, kLowest * std::pow(kHighest / kLowest, 1.f / (kHeight - 1)))) shade = {255, 255, 255, 255};
+      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+          SDL_MapRGBA(picture->format, shade.r, shade.g, shade.b, shade.a);
+    }
+  }
+  const int saved = IMG_SavePNG(picture, file.c_str());
+  SDL_FreeSurface(picture);
+  if (saved != 0) throw std::runtime_error(file + ": " + SDL_GetError());
+}
