@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_file.h"
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "game/core/audio/audio_names.h"
@@ -102,15 +104,27 @@ double Percentile(std::vector<double> values, double share) {
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
-void PrintTuneLengths() {
-  const TempDir folder;
-  const App app({.dataDir = folder.Path()});
+// Also draws each tune whole, from its file.
+void PrintTunes(const std::filesystem::path& folder) {
+  const TempDir data;
+  const App app({.dataDir = data.Path()});
   fmt::print("\n| tune | plays before it repeats |\n|---|---|\n");
   for (const eMusicName key : ValuesOf<eMusicName>()) {
     if (key == eMusicName::None) continue;
-    for (const AudioClip& clip : AudioClip::Variants(NameOf(key)))
+    for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
       fmt::print("| {} | {:.1f} s |\n", clip.Name(), clip.Length());
+      const Pcm pcm = SoundFile::ReadWhole(clip);
+      std::vector<float> stereo;
+      for (size_t i = 0; i < pcm.samples.size(); i += pcm.channels) {
+        for (int side = 0; side < 2; ++side) stereo.push_back(pcm.samples[i + side % pcm.channels] / float{INT16_MAX});
+      }
+      WriteSpectrogram((folder / ("tune-" + clip.Name() + ".png")).string(), stereo);
+    }
   }
+}
+
+std::string Decibels(double value, const char* unit) {
+  return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
 }
 
 int Listen(const std::filesystem::path& folder, const std::vector<std::string>& only) {
@@ -128,15 +142,15 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
     const auto split = std::min(recording.frameWork.size(), static_cast<size_t>(kStartSeconds / Driver::kFrame));
     const std::vector<double> first(recording.frameWork.begin(), recording.frameWork.begin() + split);
     const std::vector<double> rest(recording.frameWork.begin() + split, recording.frameWork.end());
-    fmt::print(
-        "| {} | {:.0f} s | {:.1f} LUFS | {:.1f} dBTP | {:.3f} % | {:.0f} % | {:.1f} LU | {:.2f} ms | {:.2f} ms |\n",
-        script.name, recording.Seconds(), figures.loudness, figures.truePeak, 100 * recording.limited,
-        100 * figures.above2k, figures.effectOverMusic, Percentile(first, 0.99), Percentile(rest, 0.99));
+    fmt::print("| {} | {:.0f} s | {} | {} | {:.3f} % | {:.0f} % | {} | {:.2f} ms | {:.2f} ms |\n", script.name,
+               recording.Seconds(), Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"),
+               100 * recording.limited, 100 * figures.above2k, Decibels(figures.effectOverMusic, "LU"),
+               Percentile(first, 0.99), Percentile(rest, 0.99));
     std::fflush(stdout);
     WriteWav((folder / (script.name + ".wav")).string(), recording.mix);
     WriteSpectrogram((folder / (script.name + ".png")).string(), recording.mix);
   }
-  PrintTuneLengths();
+  PrintTunes(folder);
   for (const std::string& failure : Failures::Take()) throw std::runtime_error(failure);
   return 0;
 }

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_file.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -61,6 +64,39 @@ TEST_F(AudioTest, AMissingSoundIsAFailureAndPlaysNothing) {
   source.PlayOneShot(AudioClip::Named("NoSuchSound"));
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(Failures::Take().size(), 1u);
+}
+
+TEST_F(AudioTest, OnlyADeviceDecodesTheNamedEffectsAndNeverATune) {
+  const AudioClip pop = AudioClip::Named("Pop");
+  const AudioClip tune = AudioClip::Named("BgMenu");
+  RunFor(1);
+  EXPECT_FALSE(pop.Samples());
+  ASSERT_TRUE(Audio::OpenDevice());
+  for (int frame = 0; frame < 300 && !pop.Samples(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(pop.Samples());
+  EXPECT_EQ(std::ssize(pop.Samples()->samples), pop.Frames());
+  EXPECT_TRUE(tune.IsStreamed());
+  EXPECT_FALSE(tune.Samples());
+}
+
+// A loop heard from its file a block at a time, rewinding at its end, gives what the whole clip in memory gives.
+TEST(MixerTest, AStreamedLoopSoundsAsItDoesFromMemory) {
+  const Engine engine{{.assetDirs = {kBakedAssetsDir}}};
+  const AudioClip loop = AudioClip::Named("LaserBeam");
+  Mixer inMemory;
+  Mixer streamed;
+  inMemory.SetVoices({{.id = 1, .pcm = std::make_shared<Pcm>(SoundFile::ReadWhole(loop)), .loop = true}});
+  streamed.SetVoices({{.id = 1, .clip = loop, .loop = true}});
+  std::vector<float> expected(2 * 999);
+  std::vector<float> heard(expected.size());
+  for (int block = 0; block * 999 < 3 * loop.Frames(); ++block) {
+    inMemory.Mix(expected);
+    streamed.Mix(heard);
+    ASSERT_EQ(heard, expected) << "block " << block;
+  }
 }
 
 // A tenth of a second at half of full scale.
