@@ -169,14 +169,15 @@ void WriteSpectrogram(const std::string& file, std::span<const float> samples) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (!picture) throw std::runtime_error(SDL_GetError());
   const float fullScale = std::pow(kWindow / 4.f, 2);
+  const float rowStep = std::pow(kHighest / kLowest, 1.f / (kHeight - 1));
   for (int x = 0; x < width; ++x) {
     const std::vector<float> power = Spectrum(samples, frames * static_cast<size_t>(x) / static_cast<size_t>(width));
     for (int y = 0; y < kHeight; ++y) {
-      const float hertz = kLowest * std::pow(kHighest / kLowest, static_cast<float>(kHeight - 1 - y) / (kHeight - 1));
+      const float hertz = kLowest * std::pow(rowStep, static_cast<float>(kHeight - 1 - y));
       const auto bin = std::min(static_cast<size_t>(hertz * kWindow / Mixer::kRate), power.size() - 1);
       const float decibels = 10 * std::log10(power[bin] / fullScale + 1e-12f);
       SDL_Color shade = Shade((decibels - kFloor) / -kFloor);
-      if (IsGridLine(hertz, kLowest * std::pow(kHighest / kLowest, 1.f / (kHeight - 1)))) shade = {255, 255, 255, 255};
+      if (IsGridLine(hertz, rowStep)) shade = {255, 255, 255, 255};
       static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
           SDL_MapRGBA(picture->format, shade.r, shade.g, shade.b, shade.a);
     }
