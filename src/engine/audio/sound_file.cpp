@@ -33,12 +33,18 @@ SoundFile::SoundFile(const AudioClip& clip)
 SoundFile::~SoundFile() { ov_clear(&decoder_->file); }
 
 size_t SoundFile::Read(std::span<int16_t> out) {
+  const auto left = static_cast<size_t>(std::max<int64_t>(frames_ - read_, 0));
+  const size_t frames = Decode(out.first(std::min(out.size() / channels_, left) * channels_));
+  Blend(out, frames);
+  read_ += static_cast<int64_t>(frames);
+  return frames;
+}
+
+size_t SoundFile::Decode(std::span<int16_t> out) {
   constexpr int kBigEndian = std::endian::native == std::endian::big;
   constexpr int kTwoBytes = 2;
   constexpr int kSigned = 1;
-  const size_t frameBytes = sizeof(int16_t) * channels_;
-  const auto left = static_cast<size_t>(std::max<int64_t>(frames_ - read_, 0));
-  const size_t wanted = std::min(out.size() / channels_, left) * frameBytes;
+  const size_t wanted = out.size() * sizeof(int16_t);
   auto* bytes = reinterpret_cast<char*>(out.data());
   size_t done = 0;
   while (done < wanted) {
@@ -51,20 +57,14 @@ size_t SoundFile::Read(std::span<int16_t> out) {
     if (got < 0) throw std::runtime_error(path_ + ": damaged");
     done += static_cast<size_t>(got);
   }
-  Blend(out, done / frameBytes);
-  read_ += static_cast<int64_t>(done / frameBytes);
-  return done / frameBytes;
+  return done / (sizeof(int16_t) * channels_);
 }
 
 void SoundFile::ReadRunOn() {
   if (lead_ == 0) return;
   if (ov_pcm_seek(&decoder_->file, lead_ + frames_) != 0) throw std::runtime_error(path_ + ": ends before its loop");
-  std::vector<int16_t> runOn(static_cast<size_t>(lead_) * channels_);
-  read_ = frames_ - lead_;  // So that Read lets all of it through.
-  frames_ += lead_;
-  runOn.resize(Read(runOn) * channels_);
-  frames_ -= lead_;
-  runOn_ = std::move(runOn);
+  runOn_.resize(static_cast<size_t>(lead_) * channels_);
+  runOn_.resize(Decode(runOn_) * channels_);
 }
 
 void SoundFile::Blend(std::span<int16_t> out, size_t frames) const {

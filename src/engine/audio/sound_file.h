@@ -37,6 +37,8 @@ class SoundFile {
  private:
   struct Decoder;
 
+  // As many whole frames as fit, from wherever the file stands; returns how many.
+  size_t Decode(std::span<int16_t> out);
   void ReadRunOn();
   void Blend(std::span<int16_t> out, size_t frames) const;
 
