@@ -92,9 +92,9 @@ Recording Record(const Script& script) {
     recording.frameWork.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   };
   script.play(driver);
-  const std::lock_guard lock(mutex);
-  recording.limited = Audio::LimitedShare();
+  // Once the tap is off the device's thread is done with the recording, and it can be read without the lock.
   Audio::Tap({});
+  recording.limited = Audio::LimitedShare();
   return recording;
 }
 
