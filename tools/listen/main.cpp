@@ -34,41 +34,46 @@ constexpr float kLongestPlay = 120;
 // A frame's work is compared between a mode's first seconds and the rest.
 constexpr float kStartSeconds = 5;
 
+// What comes before a recording, and what is recorded.
 struct Script {
   std::string name;
   bool veteran = true;
+  std::function<void(Driver&)> enter;
   std::function<void(Driver&)> play;
 };
 
+void StartMode(Driver& driver, int mode) {
+  driver.UntilScene(SceneLoadManager::nameSceneHome);
+  driver.StartMode(mode);
+}
+
 std::vector<Script> Scripts() {
+  const auto nothing = [](Driver&) {};
+  const auto home = [](Driver& driver) { driver.UntilScene(SceneLoadManager::nameSceneHome); };
   std::vector<Script> scripts = {
-      {"home", true,
-       [](Driver& driver) {
-         driver.UntilScene(SceneLoadManager::nameSceneHome);
-         driver.Wait(20);
-       }},
-      {"story", false, [](Driver& driver) { driver.Wait(30); }},
+      {"home", true, home, [](Driver& driver) { driver.Wait(20); }},
+      {"story", false, nothing, [](Driver& driver) { driver.Wait(30); }},
   };
   for (int mode = 0; mode < kModeCount; ++mode) {
-    scripts.push_back({fmt::format("mode{}", mode), true, [mode](Driver& driver) {
-                         driver.StartMode(mode);
+    scripts.push_back({fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); },
+                       [](Driver& driver) {
                          driver.Wait(kIdleSeconds);
                          Autoplay(driver, kLongestPlay);
                        }});
   }
-  scripts.push_back({"nursery", true, [](Driver& driver) {
-                       driver.TapWhenReady("childrenModeButton");
-                       driver.Wait(20);
-                     }});
-  scripts.push_back({"victory", true, [](Driver& driver) {
-                       driver.StartMode(3);
+  const auto nursery = [](Driver& driver) {
+    driver.TapWhenReady("childrenModeButton");
+    driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
+  };
+  scripts.push_back({"nursery", true, nursery, [](Driver& driver) { driver.Wait(20); }});
+  scripts.push_back({"victory", true, [](Driver& driver) { StartMode(driver, 3); },
+                     [](Driver& driver) {
                        Autoplay(driver, kLongestPlay);
                        driver.Wait(6);
                      }});
-  scripts.push_back({"loss", true, [](Driver& driver) {
-                       driver.StartMode(1);
-                       driver.RunUntil([&] { return !driver.Screens().empty() && driver.IsShowing("LosePopup"); },
-                                       kLongestPlay);
+  scripts.push_back({"loss", true, [](Driver& driver) { StartMode(driver, 1); },
+                     [](Driver& driver) {
+                       driver.RunUntil([&] { return driver.IsShowing("LosePopup"); }, kLongestPlay);
                        driver.Wait(6);
                      }});
   return scripts;
@@ -81,6 +86,7 @@ Recording Record(const Script& script) {
   const AppOptions options{.dataDir = folder.Path(), .seed = 1, .date = DateTime::From(2026, 3, 14)};
   if (script.veteran) MakeVeteran(options);
   Driver driver(options, false, true);
+  script.enter(driver);
   Audio::Tap([&](std::span<const float> mix, std::span<const float> music) {
     const std::lock_guard lock(mutex);
     recording.mix.insert(recording.mix.end(), mix.begin(), mix.end());
