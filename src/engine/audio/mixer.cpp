@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/sound_file.h"
@@ -23,7 +24,7 @@ struct Mixer::Channel {
   int channels = 1;
   int rate = kRate;
   int64_t frames = 0;
-  // In frames from the start; a looping voice counts on past its end.
+  // In frames from the start. A looping voice in memory wraps round; one from a file counts on past its end.
   double position = 0;
   // The gains reached so far.
   float left = 0;
@@ -37,8 +38,8 @@ struct Mixer::Channel {
 
   int16_t Sample(int64_t frame, int side) const {
     if (voice.pcm) {
-      if (voice.loop) frame %= frames;
-      return frame < frames ? voice.pcm->samples[frame * channels + side] : 0;
+      if (frame >= frames && !voice.loop) return 0;
+      return voice.pcm->samples[(frame < frames ? frame : frame - frames) * channels + side];
     }
     const int64_t at = frame - windowStart;
     return at >= 0 && (at + 1) * channels <= static_cast<int64_t>(window.size()) ? window[at * channels + side] : 0;
@@ -146,11 +147,14 @@ void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) 
   if (channel.file)
     channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(out.size() / 2)) + 2);
   for (size_t i = 0; i + 1 < out.size(); i += 2, channel.position += step) {
-    if (!voice.loop && channel.position >= static_cast<double>(channel.frames)) {
-      channel.ended = true;
-      channel.left = channel.right = 0;
-      channel.file.reset();
-      return;
+    if (channel.position >= static_cast<double>(channel.frames)) {
+      if (!voice.loop) {
+        channel.ended = true;
+        channel.left = channel.right = 0;
+        channel.file.reset();
+        return;
+      }
+      if (voice.pcm) channel.position = std::fmod(channel.position, static_cast<double>(channel.frames));
     }
     channel.left = MoveTowards(channel.left, stopping ? 0 : voice.left, kGlide);
     channel.right = MoveTowards(channel.right, stopping ? 0 : voice.right, kGlide);
