@@ -3,9 +3,9 @@
 // of it to a folder. SDL_AUDIODRIVER picks the device; without it the silent dummy device serves.
 
 #include <fmt/core.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -25,7 +25,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The main thread's own time, which other work on the machine doesn't stretch, in milliseconds.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 constexpr int kModeCount = 7;
 // Standing still for this long gets the hero caught, before the bot plays on to a win.
@@ -92,11 +97,9 @@ Recording Record(const Script& script) {
     recording.mix.insert(recording.mix.end(), mix.begin(), mix.end());
     recording.music.insert(recording.music.end(), music.begin(), music.end());
   });
-  Clock::time_point start;
-  driver.beforeFrame = [&] { start = Clock::now(); };
-  driver.afterFrame = [&] {
-    recording.frameWork.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  };
+  double start = 0;
+  driver.beforeFrame = [&] { start = ThreadMilliseconds(); };
+  driver.afterFrame = [&] { recording.frameWork.push_back(ThreadMilliseconds() - start); };
   script.play(driver);
   // Once the tap is off the device's thread is done with the recording, and it can be read without the lock.
   Audio::Tap({});

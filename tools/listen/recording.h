@@ -12,7 +12,7 @@ struct Recording {
   std::vector<float> music;
   // The share of frames on which the mixer's limiter held the sound down.
   double limited = 0;
-  // Each frame's own work on the main thread, in milliseconds, from the recording's start.
+  // Each frame's own work, the main thread's processor time, in milliseconds, from the recording's start.
   std::vector<double> frameWork;
 
   double Seconds() const { return static_cast<double>(mix.size()) / 2 / Mixer::kRate; }
