@@ -17,6 +17,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "game/core/audio/audio_names.h"
+#include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "listen/recording.h"
 #include "playtest/autoplay.h"
@@ -45,6 +46,8 @@ struct Script {
   bool veteran = true;
   std::function<void(Driver&)> enter;
   std::function<void(Driver&)> play;
+  // The nursery opens only to a player who has rescued children.
+  int children = 0;
 };
 
 void StartMode(Driver& driver, int mode) {
@@ -70,7 +73,7 @@ std::vector<Script> Scripts() {
     driver.TapWhenReady("childrenModeButton");
     driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
   };
-  scripts.push_back({"nursery", true, nursery, [](Driver& driver) { driver.Wait(20); }});
+  scripts.push_back({"nursery", true, nursery, [](Driver& driver) { driver.Wait(20); }, 8});
   scripts.push_back({"victory", true, [](Driver& driver) { StartMode(driver, 3); },
                      [](Driver& driver) {
                        Autoplay(driver, kLongestPlay);
@@ -89,7 +92,11 @@ Recording Record(const Script& script) {
   std::mutex mutex;
   const TempDir folder;
   const AppOptions options{.dataDir = folder.Path(), .seed = 1, .date = DateTime::From(2026, 3, 14)};
-  if (script.veteran) MakeVeteran(options);
+  if (script.veteran) {
+    MakeVeteran(options, [&](GameData& save) {
+      for (int i = 0; i < script.children; ++i) save.AddSkinChildren(i);
+    });
+  }
   Driver driver(options, false, true);
   script.enter(driver);
   Audio::Tap([&](std::span<const float> mix, std::span<const float> music) {
