@@ -32,9 +32,15 @@ double ShortTerm(ebur128_state* meter) {
   return loudness;
 }
 
-// Above the music alone, what is not music: effects, voices and jingles.
+// Above the music alone, what is not music: effects, voices and jingles. Only while the music plays at its usual
+// level: when it has stopped or faded for a victory, there is nothing for an effect to rise over.
 double EffectOverMusic(const Recording& recording) {
   constexpr size_t kStep = Mixer::kRate / 10;
+  constexpr double kUnderUsual = 10;  // LU under the music's integrated loudness, from which it counts as stopped
+  const Meter whole = MakeMeter(EBUR128_MODE_I);
+  ebur128_add_frames_float(whole.get(), recording.music.data(), recording.music.size() / 2);
+  double usual = -HUGE_VAL;
+  ebur128_loudness_global(whole.get(), &usual);
   const Meter music = MakeMeter(EBUR128_MODE_S);
   const Meter effects = MakeMeter(EBUR128_MODE_S);
   std::vector<float> others(2 * kStep);
@@ -47,7 +53,7 @@ double EffectOverMusic(const Recording& recording) {
     ebur128_add_frames_float(effects.get(), others.data(), kStep);
     const double heard = ShortTerm(effects.get());
     const double under = ShortTerm(music.get());
-    if (heard > kSilence && under > kSilence) most = std::max(most, heard - under);
+    if (heard > kSilence && under > std::max(kSilence, usual - kUnderUsual)) most = std::max(most, heard - under);
   }
   return most;
 }
