@@ -34,8 +34,10 @@ double ThreadMilliseconds() {
 }
 
 constexpr int kModeCount = 7;
-// Standing still for this long gets the hero caught, before the bot plays on to a win.
-constexpr float kIdleSeconds = 12;
+// Standing still gets the hero caught in most modes, and at the latest then the bot takes over and plays to a win.
+constexpr float kMostIdleSeconds = 40;
+// The bot starts each level and plays this long before it lets go.
+constexpr float kSetOff = 4.5f;
 constexpr float kLongestPlay = 120;
 // A frame's work is compared between a mode's first seconds and the rest.
 constexpr float kStartSeconds = 5;
@@ -55,34 +57,59 @@ void StartMode(Driver& driver, int mode) {
   driver.StartMode(mode);
 }
 
+void PlayToAWin(Driver& driver) {
+  if (Autoplay(driver, kLongestPlay) != "win") throw DriverError("the bot didn't win");
+}
+
+// The bot sets off, then lets the hero stand still until caught, and plays on to the end, taking the revive.
+void CatchAndWin(Driver& driver) {
+  Autoplay(driver, kSetOff);
+  driver.RunUntil([&] { return driver.IsShowing("RevivePopup"); }, kMostIdleSeconds);
+  Autoplay(driver, kLongestPlay);
+}
+
+// The bot sets off, then the hero stands still and turns down every offer of a revive or more time.
+void Lose(Driver& driver) {
+  constexpr int kMostOffers = 4;
+  constexpr float kPatience = 60;
+  Autoplay(driver, kSetOff);
+  const auto lost = [&] { return driver.IsShowing("LosePopup"); };
+  const auto offered = [&] { return driver.IsShowing("RevivePopup") || driver.IsShowing("MoreTimePopup"); };
+  for (int offers = 0; offers < kMostOffers && !lost(); ++offers) {
+    driver.RunUntil([&] { return lost() || offered(); }, kPatience);
+    if (driver.IsShowing("RevivePopup")) driver.TapWhenReady("btnNoThanks");
+    if (driver.IsShowing("MoreTimePopup")) driver.TapWhenReady("closeButton");
+    driver.RunUntil(lost, 5);
+  }
+  driver.UntilScreen("LosePopup", 1);
+}
+
 std::vector<Script> Scripts() {
+  constexpr float kAfterTheEnd = 6;
   const auto nothing = [](Driver&) {};
   const auto home = [](Driver& driver) { driver.UntilScene(SceneLoadManager::nameSceneHome); };
+  const auto nursery = [](Driver& driver) {
+    driver.TapWhenReady("childrenModeButton");
+    driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
+  };
   std::vector<Script> scripts = {
       {"home", true, home, [](Driver& driver) { driver.Wait(20); }},
       {"story", false, nothing, [](Driver& driver) { driver.Wait(30); }},
   };
   for (int mode = 0; mode < kModeCount; ++mode) {
-    scripts.push_back({fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); },
-                       [](Driver& driver) {
-                         driver.Wait(kIdleSeconds);
-                         Autoplay(driver, kLongestPlay);
-                       }});
+    scripts.push_back(
+        {fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); }, CatchAndWin});
   }
-  const auto nursery = [](Driver& driver) {
-    driver.TapWhenReady("childrenModeButton");
-    driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
-  };
   scripts.push_back({"nursery", true, nursery, [](Driver& driver) { driver.Wait(20); }, 8});
   scripts.push_back({"victory", true, [](Driver& driver) { StartMode(driver, 3); },
-                     [](Driver& driver) {
-                       Autoplay(driver, kLongestPlay);
-                       driver.Wait(6);
+                     [=](Driver& driver) {
+                       PlayToAWin(driver);
+                       driver.Wait(kAfterTheEnd);
                      }});
-  scripts.push_back({"loss", true, [](Driver& driver) { StartMode(driver, 1); },
-                     [](Driver& driver) {
-                       driver.RunUntil([&] { return driver.IsShowing("LosePopup"); }, kLongestPlay);
-                       driver.Wait(6);
+  scripts.push_back({"loss", true, [](Driver& driver) { StartMode(driver, 6); },
+                     [=](Driver& driver) {
+                       Lose(driver);
+                       driver.Wait(kAfterTheEnd);
                      }});
   return scripts;
 }
