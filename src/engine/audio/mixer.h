@@ -7,8 +7,6 @@
 
 #include "engine/audio/audio_clip.h"
 
-class SoundFile;
-
 // Sums voices into the stereo stream that a device plays. The main thread tells it once a frame what should be
 // sounding, and the device's thread pulls from it. A voice plays from samples in memory or else from its clip's file,
 // decoded a block at a time on the device's thread, so the main thread never waits on a file. Every change of volume
@@ -43,7 +41,7 @@ class Mixer {
   void SetVoices(std::vector<Voice> voices);
   // Fills `out` with frames of a left and a right sample, between -1 and 1.
   void Mix(std::span<float> out);
-  // Called on the thread that mixes; set it before the device starts.
+  // Called on the thread that mixes; while a device plays, set it only under the device's lock.
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
   // How many frames it has mixed, and on how many of them the limiter held the sound down.
