@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/build_info.h"
 #include "app/options.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/base_ui.h"
 #include "game/mainmode/game_controller.h"
@@ -79,13 +81,25 @@ class Tour {
     const std::filesystem::path data = folder_ / ".data";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    WriteFile(data / "services.json", banner_ ? R"({"ads": "fill"})" : R"({"ads": "no-fill"})");
-    WriteFile(data / "remote-config.json", fmt::format(R"({{"GameRemote": {{"ShowBannerIngame": {}}}}})", banner_));
+    WriteFile(data / "remote-config.json", RemoteConfig().Dump());
     AppOptions options = options_;
     options.dataDir = data.string();
     if (edit) MakeVeteran(options, *edit);
     driver_ = std::make_unique<Driver>(options);
     return *driver_;
+  }
+
+  // The shipped defaults, with the banner on in the menus and the levels, or off everywhere.
+  Json RemoteConfig() const {
+    const Json defaults = Json::Parse(*ReadFile(std::string(kSourceAssetsDir) + "/config/remote_defaults.json"));
+    Json ads = defaults["api_infor"];
+    Json game = defaults["GameRemote"];
+    ads.Set("IsUseBanner", Json(banner_));
+    game.Set("ShowBannerIngame", Json(banner_));
+    Json remote = Json::Object();
+    remote.Set("api_infor", ads);
+    remote.Set("GameRemote", game);
+    return remote;
   }
 
   AppOptions options_;

@@ -77,6 +77,8 @@ void AddClaims(Object& panel, WinPopupController& popup) {
   popup.rewardCoinButton = AddClaim(panel, "rewardCoinButton", "0", kClaimAt);
   popup.valueRewardCoinText = kit::LabelOf(*popup.rewardCoinButton);
   AddBonusLabel(*popup.rewardCoinButton);
+  // Down on the button's lip, below the arrow's lane.
+  kit::Face(*popup.rewardCoinButton).Find("bonus")->SetLocalPosition({-34, -8});
   popup.rewardCoinButtonWithDiamond = AddClaim(panel, "rewardCoinButtonWithDiamond", "0", kClaimAt);
   popup.valueRewardCoinText2 = kit::LabelOf(*popup.rewardCoinButtonWithDiamond);
   // Beside the button's right end, below the arrow's lane.
