@@ -291,8 +291,10 @@ void Modes(Tour& tour) {
   for (const int mode : {kRunMode, kRedLightMode, kMazeMode}) {
     const std::string name = fmt::format("31-mode-{}-lose", mode);
     tour.Stop(name, [&] {
-      tour.Playing(mode);
+      Driver& game = tour.Playing(mode);
       tour.Push(eUIName::LosePopup);
+      tour.Shot(name + "-fright");  // The monster that caught the player leaps out before the popup shows.
+      game.Wait(4);
       tour.Shot(name);
     });
   }
