@@ -13,44 +13,58 @@ constexpr float kAirShare = 0.1f;
 class LabelSpacing : public System {
  public:
   std::vector<Ref<KeepClear>> faces;
+  // By rank, highest first, and in the order they came within a rank.
   std::vector<Ref<SpacedLabel>> labels;
+
+  void Add(SpacedLabel& label) {
+    const auto after =
+        std::ranges::find_if(labels, [&](const Ref<SpacedLabel>& each) { return each->rank < label.rank; });
+    labels.insert(after, label);
+  }
 
   void Tick(Stage stage) override {
     if (stage != Stage::Layout || labels.empty()) return;
-    std::vector<Rect> taken;
-    for (const Ref<KeepClear>& face : faces) {
-      if (face->GetObject().IsActiveInScene()) taken.push_back(face->GetObject().LocalToWorld().Bounds(face->area));
-    }
-    std::vector<Ref<SpacedLabel>> order = labels;
-    std::ranges::stable_sort(order, std::greater<>(), [](const Ref<SpacedLabel>& label) { return label->rank; });
+    taken_.clear();
+    for (const Ref<KeepClear>& face : faces) taken_.push_back(face->GetObject().LocalToWorld().Bounds(face->area));
     bool first = true;
-    for (const Ref<SpacedLabel>& label : order) {
-      if (!label->text || label->text->text.empty()) continue;
-      Place(*label, taken, std::exchange(first, false));
+    for (const Ref<SpacedLabel>& label : labels) {
+      if (!label->text || label->text->text.empty() || label->spots.empty()) continue;
+      Place(*label, std::exchange(first, false));
     }
   }
 
  private:
-  static Rect Bounds(const SpacedLabel& label) {
-    const Rect local = label.text->LocalBounds();
-    return label.text->GetObject().LocalToWorld().Bounds(local.Grown(Vec2{1, 1} * local.Size().y * kAirShare));
+  bool IsClear(const Rect& bounds) const {
+    return std::ranges::none_of(taken_, [&](const Rect& other) { return other.Overlaps(bounds); });
   }
 
-  static void Place(SpacedLabel& label, std::vector<Rect>& taken, bool mustShow) {
+  // Tries the spots in turn, walking the label's parents only once.
+  void Place(SpacedLabel& label, bool mustShow) {
     Object& object = label.GetObject();
+    const Rect local = label.text->LocalBounds();
+    const Rect lines = local.Grown(Vec2{1, 1} * local.Size().y * kAirShare);
+    const Affine parent = object.Parent() ? object.Parent()->LocalToWorld() : Affine{};
+    const Affine here = parent * object.LocalToParent();
+    const auto boundsAt = [&](Vec2 spot) {
+      Affine there = here;
+      there.origin += parent.Direction(spot - object.LocalPosition());
+      return there.Bounds(lines);
+    };
+    Vec2 chosen = label.spots.front();
+    bool shows = mustShow;
     for (const Vec2 spot : label.spots) {
-      object.SetLocalPosition(spot);
-      const Rect bounds = Bounds(label);
-      if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(bounds); })) {
-        label.text->SetEnabled(true);
-        taken.push_back(bounds);
-        return;
+      if (IsClear(boundsAt(spot))) {
+        chosen = spot;
+        shows = true;
+        break;
       }
     }
-    if (!label.spots.empty()) object.SetLocalPosition(label.spots.front());
-    label.text->SetEnabled(mustShow);
-    if (mustShow) taken.push_back(Bounds(label));
+    if (shows) taken_.push_back(boundsAt(chosen));
+    object.SetLocalPosition(chosen);
+    if (label.text->IsEnabled() != shows) label.text->SetEnabled(shows);
   }
+
+  std::vector<Rect> taken_;
 };
 
 template <class T>
@@ -66,7 +80,7 @@ void KeepClear::OnDisable() { Forget(PerRun<LabelSpacing>().faces, this); }
 SpacedLabel::SpacedLabel(Ref<Text> text, std::vector<Vec2> spots, int rank)
     : text(std::move(text)), spots(std::move(spots)), rank(rank) {}
 
-void SpacedLabel::OnEnable() { PerRun<LabelSpacing>().labels.push_back(*this); }
+void SpacedLabel::OnEnable() { PerRun<LabelSpacing>().Add(*this); }
 
 void SpacedLabel::OnDisable() {
   Forget(PerRun<LabelSpacing>().labels, this);
