@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string TakeSdlString(char* text) {
-  const std::string copy = text ? text : "";
+  std::string copy = text ? text : "";
   SDL_free(text);
   return copy;
 }

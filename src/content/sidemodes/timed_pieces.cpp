@@ -60,7 +60,7 @@ void AddGoal(Object& parent, Rect area) {
 }
 
 int Variant(Vec2 place, int purpose, int count) {
-  const auto seed = std::lround(place.x * 16) * 7919 + std::lround(place.y * 16) * 104729 + purpose * 31;
+  const auto seed = std::lround(place.x * 16) * 7919 + std::lround(place.y * 16) * 104729 + purpose * 31L;
   return Rng(static_cast<uint64_t>(seed)).Range(0, count);
 }
 

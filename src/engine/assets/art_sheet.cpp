@@ -59,7 +59,7 @@ uint32_t Mix(uint32_t from, uint32_t to, float share) {
   uint32_t mixed = 0;
   for (const int shift : {0, 8, 16}) {
     const float channel = (from >> shift & 0xff) * (1 - share) + (to >> shift & 0xff) * share;
-    mixed |= static_cast<uint32_t>(channel + 0.5f) << shift;
+    mixed |= static_cast<uint32_t>(channel + 0.5f) << shift;  // NOLINT(bugprone-incorrect-roundings): never negative
   }
   return mixed;
 }

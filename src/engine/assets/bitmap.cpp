@@ -65,7 +65,7 @@ std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch;
     for (int x = 0; x < bitmap.width; ++x, from += sizeof(Pixel)) {
       const auto weighted = [from](int channel) { return static_cast<uint8_t>((from[channel] * from[3] + 127) / 255); };
       bitmap.At(x, y) = {weighted(0), weighted(1), weighted(2), from[3]};

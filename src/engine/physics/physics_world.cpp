@@ -86,7 +86,8 @@ class PhysicsWorld::LayerFilter : public b2ContactFilter {
   explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
 
   static const ColliderState& StateOf(b2Fixture& fixture) {
-    return *reinterpret_cast<const ColliderState*>(fixture.GetUserData().pointer);
+    // Box2D keeps the pointer as an integer.
+    return *reinterpret_cast<const ColliderState*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
   }
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {

@@ -99,7 +99,8 @@ Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {
 }
 
 bool Atlas::IsLarge(const Bitmap& bitmap) const {
-  return std::max(bitmap.width, bitmap.height) > pageSize_ || Area(bitmap) * kLargeShare > pageSize_ * pageSize_;
+  return std::max(bitmap.width, bitmap.height) > pageSize_ ||
+         Area(bitmap) * kLargeShare > int64_t{pageSize_} * pageSize_;
 }
 
 void Atlas::Place(Entry& entry) {

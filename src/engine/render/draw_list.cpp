@@ -102,6 +102,7 @@ DrawList DrawList::InSmallTriangles(const Rect& screen, float longestSide) const
 
 Pixel ToPixel(Color color, bool additive) {
   const auto byte = [weight = Clamp01(color.a) * 255](float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative.
     return static_cast<uint8_t>(Clamp01(channel) * weight + 0.5f);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};

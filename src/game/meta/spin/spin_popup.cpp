@@ -49,7 +49,7 @@ float SecondsBetweenFreeSpins() { return FirebaseRemote::Instance()->GetSpinConf
 
 // Scales the parts one after the other, from nothing to their size or back, each by way of an overshoot.
 Tween PopInTurn(Component& owner, std::initializer_list<Ref<Object>> parts, bool in) {
-  const Tween sequence = Tween::Sequence(owner);
+  Tween sequence = Tween::Sequence(owner);
   for (const Ref<Object>& part : parts) {
     Tween::Kill(part);
     part->SetLocalScale(in ? 0 : 1);
