@@ -13,6 +13,7 @@ glob_sources(driver_sources tools/playtest)
 add_library(driver STATIC ${driver_sources})
 target_include_directories(driver PUBLIC tools)
 target_link_libraries(driver PUBLIC game)
+precompile(driver)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
 
