@@ -58,8 +58,7 @@ Rect FaceOf(BossType kind) {
       case Plushko: return 5.4f;
       case Spindrella: return 5.6f;
       case Cubbetwick: return 5.8f;
-      case Wuzzel: return 4.f;
-      default: return 4.f;
+      default: return 4.f;  // Wuzzel, and any kind without a figure of its own.
     }
   }();
   return {{-0.3f * height, 0.45f * height}, {0.3f * height, height}};

@@ -78,7 +78,7 @@ void KeepClear::OnEnable() { PerRun<LabelSpacing>().faces.push_back(*this); }
 void KeepClear::OnDisable() { Forget(PerRun<LabelSpacing>().faces, this); }
 
 SpacedLabel::SpacedLabel(Ref<Text> text, std::vector<Vec2> spots, int rank)
-    : text(std::move(text)), spots(std::move(spots)), rank(rank) {}
+    : text(text), spots(std::move(spots)), rank(rank) {}
 
 void SpacedLabel::OnEnable() { PerRun<LabelSpacing>().Add(*this); }
 

@@ -90,9 +90,10 @@ TEST(MixerTest, AStreamedLoopSoundsAsItDoesFromMemory) {
   Mixer streamed;
   inMemory.SetVoices({{.id = 1, .pcm = std::make_shared<Pcm>(SoundFile::ReadWhole(loop)), .loop = true}});
   streamed.SetVoices({{.id = 1, .clip = loop, .loop = true}});
-  std::vector<float> expected(2 * 999);
+  constexpr int64_t kBlockFrames = 999;
+  std::vector<float> expected(2 * kBlockFrames);
   std::vector<float> heard(expected.size());
-  for (int block = 0; block * 999 < 3 * loop.Frames(); ++block) {
+  for (int64_t block = 0; block * kBlockFrames < 3 * loop.Frames(); ++block) {
     inMemory.Mix(expected);
     streamed.Mix(heard);
     ASSERT_EQ(heard, expected) << "block " << block;
