@@ -42,6 +42,7 @@ TEST_P(EachNight, IsPlayedFromItsCardToVictoryAndHome) {
 }
 
 TEST_P(EachNight, GoesOnAfterAReviveAndMoreTimeAndIsThenLostAndLeft) {
+  SetRemote("GamePlayConfig", R"({"InfinityRevive": true})");
   Begin(GetParam());
   Stage(Monster(), {2, 0});
   TakeOffer("RevivePopup");

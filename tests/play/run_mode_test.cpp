@@ -320,7 +320,9 @@ TEST_F(RunModeSweep, EveryLayoutCanBeWonUnhurt) { WinEveryLayout(); }
 
 TEST_F(RunModeSweep, AlsoAtBoostedSpeed) { WinEveryLayout({"BoostSpeed"}); }
 
+// Mashing costs lives, and the runner is to reach the finish in the end.
 TEST_F(RunModeSweep, MashingTheKeysNeverLeavesTheRunnerStuck) {
+  SetRemote("GamePlayConfig", R"({"InfinityRevive": true})");
   Rng fingers;
   for (int layout = 1; layout <= kLayouts; layout += 2) {
     SCOPED_TRACE(layout);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "content/kit/tags.h"
 #include "engine/scene/time.h"
 #include "playtest/bots/lesson_bot.h"
@@ -32,14 +35,21 @@ std::optional<std::string> Result(const Driver& driver, const std::string& first
   return std::nullopt;
 }
 
+// Where the first push starts the level, rather than a tap.
+constexpr char kDragToStart[] = "DRAG TO MOVE";
+
+bool IsShopShowing(const Driver& driver) {
+  return IsAnyShowing(
+      driver, {"SkillPopup", "ShopBoosterRunModePopup", "ShopBoosterRglModePopup", "ShopBoosterMazeEscapeModePopup"});
+}
+
 // Deals with whatever stands between the player and the level. Returns whether there was anything.
 bool HandleInterruption(Driver& driver) {
   if (driver.CanTap("closeAd")) {
     driver.WatchAd();
   } else if (IsAnyShowing(driver, {"RevivePopup", "MoreTimePopup"})) {
     driver.TapTagged(kit::kVideoButtonTag);
-  } else if (IsAnyShowing(driver, {"SkillPopup", "ShopBoosterRunModePopup", "ShopBoosterRglModePopup",
-                                   "ShopBoosterMazeEscapeModePopup"})) {
+  } else if (IsShopShowing(driver)) {
     driver.TapTagged(kit::kCloseButtonTag);
   } else {
     return false;
@@ -69,4 +79,29 @@ std::string Autoplay(Driver& driver, Bot& bot, float seconds) {
       seconds);
   driver.Up();
   return result.value_or("timeout");
+}
+
+std::string PlayIdle(Driver& driver, float seconds) {
+  const std::string scene = driver.Scene();
+  bool tappedToPlay = false;
+  std::optional<std::string> result;
+  driver.RunUntil(
+      [&] {
+        result = Result(driver, scene);
+        if (result || tappedToPlay) return result.has_value();
+        if (IsShopShowing(driver)) {
+          driver.TapTagged(kit::kCloseButtonTag);
+        } else if (driver.HasText(kDragToStart)) {
+          driver.PressKey("Right");
+        } else {
+          for (const char* start : {"tapToPlayButton", "tapToPlayEventTrigger"}) {
+            if (!driver.CanTap(start)) continue;
+            driver.Tap(start);
+            tappedToPlay = true;
+          }
+        }
+        return false;
+      },
+      seconds);
+  return result.value_or(fmt::format("waiting at {}", fmt::join(driver.Screens(), ", ")));
 }

@@ -16,5 +16,10 @@ std::string Autoplay(Driver& driver, float seconds = 300);
 bool CanAutoplay(const Driver& driver);
 std::string Autoplay(Driver& driver, Bot& bot, float seconds = 300);
 
+// A player who does what it takes to start the running level, closing the booster shop and tapping to play (or, where
+// the first push starts it, pushing once), and then leaves the game alone, offers and all. The result is "win", "lose",
+// or else the screens that are left waiting.
+std::string PlayIdle(Driver& driver, float seconds = 300);
+
 // Random taps, drags, keys and focus changes, from a stream of its own.
 void Monkey(Driver& driver, float seconds);

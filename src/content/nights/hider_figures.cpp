@@ -88,7 +88,7 @@ void BuildCompanion(Object& root) {
   auto& companion = AddHider<CharacterAI>(root, Color::Hex(kit::kCream, 0.8f));
   companion.myBox->isTrigger = true;
   companion.agent = root.Add<NavAgent>();
-  // Timid enough that five of them seldom finish a night without the player.
+  // Timid; where they carry the objectives home, the level makes them warier still.
   companion.radiusDetect = {28, 22};
   companion.layerComunicate = {kHuntedLayer, "Boss"};
   companion.audioControl->audioSource->volume = kCompanionVolume;

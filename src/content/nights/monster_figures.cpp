@@ -30,7 +30,8 @@ struct Hunter {
 };
 constexpr Hunter kKorrinBird{7.f, {1.6f, 0.6f}};
 constexpr Hunter kTizzara{6.4f, {3.f, 1.6f}};
-constexpr Hunter kBrummockTobb{6.f, {2.4f, 1.4f}};
+// The toad's leap makes up for a short reach, which leaves a player who is on the move a chance to get away.
+constexpr Hunter kBrummockTobb{6.f, {1.9f, 1.1f}};
 constexpr Hunter kCarrier{6.5f, {3.6f, 2.4f}};
 constexpr Hunter kSteeredCarrier{8, {4.4f, 3}};
 

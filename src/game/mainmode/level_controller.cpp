@@ -42,6 +42,9 @@ constexpr int kRaceCompanions = 14;
 constexpr float kCompanionsPerPlainOne = 1.5f;
 constexpr int kCompanionSkins = 9;
 constexpr int kBorrowedSkins = 27;
+// Where companions carry the objectives home, they see a monster this much further off than elsewhere and run from it
+// sooner, so that five of them never finish such a night without the player.
+constexpr float kCarriersWariness = 1.45f;
 constexpr float kSpeedBoosterChance = 0.25f;
 constexpr float kStrawBoosterChance = 0.8f;
 
@@ -214,6 +217,7 @@ void LevelController::Instance_CharAI(int count) {
                           !plain);
     if (plain) companion.SpawnPet(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource).id);
     hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);
+    if (Night::IsDelivery(Night::Current())) companion.radiusDetect *= kCarriersWariness;
     if (spend(budget.speed, kSpeedBoosterChance)) companion.Accelation_Skill();
     companion.botUseStraw = spend(budget.straw, kStrawBoosterChance);
     listCharacter.push_back(companion);
