@@ -3,6 +3,7 @@
 #include "content/nights/figures.h"
 #include "content/nights/props.h"
 #include "engine/anim/skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "game/characters/figures/hazards.h"
@@ -10,6 +11,7 @@
 #include "game/characters/monsters/player_boss.h"
 #include "game/characters/props/props.h"
 #include "game/characters/props/rope.h"
+#include "game/core/audio/audio_object_controller.h"
 #include "game/mainmode/door_object.h"
 #include "game/mainmode/objectives/stations.h"
 #include "support/night_test.h"
@@ -149,6 +151,22 @@ TEST_F(Monsters, TheDecoyStunsWhomItCanSeeAndIgnoresWhomItCannot) {
   EXPECT_FALSE(decoy.IsRunning());
   game->Wait(2.1f);
   EXPECT_FALSE(Player().isStunned);
+}
+
+// The rigs' attacks carry these: each monster of the nights talks as it goes for a hider, and only the mantis leaves a
+// decoy behind.
+TEST_F(Monsters, EachAttackIsHeardAndTheMantisShakesAPuffballLoose) {
+  for (const int night : {Night::kItems, Night::kTasks, Night::kBlood}) {
+    Begin(night);
+    const AudioSource& voice = *Stage(Monster(), {1.5f, 0}).audioControl->audioSource;
+    const auto talks = [&] {
+      return std::ranges::any_of(voice.PlayingClips(),
+                                 [](const AudioClip& clip) { return clip.Name().starts_with("CharacterTalk"); });
+    };
+    EXPECT_TRUE(game->RunUntil(talks, 3)) << night;
+    const auto decoy = [] { return static_cast<bool>(World::Current().FindFirst<DummyController>()); };
+    EXPECT_EQ(game->RunUntil(decoy, 1), night == Night::kTasks) << night;
+  }
 }
 
 TEST_F(Monsters, HazardsKillOnlyWhenTheyStrikeAndNeverTheUnseen) {

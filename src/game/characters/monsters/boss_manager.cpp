@@ -89,6 +89,8 @@ void BossManager::SetAnimationStateEvent() {
 void BossManager::HandleAnimationStateEvent(const std::string& event) {
   if (event == "l") MonsterFootStep_L();
   if (event == "r") MonsterFootStep_R();
+  if (event == "talk") CharacterTalk();
+  if (event == "decoy") InstantiateDummyBoss();
   if (event != "attack") return;
   if (typeBoss == BossType::KorrinBird) Sound(eSoundName::BossKorrinBirdAttackRunMode);
   if (typeBoss == BossType::BrummockTobb) Sound(eSoundName::BossPunch);

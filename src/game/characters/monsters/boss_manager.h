@@ -96,7 +96,8 @@ class BossManager : public Component {
   virtual void LoseState();
   virtual void MoreTime() { isLose = false; }
 
-  // --- For the animator's and the skeleton's events ---
+  // --- For the animator's and the skeleton's events. The rigs name the ones that an animation carries: "l" and "r"
+  // for the feet, "attack" for a blow's sound, "talk" and "decoy". ---
   void StartAnimEvent(STATE_ANIM_BOSS state);
   void HandleAnimationStateEvent(const std::string& event);
   // The moment at which a striker's blow lands.
