@@ -22,6 +22,11 @@ add_tool(benchmark driver)
 target_sources(benchmark PRIVATE tests/support/temp_dir.cpp)
 target_include_directories(benchmark PRIVATE tests)
 
+# A bare program with the game's window, sound device and empty frames, for the benchmark to compare with.
+add_executable(benchmark_floor tools/benchmark/floor/main.cpp)
+target_link_libraries(benchmark_floor PRIVATE PkgConfig::SDL)
+add_dependencies(benchmark benchmark_floor)
+
 pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 add_tool(listen driver PkgConfig::EBUR128)
 target_sources(listen PRIVATE tests/support/temp_dir.cpp)

@@ -1,12 +1,9 @@
 #include <fmt/core.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/app.h"
 #include "app/build_info.h"
+#include "app/window_loop.h"
 #include "engine/audio/audio.h"
-#include "engine/input/window_events.h"
 #include "engine/render/display.h"
 
 namespace {
@@ -24,11 +21,7 @@ constexpr const char* kHelp = R"(Usage: pimbolo [options]
 Steer with the arrow keys, WASD or the on-screen stick. The mouse is a finger, and Escape goes back.
 )";
 
-// A minimised window, or one on a screen without vsync, waits for nothing and would spin.
-constexpr std::chrono::milliseconds kShortestFrame{4};
-
 void Play(const CommandLine& line) {
-  using Clock = std::chrono::steady_clock;
   AppOptions options = line.options;
   options.opensLinks = true;
   App app(options);
@@ -37,13 +30,7 @@ void Play(const CommandLine& line) {
   Audio::OpenDevice();
   display.SetIcon("ui/icons/app");
 
-  for (auto last = Clock::now(); !Engine::Current().WantsToQuit();) {
-    PumpWindowEvents(display);
-    const auto now = Clock::now();
-    app.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-    display.Present();
-    std::this_thread::sleep_until(now + kShortestFrame);
-  }
+  for (WindowLoop loop(app, display); !Engine::Current().WantsToQuit();) loop.RunFrame();
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ class Driver {
   static Vec2 PixelOf(const Object& element);
   void Shot(const std::string& file);
 
+  // For playing on in real time, in a window of one's own.
+  App& Application() { return app_; }
+
   // Called around every frame; the benchmark measures with them.
   std::function<void()> beforeFrame;
   std::function<void()> afterFrame;

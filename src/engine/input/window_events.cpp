@@ -64,6 +64,8 @@ void PumpWindowEvents(Display& display) {
   Engine::Current().SetScreenSize(display.PixelSize());
 }
 
+void AwaitWindowEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
 bool IsKeyName(std::string_view name) {
   return !name.empty() && name == SDL_GetScancodeName(SDL_GetScancodeFromName(std::string(name).c_str()));
 }

@@ -8,5 +8,8 @@ class Display;
 // typed text, focus, a new size, the wish to quit.
 void PumpWindowEvents(Display& display);
 
+// Sleeps until something happens to the window, or at most that many milliseconds.
+void AwaitWindowEvents(int milliseconds);
+
 // Whether this is the name of a key.
 bool IsKeyName(std::string_view name);

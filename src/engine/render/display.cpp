@@ -104,6 +104,10 @@ Bitmap Display::Capture() {
   return picture;
 }
 
+bool Display::IsShown() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 Vec2 Display::PixelSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(device_.get(), &width, &height);

@@ -34,6 +34,8 @@ class Display {
   Bitmap Capture();
   bool SaveScreenshot(const std::string& file) { return Capture().SavePng(file); }
 
+  // Whether the window can be seen: it is neither hidden nor minimised.
+  bool IsShown() const;
   Vec2 PixelSize() const;
   // The mouse's position comes in points.
   float PixelsPerPoint() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ class Engine {
   Vec2 ScreenSize() const { return options_.screenSize; }
   void SetScreenSize(Vec2 pixels) { options_.screenSize = pixels; }
   void SetFocus(bool focused);
+  // How many frames a second a window should show; 0 leaves it to the screen. Only the window's loop reads it, so a
+  // run plays the same at every rate.
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(framesPerSecond, 0); }
   bool WantsToQuit() const { return wantsToQuit_; }
   void Quit() { wantsToQuit_ = true; }
 
@@ -63,5 +68,6 @@ class Engine {
   std::vector<System*> systems_;
   std::vector<Callback<>> posted_;
   bool focused_ = true;
+  int targetFrameRate_ = 0;
   bool wantsToQuit_ = false;
 };

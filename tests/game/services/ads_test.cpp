@@ -344,3 +344,8 @@ TEST_F(AdsTest, TheCohortDayCountsLaunchDaysAcrossNewYear) {
 }
 
 }  // namespace
+
+TEST_F(AdsTest, TheFacadeAsksForSixtyFramesASecond) {
+  Start();
+  EXPECT_EQ(Engine::Current().TargetFrameRate(), 60);
+}

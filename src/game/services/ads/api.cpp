@@ -1,5 +1,6 @@
 #include "game/services/ads/api.h"
 
+#include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
@@ -18,12 +19,14 @@ namespace {
 constexpr float kSecondInitSeconds = 5;
 // The overlay's time is remote, and there is no way out from under it.
 constexpr float kLongestLoadingSeconds = 10;
+constexpr int kTargetFrameRate = 60;
 
 }  // namespace
 
 // --- Start-up ---
 
 void API::OnStart() {
+  Engine::Current().SetTargetFrameRate(kTargetFrameRate);
   const Ref<FirebaseRemote> remote = FirebaseRemote::Instance();
   remote->OnSetDefault.Connect(this, &API::InitDefaultAPI);
   remote->OnSetDataCompleted.Connect(this, &API::InitFirebaseConfig);
