@@ -18,8 +18,14 @@ constexpr float kLongestSide = 4094;
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
 constexpr float kKeptShare = 0.55f;
 constexpr int kLargeShare = 24;  // A picture is large from this fraction of a page on.
+// A page is made this high, and grows in steps of this many rows: by a quarter, or to this much more than its pictures
+// take, which leaves room for the gaps between them and for what comes later.
+constexpr int kFirstPageHeight = 512;
+constexpr int kPageStep = 256;
+constexpr float kPageGrowth = 1.25f;
+constexpr float kPageRoom = 1.15f;
 
-int64_t Area(const Bitmap& bitmap) { return static_cast<int64_t>(bitmap.width) * bitmap.height; }
+int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
 size_t LevelFor(float scale) {
   size_t level = 0;
@@ -50,6 +56,11 @@ Bitmap Rasterize(const Sprite& sprite, float scale) {
   return sprite.Source().Rasterize(pixels(sprite.Size().x), pixels(sprite.Size().y));
 }
 
+template <typename Sized>
+int64_t Area(const Sized& sized) {
+  return static_cast<int64_t>(sized.width) * sized.height;
+}
+
 }  // namespace
 
 void Atlas::BeginFrame(float usualScale) {
@@ -57,25 +68,16 @@ void Atlas::BeginFrame(float usualScale) {
   const float budget = kKeptShare * pageSize_ * pageSize_;
   if (largeAdded_) DropStale(true, static_cast<int64_t>(budget));
   if (overflowed_) {
-    UseFullPages();
     DropStale(false, static_cast<int64_t>(budget));
     Repack();
   }
-  overflowed_ = largeAdded_ = false;
+  overflowed_ = largeAdded_ = grown_ = false;
   ++frame_;
 }
 
-void Atlas::UseFullPages() {
-  pageHeight_ = pageSize_;
-  std::erase_if(pages_, [this](const auto& page) { return page.second.shared && page.second.height < pageSize_; });
-}
-
 void Atlas::Clear() {
-  if (entries_.empty()) return;
-  UseFullPages();
   entries_.clear();
-  std::erase_if(pages_, [](const auto& page) { return !page.second.shared; });
-  Repack();
+  pages_.clear();
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
@@ -93,51 +95,117 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
 
 Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {
   Entry& entry = entries_[key];
+  entry.sprite = sprite;
+  entry.scale = scale;
   entry.bitmap = WithRim(Rasterize(sprite, scale));
+  entry.width = entry.bitmap.width;
+  entry.height = entry.bitmap.height;
   Place(entry);
   return entry;
 }
 
-bool Atlas::IsLarge(const Bitmap& bitmap) const {
-  return std::max(bitmap.width, bitmap.height) > pageSize_ ||
-         Area(bitmap) * kLargeShare > int64_t{pageSize_} * pageSize_;
+bool Atlas::IsLarge(const Entry& entry) const {
+  return std::max(entry.width, entry.height) > pageSize_ || Area(entry) * kLargeShare > int64_t{pageSize_} * pageSize_;
 }
 
 void Atlas::Place(Entry& entry) {
-  const Bitmap& bitmap = entry.bitmap;
-  const bool large = IsLarge(bitmap);
+  entry.changed = changed_ = true;
+  const bool large = IsLarge(entry);
   auto page = large ? pages_.end() : pages_.begin();
   while (page != pages_.end() && !(page->second.shared && PlaceOn(page->second, entry))) ++page;
-  if (page == pages_.end()) {
-    const bool hasShared = std::ranges::any_of(pages_, [](const auto& old) { return old.second.shared; });
-    largeAdded_ |= large;
-    overflowed_ |= !large && hasShared;
-    const Page fresh = large ? Page{bitmap.width, bitmap.height, false, {}}
-                             : Page{pageSize_, std::max(pageHeight_, bitmap.height), true, {}};
-    page = pages_.emplace(nextPage_++, fresh).first;
-    PlaceOn(page->second, entry);
-  }
+  if (page != pages_.end()) return SetRegion(entry, page->first);
 
-  const auto share = [&page](float x, float y) { return Vec2{x / page->second.width, y / page->second.height}; };
-  entry.region = {page->first, share(entry.x + 1, entry.y + 1), share(bitmap.width - 2, bitmap.height - 2)};
-  entry.changed = changed_ = true;
+  const auto last = std::find_if(pages_.rbegin(), pages_.rend(), [](const auto& old) { return old.second.shared; });
+  if (!large && last != pages_.rend() && GrowToHold(last->first, entry)) return;
+  largeAdded_ |= large;
+  overflowed_ |= !large && last != pages_.rend();
+  const int firstHeight = std::min(RoundUpToStep(std::max(kFirstPageHeight, entry.height)), pageSize_);
+  const Page fresh = large ? Page{entry.width, entry.height, false, {}} : Page{pageSize_, firstHeight, true, {}};
+  const int number = nextPage_++;
+  untaken_.insert(number);
+  PlaceOn(pages_.emplace(number, fresh).first->second, entry);
+  SetRegion(entry, number);
+}
+
+// Makes the page higher, under a new number, with all that it held where it was.
+bool Atlas::GrowToHold(int number, Entry& entry) {
+  const Page& old = pages_.at(number);
+  if (old.height >= pageSize_) return false;
+  int64_t used = Area(entry);
+  for (const auto& [key, held] : entries_) {
+    if (held.region.page == number) used += Area(held);
+  }
+  // Where it would go if the page had no bottom.
+  Page grown = old;
+  grown.height = pageSize_;
+  if (!PlaceOn(grown, entry)) return false;
+  const float wanted = std::max({static_cast<float>(entry.y + entry.height), old.height * kPageGrowth,
+                                 static_cast<float>(used) * kPageRoom / old.width});
+  grown.height = std::min(RoundUpToStep(wanted), pageSize_);
+  grown.grownFrom = untaken_.contains(number) ? old.grownFrom : number;
+  pages_.erase(number);
+  const int larger = nextPage_++;
+  pages_.emplace(larger, grown);
+  untaken_.insert(larger);
+  for (auto& [key, held] : entries_) {
+    if (held.region.page == number) SetRegion(held, larger);
+  }
+  SetRegion(entry, larger);
+  grown_ = true;
+  return true;
+}
+
+void Atlas::SetRegion(Entry& entry, int number) {
+  const Page& page = pages_.at(number);
+  const auto share = [&page](float x, float y) { return Vec2{x / page.width, y / page.height}; };
+  entry.region = {number, share(entry.x + 1, entry.y + 1), share(entry.width - 2, entry.height - 2)};
+}
+
+int Atlas::Page::Filled() const {
+  int filled = 0;
+  for (const Span& span : skyline) filled = std::max(filled, span.y);
+  return filled;
 }
 
 bool Atlas::PlaceOn(Page& page, Entry& entry) {
-  const int width = entry.bitmap.width;
-  const int height = entry.bitmap.height;
-  Page::Shelf* best = nullptr;
-  for (Page::Shelf& shelf : page.shelves) {
-    const bool fits = shelf.height >= height && shelf.filled + width <= page.width;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
+  if (page.skyline.empty()) page.skyline.push_back({0, page.width, 0});
+  std::vector<Page::Span>& skyline = page.skyline;
+  size_t bestFirst = skyline.size();
+  int bestY = 0;
+  for (size_t first = 0; first < skyline.size(); ++first) {
+    const int x = skyline[first].x;
+    if (x + entry.width > page.width) break;
+    int y = 0;
+    for (size_t span = first; span < skyline.size() && skyline[span].x < x + entry.width; ++span) {
+      y = std::max(y, skyline[span].y);
+    }
+    if (y + entry.height <= page.height && (bestFirst == skyline.size() || y < bestY)) {
+      bestFirst = first;
+      bestY = y;
+    }
   }
-  const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-  const bool wasteful = !best || best->height * 2 > height * 3;
-  if (wasteful && top + height <= page.height) best = &page.shelves.emplace_back(Page::Shelf{top, height, 0});
-  if (!best) return false;
-  entry.x = best->filled;
-  entry.y = best->y;
-  best->filled += width;
+  if (bestFirst == skyline.size()) return false;
+
+  entry.x = skyline[bestFirst].x;
+  entry.y = bestY;
+  const int right = entry.x + entry.width;
+  // The spans under the picture give way to it; one that reaches past its right edge keeps what sticks out.
+  size_t last = bestFirst;
+  while (last < skyline.size() && skyline[last].x + skyline[last].width <= right) ++last;
+  if (last < skyline.size() && skyline[last].x < right) {
+    skyline[last].width -= right - skyline[last].x;
+    skyline[last].x = right;
+  }
+  skyline.erase(skyline.begin() + static_cast<long>(bestFirst), skyline.begin() + static_cast<long>(last));
+  skyline.insert(skyline.begin() + static_cast<long>(bestFirst), {entry.x, entry.width, bestY + entry.height});
+  for (size_t span = 1; span < skyline.size();) {
+    if (skyline[span].y == skyline[span - 1].y) {
+      skyline[span - 1].width += skyline[span].width;
+      skyline.erase(skyline.begin() + static_cast<long>(span));
+    } else {
+      ++span;
+    }
+  }
   return true;
 }
 
@@ -145,12 +213,12 @@ bool Atlas::PlaceOn(Page& page, Entry& entry) {
 void Atlas::DropStale(bool large, int64_t budget) {
   std::vector<std::pair<int, uint64_t>> byRecency;
   for (const auto& [key, entry] : entries_) {
-    if (IsLarge(entry.bitmap) == large) byRecency.emplace_back(entry.lastFrame, key);
+    if (IsLarge(entry) == large) byRecency.emplace_back(entry.lastFrame, key);
   }
   std::sort(byRecency.rbegin(), byRecency.rend());
   for (const auto& [lastFrame, key] : byRecency) {
     const Entry& entry = entries_.at(key);
-    budget -= Area(entry.bitmap);
+    budget -= Area(entry);
     if (budget >= 0 || lastFrame == frame_) continue;
     if (large) pages_.erase(entry.region.page);
     entries_.erase(key);
@@ -160,25 +228,28 @@ void Atlas::DropStale(bool large, int64_t budget) {
 void Atlas::Repack() {
   std::vector<Entry*> tallestFirst;
   for (auto& [key, entry] : entries_) {
-    if (!IsLarge(entry.bitmap)) tallestFirst.push_back(&entry);
+    if (!IsLarge(entry)) tallestFirst.push_back(&entry);
   }
-  std::sort(tallestFirst.begin(), tallestFirst.end(),
-            [](Entry* a, Entry* b) { return a->bitmap.height > b->bitmap.height; });
+  std::sort(tallestFirst.begin(), tallestFirst.end(), [](Entry* a, Entry* b) { return a->height > b->height; });
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.shelves.clear();
+    if (page.shared) page.skyline.clear();
   }
   for (Entry* entry : tallestFirst) Place(*entry);
   // The first page stays even when it is empty: a device is slow to make one of this size.
   bool isFirst = true;
   std::erase_if(pages_, [&isFirst](const auto& page) {
-    return page.second.shared && !std::exchange(isFirst, false) && page.second.shelves.empty();
+    return page.second.shared && !std::exchange(isFirst, false) && page.second.Filled() == 0;
   });
 }
 
 void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const Bitmap&)>& copy) {
+  untaken_.clear();
   if (!std::exchange(changed_, false)) return;
   for (auto& [key, entry] : entries_) {
-    if (std::exchange(entry.changed, false)) copy(entry.region.page, entry.x, entry.y, entry.bitmap);
+    if (!std::exchange(entry.changed, false)) continue;
+    if (entry.bitmap.pixels.empty()) entry.bitmap = WithRim(Rasterize(entry.sprite, entry.scale));
+    copy(entry.region.page, entry.x, entry.y, entry.bitmap);
+    entry.bitmap = {};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/assets/sprite.h"
 
 // Keeps the sprites in use as pixels, packed into a few pages so that a frame takes few draw calls. A sprite is
-// rasterised when it is first drawn, at about the size shown. When the pages overflow, what has not been drawn for
-// longest is dropped and the rest is packed anew. The atlas needs no device: whoever has one copies the changes.
+// rasterised when it is first drawn, at about the size shown. A page is only as high as what it holds needs, and grows
+// when it must, keeping what it has in place. When a page of full height overflows, what has not been drawn for
+// longest is dropped and the rest is packed anew. The atlas needs no device: whoever has one copies the changes. It
+// keeps no pixels once they are copied, and draws them again if they have to move.
 class Atlas {
  public:
   // Where a sprite is: its page, and its top left corner and size as shares of the page.
@@ -22,31 +25,39 @@ class Atlas {
   };
 
   struct Page {
-    // A row of sprites of about the same height.
-    struct Shelf {
-      int y = 0, height = 0, filled = 0;
+    // Of the columns from x, that many wide, the first `y` rows are taken.
+    struct Span {
+      int x = 0, width = 0, y = 0;
     };
+
+    // How many rows, from the top, hold pictures.
+    int Filled() const;
 
     int width = 0, height = 0;
     bool shared = false;  // A large picture has a page to itself.
-    std::vector<Shelf> shelves;
+    // The outline of what is taken, from left to right. A picture goes where it reaches least far down.
+    std::vector<Span> skyline;
+    // The page that this one grew from, or -1. A device starts it with that one's pixels at its top.
+    int grownFrom = -1;
   };
 
-  explicit Atlas(int pageSize) : pageSize_(pageSize), pageHeight_(pageSize / 4) {}
+  explicit Atlas(int pageSize) : pageSize_(pageSize) {}
 
   // Tidies up. The regions given out so far become invalid. Sprites are rasterised at `usualScale`, the pixels per art
   // unit that must be exactly sharp, or at that doubled or halved as often as it takes.
   void BeginFrame(float usualScale = 1);
   // Forgets every sprite.
   void Clear();
-  // Whether this frame has spilled onto a further page. The next BeginFrame makes room.
-  bool HasOverflowed() const { return overflowed_; }
+  // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
+  // frame has spilled onto a further page, the next BeginFrame makes room.
+  bool HasMoved() const { return overflowed_ || grown_; }
   // The sprite, sharp at that many pixels per art unit. A sprite with no picture is plain white.
   const Region& Find(const Sprite& sprite, float scale);
 
   // By number. A number is never used for pages of different sizes.
   const std::map<int, Page>& Pages() const { return pages_; }
-  // Passes on the pixels that were placed since the last call.
+  // Passes on the pixels that were placed since the last call. Pages that are not in Pages() any more can go after
+  // the new ones have been made.
   void TakeChanges(const std::function<void(int page, int x, int y, const Bitmap&)>& copy);
   // For a device that has lost its copies.
   void MarkAllChanged();
@@ -54,7 +65,11 @@ class Atlas {
  private:
   struct Entry {
     Region region;
-    Bitmap bitmap;  // With a rim of one repeated pixel, so that filtering never reads a neighbour.
+    Sprite sprite;
+    float scale = 1;
+    // With a rim of one repeated pixel, so that filtering never reads a neighbour. Empty once it has been copied.
+    Bitmap bitmap;
+    int width = 0, height = 0;  // Of the bitmap.
     int x = 0, y = 0;
     int lastFrame = 0;
     bool changed = true;
@@ -63,20 +78,21 @@ class Atlas {
   Entry& Add(uint64_t key, const Sprite& sprite, float scale);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
-  bool IsLarge(const Bitmap& bitmap) const;
+  bool GrowToHold(int number, Entry& entry);
+  void SetRegion(Entry& entry, int page);
+  bool IsLarge(const Entry& entry) const;
   void DropStale(bool large, int64_t budget);
   void Repack();
-  void UseFullPages();
 
   int pageSize_;
-  // Low at first: a device is slow to make a whole page, and the first picture should not wait for that.
-  int pageHeight_;
   int frame_ = 0;
   size_t usualLevel_ = 0;
   int nextPage_ = 0;
   bool overflowed_ = false;
   bool largeAdded_ = false;
+  bool grown_ = false;
   bool changed_ = false;
   std::map<int, Page> pages_;
+  std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/scene/engine.h"
@@ -147,20 +148,43 @@ void Display::Draw() {
 
 void Display::UpdatePages() {
   Atlas& atlas = renderer_->Sprites();
-  std::erase_if(pages_, [&atlas](const auto& page) { return !atlas.Pages().contains(page.first); });
+  // What has gone goes first, so that an old scene's pages and a new one's are not held at once; but a page that has
+  // grown is copied before it goes.
+  std::set<int> grownFrom;
+  for (const auto& [number, page] : atlas.Pages()) grownFrom.insert(page.grownFrom);
+  const auto gone = [&atlas](const auto& page) { return !atlas.Pages().contains(page.first); };
+  std::erase_if(pages_, [&](const auto& page) { return gone(page) && !grownFrom.contains(page.first); });
+  for (const auto& [number, page] : atlas.Pages()) {
+    if (!pages_.contains(number)) pages_[number] = MakePage(page);
+  }
+  std::erase_if(pages_, gone);
   atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
-    Texture& texture = pages_[number];
-    if (!texture) {
-      const Atlas::Page& page = atlas.Pages().at(number);
-      texture = MakeTexture(SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-      // SDL's own software device has only the usual blend: there edges are a little dark, and glows don't show.
-      if (SDL_SetTextureBlendMode(texture.get(), AddOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) != 0) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      }
-    }
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    SDL_UpdateTexture(pages_.at(number).get(), &area, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Pixel)));
   });
+}
+
+// A shared page may grow into another, which is drawn into, and starts with what the smaller one held.
+Display::Texture Display::MakePage(const Atlas::Page& page) {
+  Texture texture =
+      MakeTexture(page.shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+  const auto smaller = pages_.find(page.grownFrom);
+  if (smaller != pages_.end()) {
+    SDL_Texture* from = smaller->second.get();
+    SDL_Rect top{};
+    SDL_QueryTexture(from, nullptr, nullptr, &top.w, &top.h);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(from, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(device_.get(), texture.get());
+    SDL_RenderCopy(device_.get(), from, nullptr, &top);
+    SDL_SetRenderTarget(device_.get(), nullptr);
+  }
+  // SDL's own software device has only the usual blend: there edges are a little dark, and glows don't show.
+  if (SDL_SetTextureBlendMode(texture.get(), AddOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) != 0) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return texture;
 }
 
 void Display::DrawLightMap(const Frame& frame) {

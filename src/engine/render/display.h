@@ -64,6 +64,7 @@ class Display {
   void Submit(const DrawList& list);
   void SubmitAsItIs(const DrawList& list);
   Texture MakeTexture(int access, int width, int height);
+  Texture MakePage(const Atlas::Page& page);
 
   Video video_;
   std::unique_ptr<SDL_Window, Deleter> window_;

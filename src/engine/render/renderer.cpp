@@ -50,7 +50,7 @@ const Frame& Renderer::BuildFrame() {
   scenery_.Gather();
   PaintScenery();
   // Sprites from two pages would take turns all through the frame, at a draw call a turn.
-  if (atlas_.HasOverflowed()) PaintScenery();
+  if (atlas_.HasMoved()) PaintScenery();
   const Ref<Camera> camera = Camera::Main();
   frame_.background = camera ? camera->background : Camera::kDefaultBackground;
   BuildLighting();

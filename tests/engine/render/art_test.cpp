@@ -105,21 +105,45 @@ TEST_F(Art, DownloadedBytesAreOnlyEverAPhoto) {
   }
 }
 
+// Copies the atlas's changes as a device would, and says what a region shows.
+struct FakeDevice {
+  void Update(Atlas& atlas) {
+    for (const auto& [number, size] : atlas.Pages()) {
+      if (pages.contains(number)) continue;
+      Bitmap page(size.width, size.height);
+      if (pages.contains(size.grownFrom)) {
+        const Bitmap& smaller = pages.at(size.grownFrom);
+        std::copy(smaller.pixels.begin(), smaller.pixels.end(), page.pixels.begin());
+      }
+      pages.emplace(number, std::move(page));
+    }
+    std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
+    atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
+      Bitmap& page = pages.at(number);
+      for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &page.At(x, y + row));
+    });
+  }
+
+  // The blue at two opposite corners of the region.
+  std::pair<int, int> Blue(const Atlas::Region& region) const {
+    const Bitmap& page = pages.at(region.page);
+    const auto at = [&](Vec2 share) {
+      return page.At(static_cast<int>(share.x * page.width), static_cast<int>(share.y * page.height)).b;
+    };
+    return {at(region.corner), at(region.corner + region.size)};
+  }
+
+  std::map<int, Bitmap> pages;
+};
+
 TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 30 20"><rect width="30" height="20" fill="currentColor"/></svg>)");
   Atlas atlas(256);
-  std::map<int, Bitmap> device;
+  FakeDevice device;
   const auto expectShown = [&](uint32_t blue, float scale) {
     const Atlas::Region region = atlas.Find(Sprite("s/a", {.current = blue}), scale);
-    atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
-      const Atlas::Page& size = atlas.Pages().at(number);
-      Bitmap& page = device.try_emplace(number, size.width, size.height).first->second;
-      for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &page.At(x, y + row));
-    });
-    const Bitmap& page = device.at(region.page);
-    for (const Vec2 at : {region.corner, region.corner + region.size}) {
-      EXPECT_EQ(page.At(static_cast<int>(at.x * page.width), static_cast<int>(at.y * page.height)).b, blue);
-    }
+    device.Update(atlas);
+    EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue)));
   };
   for (uint32_t frame = 0; frame < 250; ++frame) {
     atlas.BeginFrame();
@@ -129,6 +153,32 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
     for (const auto& [number, page] : atlas.Pages()) pixels += page.width * page.height;
     EXPECT_LE(pixels, 3 * 256 * 256);
   }
+}
+
+// A page starts low and grows as sprites come, and what it held stays where it was.
+TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  Atlas atlas(4096);
+  atlas.BeginFrame(2);
+  FakeDevice device;
+  std::vector<std::pair<uint32_t, Atlas::Region>> shown;
+  int grown = 0;
+  for (uint32_t blue = 0; blue < 100; ++blue) {
+    const Atlas::Region region = atlas.Find(Sprite("s/a", {.current = blue}), 2);
+    shown.emplace_back(blue, region);
+    if (atlas.HasMoved()) {
+      ++grown;
+      for (auto& [earlier, place] : shown) place = atlas.Find(Sprite("s/a", {.current = earlier}), 2);
+    }
+    device.Update(atlas);
+  }
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  const Atlas::Page& page = atlas.Pages().begin()->second;
+  EXPECT_GT(grown, 0);
+  // Five rows of twenty.
+  EXPECT_GE(page.height, 5 * 202);
+  EXPECT_LE(page.height, 2 * 5 * 202);
+  for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
 }  // namespace
