@@ -32,11 +32,12 @@ bool WindowLoop::RunFrame() {
   return true;
 }
 
-// Frames are due at even steps, so that the rate holds however long each one took; a late frame is not made up for.
+// Frames are due at even steps, so that the rate holds however long each one took. A late frame is made up for, but
+// never more than one: after a long one the steps start afresh.
 void WindowLoop::WaitForNextFrame() {
   const int rate = Engine::Current().TargetFrameRate();
   const auto period = rate > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
                                : kShortestFrame;
-  next_ = std::max(next_ + period, Clock::now());
+  next_ = std::max(next_ + period, Clock::now() - period);
   std::this_thread::sleep_until(next_);
 }

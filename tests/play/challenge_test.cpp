@@ -63,8 +63,14 @@ class Challenge : public PlayTest {
     game->Step();
   }
 
+  // Of the screen that shows one: others may be made ready, hidden.
   static GiftReceivedSlotController& GiftSlot() {
-    return *World::Current().FindFirst<ChallengeGiftPanel>()->listGiftReceivedSlotControl.at(1);
+    for (const Ref<BaseUI>& screen : CanvasManager::Instance()->Showing()) {
+      if (const auto panel = screen->GetObject().GetInChildren<ChallengeGiftPanel>()) {
+        return *panel->listGiftReceivedSlotControl.at(1);
+      }
+    }
+    throw std::logic_error("no gift is showing");
   }
 
   static void OwnEverySkin(GameData& save) {

@@ -124,9 +124,12 @@ class Run {
 
 // --- The work of a frame, scene by scene, without a device. ---
 
-// Tells the frames in which a screen shows, or a tune plays, for the first time in the run.
+// Tells the frames in which a screen opens, or a tune starts, for the first time in the run: from the frame that shows
+// it, for as long as a popup takes to spring open.
 class FirstUses {
  public:
+  static constexpr int kOpeningFrames = 24;
+
   bool Check(const Driver& driver) {
     bool first = false;
     for (const std::string& screen : driver.Screens()) first |= seen_.insert("screen " + screen).second;
@@ -134,17 +137,19 @@ class FirstUses {
     if (audio && audio->musicSpeaker && audio->musicSpeaker->clip) {
       first |= seen_.insert("tune " + audio->musicSpeaker->clip.Name()).second;
     }
-    return first;
+    if (first) opening_ = kOpeningFrames;
+    return opening_-- > 0;
   }
 
  private:
   std::set<std::string> seen_;
+  int opening_ = 0;
 };
 
 struct SceneFigures {
   double frameWork = 0;  // 99th percentile.
   double medianWork = 0;
-  double firstUse = 0;  // The slowest frame that first showed a screen or played a tune.
+  double firstUse = 0;  // The slowest frame while a screen first opened, or a tune first started.
   double load = 0;
   int drawCalls = 0;
 };
@@ -155,7 +160,8 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   Renderer renderer;
   renderer.BuildFrame();
   FirstUses uses;
-  uses.Check(*run.driver);
+  while (uses.Check(*run.driver)) {
+  }
   bool playing = false;
   std::vector<double> firstUses;
   run.Time([&] { figures.drawCalls = std::max(figures.drawCalls, renderer.BuildFrame().DrawCalls()); },
@@ -198,8 +204,7 @@ void PrintScenes() {
              figures.frameWork / figures.medianWork, 2, "times");
     firstUseShare = std::max(firstUseShare, figures.firstUse / figures.frameWork);
   }
-  PrintRow("slowest frame that first opens a popup or plays a tune, to its mode's 99th percentile", firstUseShare, 1,
-           "times");
+  PrintRow("slowest frame as a popup first opens or a tune first starts, to the p99", firstUseShare, 1, "times");
   const SceneFigures few = MeasureNursery(25);
   all.push_back(MeasureNursery(100));
   PrintRow("the same, nursery with 100 children", all.back().frameWork, 2, "ms");

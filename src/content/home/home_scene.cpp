@@ -160,7 +160,8 @@ void BuildHomeMenu(Object& root) {
 }
 
 void BuildHomeScene(Object& scene) {
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, {eUIName::SettingPopup, eUIName::SpinPopup, eUIName::DailyRewardPopup, eUIName::SkinPopup,
+                           eUIName::PetPopup, eUIName::NotEnoughCoinPopup, eUIName::ChallengePopup});
   scene.AddChild("HomeSceneManager").Add<HomeSceneManager>();
 }
 

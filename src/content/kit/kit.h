@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "game/core/screens/base_ui.h"
 
 class PopupAnimatorController;
 class ScrollView;
@@ -66,7 +67,10 @@ Object& Blocker(Object& parent, std::string name, float dim = 0);
 // Makes `window` a masked list for a ScrollView or PagedView that is on it, and returns the list's content.
 Object& ScrollContent(ScrollView& view);
 // A scene's root canvas with its screen stack. Add it before whatever pushes a screen when it is created.
-Object& SceneCanvas(Object& scene);
+// With the scene's screen stack, which makes the screens that the scene may show ready behind the curtain.
+Object& SceneCanvas(Object& scene, std::vector<eUIName> prepared = {});
+// What every level may show at its end, or on the way there.
+std::vector<eUIName> LevelScreens(std::vector<eUIName> more = {});
 
 // --- Pictures ---
 

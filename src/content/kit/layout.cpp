@@ -51,12 +51,18 @@ Object& ScrollContent(ScrollView& view) {
   return *view.content;
 }
 
-Object& SceneCanvas(Object& scene) {
+Object& SceneCanvas(Object& scene, std::vector<eUIName> prepared) {
   Object& canvas = scene.AddChild("Canvas");
   canvas.Add<Canvas>();
   canvas.Add<CanvasPrefManager>();
-  canvas.Add<CanvasManager>();
+  canvas.Add<CanvasManager>().preparedScreens = std::move(prepared);
   return canvas;
+}
+
+std::vector<eUIName> LevelScreens(std::vector<eUIName> more) {
+  using enum eUIName;
+  more.insert(more.end(), {VictoryPopup, VictoryChallengePopup, LosePopup, RevivePopup, MoreTimePopup, SettingPopup});
+  return more;
 }
 
 }  // namespace kit

@@ -53,7 +53,8 @@ Object& AddVignette(Object& scene) {
 void BuildNightScene(Object& scene) {
   AddGameCamera(scene, {.size = kNightViewSize});
   AddNightfall(scene);
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup,
+                                             eUIName::NewSkinPopup, eUIName::NewPetPopup}));
   scene.AddChild("GameController").Add<GameController>().canvasScreenSpace = AddVignette(scene);
 }
 

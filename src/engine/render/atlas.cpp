@@ -87,7 +87,9 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   if (level % 2 != usualLevel_ % 2) ++level;
   level = std::min(level, finest);
 
-  const auto found = entries_.find(sprite.Id() + level);
+  auto found = entries_.find(sprite.Id() + level);
+  // What shrinks for a moment, such as a popup springing open, is drawn from the pixels it has at its full size.
+  if (found == entries_.end() && level + 2 <= finest) found = entries_.find(sprite.Id() + level + 2);
   Entry& entry = found != entries_.end() ? found->second : Add(sprite.Id() + level, sprite, kScales[level]);
   entry.lastFrame = frame_;
   return entry.region;

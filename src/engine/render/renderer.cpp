@@ -57,13 +57,14 @@ const Frame& Renderer::BuildFrame() {
   return frame_;
 }
 
-// Rasterises all of a level while the curtain still hides it, rather than bit by bit as it scrolls into view.
+// Rasterises all of a level while the curtain still hides it, rather than bit by bit as it scrolls into view; and what
+// is drawn ahead, such as the screens that it has made ready, as it would look shown.
 void Renderer::PreloadNewScene() {
   const Object& scene = World::Current().SceneRoot();
   if (sceneWitness_ || scene.ChildCount() == 0) return;
   sceneWitness_ = scene.Child(0);
   atlas_.Clear();
-  scenery_.Gather(kPreloadMargin);
+  scenery_.Gather(kPreloadMargin, true);
   PaintScenery();
 }
 

@@ -14,7 +14,8 @@ enum class Pass { Lit, Unlit, Interface };
 // The pass, layer and order; the group's depth and serial; the order inside the group; the place in the tree.
 using SortKey = std::tuple<Pass, int, int, float, int, int, size_t>;
 
-void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery) {
+// Inactive objects are visited under one that is drawn ahead (`hiddenToo`), when that is asked for (`aheadToo`).
+void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo) {
   state.transform = state.transform * object.LocalToParent();
   state.transform.origin += state.view.Direction(object.drawOffset);
   state.serial = ++serial;
@@ -26,7 +27,9 @@ void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery)
   forEachNode([&](DrawNode& node) { node.Affect(state); });
   forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
   for (int i = 0; i < object.ChildCount(); ++i) {
-    if (object.Child(i).IsActiveInScene()) Visit(object.Child(i), state, serial, scenery);
+    const Object& child = object.Child(i);
+    const bool ahead = hiddenToo || (aheadToo && child.drawnAhead);
+    if (ahead || child.IsActiveInScene()) Visit(child, state, serial, scenery, ahead, aheadToo);
   }
 }
 
@@ -57,7 +60,7 @@ void Sort(Scenery& scenery) {
 
 }  // namespace
 
-void Scenery::Gather(float margin) {
+void Scenery::Gather(float margin, bool aheadToo) {
   screen = Rect{{}, Engine::Current().ScreenSize()}.Grown({margin, margin});
   graphics.clear();
   ambient.reset();
@@ -68,7 +71,7 @@ void Scenery::Gather(float margin) {
   const Affine view = Camera::DrawnWorldToScreen();
   int serial = 0;
   for (const Object* root : {&World::Current().SceneRoot(), &World::Current().PersistentRoot()}) {
-    Visit(*root, {.view = view, .transform = view}, serial, *this);
+    Visit(*root, {.view = view, .transform = view}, serial, *this, false, aheadToo);
   }
   Sort(*this);
 }

@@ -20,8 +20,9 @@ struct Scenery {
     float shadowIntensity = 0;
   };
 
-  // Walks the scene, and then the objects kept across scenes. What is that many pixels off the screen still counts.
-  void Gather(float margin = 0);
+  // Walks the scene, and then the objects kept across scenes. What is that many pixels off the screen still counts, and
+  // with `aheadToo` so does what is drawn ahead, as if it were shown.
+  void Gather(float margin = 0, bool aheadToo = false);
   // The foremost graphic of a canvas that blocks input at that pixel.
   Ref<Graphic> HitTest(Vec2 pixel) const;
 

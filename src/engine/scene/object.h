@@ -104,6 +104,8 @@ class Object final : public Tracked {
   // Added, in world units, where this object and all under it are drawn, and nowhere else. Physics uses it to smooth
   // the motion between its steps.
   Vec2 drawOffset;
+  // Its art, and that of all under it, is drawn ahead with its scene's, behind the curtain, even while it is hidden.
+  bool drawnAhead = false;
 
   // --- The rectangle of a canvas element ---
 

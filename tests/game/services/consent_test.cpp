@@ -31,7 +31,7 @@ TEST_F(ConsentTest, ARetryResumesTheGameUnderSettingsThatNeverPausedIt) {
     PerRun<CanvasPrefTable>() = {};
     PerRun<CanvasPrefTable>().Add(eUIName::SettingPopup, eUIType::Popup, [](Object& root) { root.Add<BaseUI>(); });
   });
-  Instantiate("scene", kit::SceneCanvas);
+  Instantiate("scene", [](Object& scene) { kit::SceneCanvas(scene); });
   CanvasManager::Instance()->Push(eUIName::SettingPopup);
   Desktop().online = false;
   Engine::Current().SetFocus(false);

@@ -132,7 +132,7 @@ void BuildScene(Object& scene) {
   controller.btnWarning = kit::RoundButton(
       hud, "btnWarning", {"", "help", kCornerButtonAt - Vec2{130, 0}, {108, 108}, kit::kTopRight, kit::kBlue});
   kit::Ribbon(hud, "title", {"NURSERY", {270, -80}, {480, 120}, kit::kTopLeft, 0, kit::kGreen});
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, {eUIName::ChildrenPopup, eUIName::HowToRescuePopup});
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void BuildLevel(Object& root, int number) {
 
 void BuildScene(Object& scene) {
   AddGameCamera(scene, {.size = 8.5f});
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::ShopBoosterMazeEscapeModePopup}));
   auto& manager = scene.AddChild("MazeEscapeModeManager").Add<MazeEscapeModeManager>();
   manager.spawnLevelTrans = scene.AddChild("spawnLevelTrans");
   manager.delayTimeShowRevive = 0.4f;

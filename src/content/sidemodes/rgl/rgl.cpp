@@ -118,7 +118,7 @@ void BuildScene(Object& scene) {
   for (const char* layer : {kRivalLayer, kFenderLayer}) Physics::SetLayersTouch(timed::kRunnerLayer, layer, false);
   for (const char* layer : {kRivalLayer, kPrizeLayer}) Physics::SetLayersTouch(kRivalLayer, layer, false);
   AddGameCamera(scene, {.size = 6.5f}).GetObject().Add<FitTrack>();
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::ShopBoosterRglModePopup}));
   scene.AddChild("LevelGenerate").Add<LevelGenerate>().transParent = scene.AddChild("transParent");
   auto& manager = scene.AddChild("RglModeManager").Add<RglModeManager>();
   manager.delayTimeShowRevive = 0.4f;

@@ -12,7 +12,7 @@ namespace {
 
 void BuildScene(Object& scene) {
   AddGameCamera(scene, {.size = 6.2f, .at = {0, 2.9f}}).mainCamera->background = Color::Hex(0x2b3a78);
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::ShopBoosterRunModePopup}));
   Object& managers = scene.AddChild("RunModeGameManager");
   managers.Add<RunModeGameManager>();
   managers.Add<RunModeGameControlCharacter>();

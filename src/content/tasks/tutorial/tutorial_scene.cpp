@@ -98,7 +98,7 @@ void BuildTutorialScene(Object& scene) {
   const Rect view = BuildTopDownMap(place, map).view;
   AddGameCamera(scene, {.size = kNightViewSize, .at = map.Place('S'), .bounds = view});
   AddNightfall(scene);
-  kit::SceneCanvas(scene);
+  kit::SceneCanvas(scene, kit::LevelScreens());
   auto& director = scene.AddChild("TutorialSceneManager").Add<TutorialSceneManager>();
   AddObjectives(director, place.AddChild("props"), map);
   AddCast(director, place.AddChild("cast"), map);

@@ -34,6 +34,7 @@ void CanvasManager::OnCreate() {
     DictMenu[type] = GetObject().AddChild(NameOf(type));
     DictMenu[type]->Stretch();
   }
+  for (eUIName name : preparedScreens) Prepare(name);
 }
 
 Ref<BaseUI> CanvasManager::Push(eUIName identifier, const ScreenArgs& args) {
@@ -43,6 +44,13 @@ Ref<BaseUI> CanvasManager::Push(eUIName identifier, const ScreenArgs& args) {
   screen->SetActive(true);
   screen->Init(args);
   return screen;
+}
+
+void CanvasManager::Prepare(eUIName identifier) {
+  if (!ListUI[identifier].empty()) return;
+  const Ref<BaseUI> screen = Make(identifier);
+  screen->GetObject().drawnAhead = true;
+  DictUIDisabled[identifier].push_back(screen);
 }
 
 Ref<BaseUI> CanvasManager::TakeHidden(eUIName identifier) {

@@ -70,11 +70,17 @@ class CanvasManager : public SingletonComponent<CanvasManager> {
  public:
   // Shows a screen of that name on top of its layer; a second one, if one is showing already.
   Ref<BaseUI> Push(eUIName identifier, const ScreenArgs& args = {});
+  // Makes one of that screen, hidden and without running its hooks, unless one is made: a scene does it for the
+  // screens that it may show, so that they are built, and their art drawn, behind the curtain.
+  void Prepare(eUIName identifier);
   void Pop(BaseUI& ui);
   // The first showing screen of that name.
   void Pop(eUIName identifier);
   // For each name, the first showing screen of that layer.
   void Pop(eUIType identifier);
+
+  // Made ready, hidden, when the stack starts.
+  std::vector<eUIName> preparedScreens;
 
   Ref<BaseUI> FindEnabling(eUIName identifier) const;
   bool IsShowing(eUIName identifier) const { return static_cast<bool>(FindEnabling(identifier)); }

@@ -70,6 +70,9 @@ void MissionInGameController::SetupComplete() { SetUp(false); }
 void MissionInGameController::SetUp(bool open) {
   isSetup_ = true;
   SetOpen(open);
+  // The station's mini-game is made ready while the level is set up.
+  const eUIName popup = kTaskPopups[static_cast<int>(missionIngameName)];
+  if (open && popup != eUIName::None) CanvasManager::Instance()->Prepare(popup);
   if (hide && Night::Current() != Night::kTasks) SetActive(false);
 }
 
