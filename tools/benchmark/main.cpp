@@ -164,10 +164,14 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   }
   bool playing = false;
   std::vector<double> firstUses;
-  run.Time([&] { figures.drawCalls = std::max(figures.drawCalls, renderer.BuildFrame().DrawCalls()); },
-           [&] {
-             if (uses.Check(*run.driver) && playing) firstUses.push_back(run.frames.back());
-           });
+  // The atlas rasterises what it hands to a device, so the frame takes its changes as a device would.
+  const auto draw = [&] {
+    figures.drawCalls = std::max(figures.drawCalls, renderer.BuildFrame().DrawCalls());
+    renderer.Sprites().TakeChanges([](int, int, int, const Bitmap&) {});
+  };
+  run.Time(draw, [&] {
+    if (uses.Check(*run.driver) && playing) firstUses.push_back(run.frames.back());
+  });
   enter(*run.driver);
   figures.load = Percentile(std::exchange(run.frames, {}), 1);
   playing = true;

@@ -44,16 +44,23 @@ Bitmap WithRim(const Bitmap& inner) {
   return outer;
 }
 
+Vec2 PixelSize(const Sprite& sprite, float scale) {
+  if (!sprite) return {1, 1};
+  const auto pixels = [scale](float units) { return std::clamp(std::round(units * scale), 1.f, kLongestSide); };
+  return {pixels(sprite.Size().x), pixels(sprite.Size().y)};
+}
+
+// With its rim. A picture that comes out at another size than asked for is left empty rather than spill over.
 Bitmap Rasterize(const Sprite& sprite, float scale) {
+  const Vec2 size = PixelSize(sprite, scale);
+  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+  Bitmap inner(width, height);
   if (!sprite) {
-    Bitmap white(1, 1);
-    white.At(0, 0) = {255, 255, 255, 255};
-    return white;
+    inner.At(0, 0) = {255, 255, 255, 255};
+  } else if (Bitmap drawn = sprite.Source().Rasterize(width, height); drawn.width == width && drawn.height == height) {
+    inner = std::move(drawn);
   }
-  const auto pixels = [scale](float units) {
-    return static_cast<int>(std::clamp(std::round(units * scale), 1.f, kLongestSide));
-  };
-  return sprite.Source().Rasterize(pixels(sprite.Size().x), pixels(sprite.Size().y));
+  return WithRim(inner);
 }
 
 template <typename Sized>
@@ -99,9 +106,9 @@ Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {
   Entry& entry = entries_[key];
   entry.sprite = sprite;
   entry.scale = scale;
-  entry.bitmap = WithRim(Rasterize(sprite, scale));
-  entry.width = entry.bitmap.width;
-  entry.height = entry.bitmap.height;
+  const Vec2 size = PixelSize(sprite, scale);
+  entry.width = static_cast<int>(size.x) + 2;
+  entry.height = static_cast<int>(size.y) + 2;
   Place(entry);
   return entry;
 }
@@ -249,9 +256,7 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
   if (!std::exchange(changed_, false)) return;
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
-    if (entry.bitmap.pixels.empty()) entry.bitmap = WithRim(Rasterize(entry.sprite, entry.scale));
-    copy(entry.region.page, entry.x, entry.y, entry.bitmap);
-    entry.bitmap = {};
+    copy(entry.region.page, entry.x, entry.y, Rasterize(entry.sprite, entry.scale));
   }
 }
 

@@ -14,7 +14,7 @@
 // rasterised when it is first drawn, at about the size shown. A page is only as high as what it holds needs, and grows
 // when it must, keeping what it has in place. When a page of full height overflows, what has not been drawn for
 // longest is dropped and the rest is packed anew. The atlas needs no device: whoever has one copies the changes. It
-// keeps no pixels once they are copied, and draws them again if they have to move.
+// rasterises a sprite only as it hands its pixels over, keeps none, and draws them again if they have to move.
 class Atlas {
  public:
   // Where a sprite is: its page, and its top left corner and size as shares of the page.
@@ -67,9 +67,8 @@ class Atlas {
     Region region;
     Sprite sprite;
     float scale = 1;
-    // With a rim of one repeated pixel, so that filtering never reads a neighbour. Empty once it has been copied.
-    Bitmap bitmap;
-    int width = 0, height = 0;  // Of the bitmap.
+    // Of its pixels, with a rim of one repeated pixel, so that filtering never reads a neighbour.
+    int width = 0, height = 0;
     int x = 0, y = 0;
     int lastFrame = 0;
     bool changed = true;
