@@ -360,7 +360,8 @@ void PrintMemory() {
 }
 
 void PrintPace() {
-  const double rate = process::Figures(kNoScreen, SelfWith("--frame-rate")).at("rate");
+  const double rate =
+      process::Figures(fmt::format("{} {}", kNoScreen, kSilentSound), SelfWith("--frame-rate")).at("rate");
   PrintLine("frames drawn a second at home under the offscreen driver, no vsync", Number(rate), "", "", "60 +- 2",
             std::abs(rate - 60) > 2);
   const Figures game = process::Figures(kSilentSound, SelfWith("--processor"));
