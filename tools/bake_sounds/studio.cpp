@@ -1,28 +1,56 @@
 #include "studio.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <iostream>
+
+#include "levels.h"
 
 namespace {
 
-// Levels are in decibels below full scale, measured over a window in seconds.
-constexpr float kCeiling = -3;
-constexpr float kSoundLevel = -16;
-constexpr float kTuneLevel = -24;
+// A tune's level is its loudness over the whole loop and a sound's that of its loudest 0.15 s, both in LUFS.
+// Peaks are true peaks, in dB below full scale. Sounds stand a little over the music, and peak well below it, so
+// that a burst of them over a tune leaves the mixer's limiter alone.
+constexpr float kTuneLoudness = -16;
+constexpr float kTunePeak = -2.5f;
+constexpr float kSoundLoudness = -14;
+constexpr float kSoundPeak = -9;
 constexpr float kNoteWindow = 0.15f;
-constexpr float kTuneWindow = 8;
+// Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
+constexpr float kTuneRelease = 0.2f;
+constexpr float kSoundRelease = 0.05f;
+constexpr float kLoudnessTolerance = 0.1f;
+constexpr int kLevellingPasses = 4;
 
 // How much one note's strength may differ from the next, as under a player's hand.
 constexpr float kUnevenness = 0.1f;
 
-void Master(Channels& channels, float level, float window, float trim) {
-  float loudness = 0;
-  float peak = 0;
-  for (const Samples& channel : channels) {
-    loudness = std::max(loudness, Loudness(channel, window));
-    peak = std::max(peak, Peak(channel));
+void TurnUp(Channels& channels, float decibels) {
+  for (Samples& channel : channels) Amplify(channel, GainOf(decibels));
+}
+
+// A sound with a sharp attack would have to be made very quiet to keep its peak down, so its first moments may be
+// limited by a few dB. A `level` turns down its ceiling with it, so that it keeps its shape.
+void MasterSound(Channels& channels, float trim, bool loops) {
+  constexpr float kMostLimiting = 3;
+  const float gain =
+      std::min(kSoundLoudness - LoudestStretch(channels, kNoteWindow), kSoundPeak + kMostLimiting - TruePeak(channels));
+  TurnUp(channels, gain + trim);
+  LimitPeaks(channels, kSoundPeak + trim, kSoundRelease, loops);
+}
+
+// Limiting takes a little loudness away, so the gain is found again until the loop is as loud as it should be.
+void MasterTune(Channels& channels) {
+  const Channels dry = channels;
+  float gain = kTuneLoudness - IntegratedLoudness(dry);
+  for (int pass = 0; pass < kLevellingPasses; ++pass) {
+    channels = dry;
+    TurnUp(channels, gain);
+    LimitPeaks(channels, kTunePeak, kTuneRelease, true);
+    const float shortfall = kTuneLoudness - IntegratedLoudness(channels);
+    if (std::abs(shortfall) < kLoudnessTolerance) return;
+    gain += shortfall;
   }
-  const float gain = std::min(GainOf(level) / loudness, GainOf(kCeiling) / peak) * GainOf(trim);
-  for (Samples& channel : channels) Amplify(channel, gain);
 }
 
 // Delays the middle of every beat by `swing` of a beat.
@@ -84,7 +112,7 @@ Channels Studio::RecordSound(const Recipe& sound, float detune, Dice& dice) cons
     EndAt(mix, head.Has("len") ? SampleCount(head.Number("len", 0)) : AudibleLength(mix));
   }
   if (head.Number("level", 0) > 0) head.Fail("'level' can only make a sound quieter");
-  Master(channels, kSoundLevel, kNoteWindow, head.Number("level", 0));
+  MasterSound(channels, head.Number("level", 0), head.Has("loop"));
   return channels;
 }
 
@@ -111,7 +139,11 @@ Channels Studio::RecordTune(const Recipe& tune, Dice& dice) const {
     RemoveRumble(channels[side]);
     FoldIntoLoop(channels[side], SampleCount(static_cast<float>(score.BarCount()) * beats * beatSeconds));
   }
-  Master(channels, kTuneLevel, kTuneWindow, 0);
+  MasterTune(channels);
+  std::cout << std::fixed << std::setprecision(1) << head.name << ": "
+            << static_cast<float>(channels.front().size()) / kSampleRate << " s, " << IntegratedLoudness(channels)
+            << " LUFS, " << TruePeak(channels) << " dBTP, " << 100 * BrightShare(channels)
+            << "% of the energy above 2 kHz\n";
   return channels;
 }
 
