@@ -44,7 +44,7 @@ TEST_F(SoundAssetsTest, EveryTuneIsLongAndLoopsWithoutAClick) {
   for (eMusicName key : ValuesOf<eMusicName>()) {
     if (key == eMusicName::None) continue;
     for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
-      EXPECT_GE(clip.Length(), 20) << clip.Name();
+      EXPECT_GE(clip.Length(), 90) << clip.Name();
       ExpectNoSeam(clip);
     }
   }

@@ -22,6 +22,10 @@ constexpr float kSoundRelease = 0.05f;
 constexpr float kLoudnessTolerance = 0.1f;
 constexpr int kLevellingPasses = 4;
 
+// A tune's top is lifted a little, as a glass hall lifts it, so that its leads and cymbals carry over a small speaker.
+constexpr float kLiftFrom = 2500;
+constexpr float kLift = 5;
+
 // How much one note's strength may differ from the next, as under a player's hand.
 constexpr float kUnevenness = 0.1f;
 
@@ -37,6 +41,13 @@ void MasterSound(Channels& channels, float trim, bool loops) {
       std::min(kSoundLoudness - LoudestStretch(channels, kNoteWindow), kSoundPeak + kMostLimiting - TruePeak(channels));
   TurnUp(channels, gain + trim);
   LimitPeaks(channels, kSoundPeak + trim, kSoundRelease, loops);
+}
+
+void LiftHighs(Samples& samples) {
+  Filter filter;
+  filter.Tune(kLiftFrom, 0.7f);
+  const float extra = GainOf(kLift) - 1;
+  for (float& sample : samples) sample += extra * filter.Run(sample).high;
 }
 
 // Limiting takes a little loudness away, so the gain is found again until the loop is as loud as it should be.
@@ -137,6 +148,7 @@ Channels Studio::RecordTune(const Recipe& tune, Dice& dice) const {
   for (int side = 0; side < 2; ++side) {
     AddRoom(channels[side], head.Number("room", 0.3f), side);
     RemoveRumble(channels[side]);
+    LiftHighs(channels[side]);
     FoldIntoLoop(channels[side], SampleCount(static_cast<float>(score.BarCount()) * beats * beatSeconds));
   }
   MasterTune(channels);
