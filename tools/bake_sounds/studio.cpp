@@ -12,9 +12,9 @@ namespace {
 // Peaks are true peaks, in dB below full scale. Sounds stand a little over the music, and peak well below it, so
 // that a burst of them over a tune leaves the mixer's limiter alone.
 constexpr float kTuneLoudness = -16;
-constexpr float kTunePeak = -2.5f;
+constexpr float kTunePeak = -3;
 constexpr float kSoundLoudness = -14;
-constexpr float kSoundPeak = -9;
+constexpr float kSoundPeak = -10;
 constexpr float kNoteWindow = 0.15f;
 // Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
 constexpr float kTuneRelease = 0.2f;
@@ -36,7 +36,7 @@ void TurnUp(Channels& channels, float decibels) {
 // A sound with a sharp attack would have to be made very quiet to keep its peak down, so its first moments may be
 // limited by a few dB. A `level` turns down its ceiling with it, so that it keeps its shape.
 void MasterSound(Channels& channels, float trim, bool loops) {
-  constexpr float kMostLimiting = 3;
+  constexpr float kMostLimiting = 4;
   const float gain =
       std::min(kSoundLoudness - LoudestStretch(channels, kNoteWindow), kSoundPeak + kMostLimiting - TruePeak(channels));
   TurnUp(channels, gain + trim);
