@@ -154,25 +154,23 @@ float BrightShare(const Channels& channels) {
   return all > 0 ? static_cast<float>(bright / all) : 0;
 }
 
-void LimitPeaks(Channels& channels, float ceiling, float release, bool loops) {
+float LimitPeaks(Channels& channels, float ceiling, float release, bool loops, float margin) {
   constexpr float kLookAhead = 0.002f;
   constexpr int kTries = 4;
+  constexpr float kStep = 0.05f;
   const size_t ahead = SampleCount(kLookAhead);
-  if (TruePeak(channels) <= ceiling) return;
   const Channels original = channels;
-  // The wave can rise a little between samples, so the samples are held a little lower until the peaks between
-  // them are under the ceiling too.
-  float sampleCeiling = ceiling;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     std::vector<float> gains =
-        Smoothed(LowestAhead(GainsNeeded(original, GainOf(sampleCeiling)), ahead, loops), ahead, loops);
+        Smoothed(LowestAhead(GainsNeeded(original, GainOf(ceiling - margin)), ahead, loops), ahead, loops);
     Release(gains, release, loops);
     channels = original;
     for (Samples& side : channels) {
       for (size_t i = 0; i < side.size(); ++i) side[i] *= gains[i];
     }
     const float over = TruePeak(channels) - ceiling;
-    if (over <= 0) return;
-    sampleCeiling -= over + 0.05f;
+    if (over <= 0) break;
+    margin += over + kStep;
   }
+  return margin;
 }

@@ -14,5 +14,7 @@ float TruePeak(const Channels& channels);
 float BrightShare(const Channels& channels);
 
 // Turns down the moments that would rise above `ceiling` (dB, true peak), looking ahead so that it never clips and
-// letting go within `release` seconds. A loop is limited as it plays, so that its end leads into its start.
-void LimitPeaks(Channels& channels, float ceiling, float release, bool loops);
+// letting go within `release` seconds. A loop is limited as it plays, so that its end leads into its start. The wave
+// can rise a little between samples, so the samples are held `margin` dB lower still, and more until the peaks
+// between them are under the ceiling too. Returns the margin that was needed, which a second try can start from.
+float LimitPeaks(Channels& channels, float ceiling, float release, bool loops, float margin = 0);

@@ -19,8 +19,8 @@ constexpr float kNoteWindow = 0.15f;
 // Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
 constexpr float kTuneRelease = 0.2f;
 constexpr float kSoundRelease = 0.05f;
-constexpr float kLoudnessTolerance = 0.1f;
-constexpr int kLevellingPasses = 4;
+constexpr float kLoudnessTolerance = 0.2f;
+constexpr int kLevellingPasses = 3;
 
 // A tune's top is lifted a little, as a glass hall lifts it, so that its leads and cymbals carry over a small speaker.
 constexpr float kLiftFrom = 2500;
@@ -54,10 +54,11 @@ void LiftHighs(Samples& samples) {
 void MasterTune(Channels& channels) {
   const Channels dry = channels;
   float gain = kTuneLoudness - IntegratedLoudness(dry);
+  float margin = 0;
   for (int pass = 0; pass < kLevellingPasses; ++pass) {
     channels = dry;
     TurnUp(channels, gain);
-    LimitPeaks(channels, kTunePeak, kTuneRelease, true);
+    margin = LimitPeaks(channels, kTunePeak, kTuneRelease, true, margin);
     const float shortfall = kTuneLoudness - IntegratedLoudness(channels);
     if (std::abs(shortfall) < kLoudnessTolerance) return;
     gain += shortfall;
