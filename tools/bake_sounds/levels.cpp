@@ -30,7 +30,8 @@ Meter MeterFor(const Channels& channels, int mode, unsigned long windowMilliseco
 void Feed(ebur128_state* meter, const Channels& channels, size_t first, size_t count) {
   std::vector<float> frames(count * channels.size());
   for (size_t i = 0; i < count; ++i) {
-    for (size_t side = 0; side < channels.size(); ++side) frames[i * channels.size() + side] = channels[side][first + i];
+    for (size_t side = 0; side < channels.size(); ++side)
+      frames[i * channels.size() + side] = channels[side][first + i];
   }
   ebur128_add_frames_float(meter, frames.data(), count);
 }
