@@ -19,8 +19,8 @@ constexpr float kNoteWindow = 0.15f;
 // Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
 constexpr float kTuneRelease = 0.2f;
 constexpr float kSoundRelease = 0.05f;
-constexpr float kLoudnessTolerance = 0.2f;
-constexpr int kLevellingPasses = 3;
+constexpr float kLoudnessTolerance = 0.1f;
+constexpr int kLevellingPasses = 4;
 
 // A tune's top is lifted a little, as a glass hall lifts it, so that its leads and cymbals carry over a small speaker.
 constexpr float kLiftFrom = 2500;
