@@ -3,11 +3,10 @@
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake_sounds/*.cpp)
 add_executable(bake_sounds ${baker_sources})
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-target_link_libraries(bake_sounds PRIVATE fmt::fmt PkgConfig::VORBISENC)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+target_link_libraries(bake_sounds PRIVATE fmt::fmt PkgConfig::VORBISENC PkgConfig::EBUR128)
 # Every build waits for the baker, so it is optimised whatever the build type.
 target_compile_options(bake_sounds PRIVATE -O2)
-pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
-target_link_libraries(bake_sounds PRIVATE PkgConfig::EBUR128)
 
 set(instruments ${PROJECT_SOURCE_DIR}/assets/sounds/instruments.txt)
 file(GLOB recipe_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*/*.txt)

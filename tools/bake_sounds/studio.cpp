@@ -1,8 +1,8 @@
 #include "studio.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <iomanip>
-#include <iostream>
 
 #include "levels.h"
 
@@ -12,9 +12,9 @@ namespace {
 // Peaks are true peaks, in dB below full scale. Sounds stand a little over the music, and peak well below it, so
 // that a burst of them over a tune leaves the mixer's limiter alone.
 constexpr float kTuneLoudness = -16;
-constexpr float kTunePeak = -3;
+constexpr float kTunePeak = -3.5f;
 constexpr float kSoundLoudness = -14;
-constexpr float kSoundPeak = -10;
+constexpr float kSoundPeak = -12;
 constexpr float kNoteWindow = 0.15f;
 // Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
 constexpr float kTuneRelease = 0.2f;
@@ -153,10 +153,9 @@ Channels Studio::RecordTune(const Recipe& tune, Dice& dice) const {
     FoldIntoLoop(channels[side], SampleCount(static_cast<float>(score.BarCount()) * beats * beatSeconds));
   }
   MasterTune(channels);
-  std::cout << std::fixed << std::setprecision(1) << head.name << ": "
-            << static_cast<float>(channels.front().size()) / kSampleRate << " s, " << IntegratedLoudness(channels)
-            << " LUFS, " << TruePeak(channels) << " dBTP, " << 100 * BrightShare(channels)
-            << "% of the energy above 2 kHz\n";
+  fmt::print("{}: {:.1f} s, {:.1f} LUFS, {:.1f} dBTP, {:.1f}% of the energy above 2 kHz\n", head.name,
+             static_cast<float>(channels.front().size()) / kSampleRate, IntegratedLoudness(channels),
+             TruePeak(channels), 100 * BrightShare(channels));
   return channels;
 }
 
