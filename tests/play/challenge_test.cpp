@@ -55,11 +55,7 @@ class Challenge : public PlayTest {
 
   // Skips to the popup that follows the last step.
   void ShowLastStepWon() {
-    GameController::Statics& challenge = GameController::Shared();
-    Rig(challenge.isPlayChallenge, true);
-    Rig(challenge.listIdModeChallenge, std::vector{0, 3, kRunMode});
-    Rig(challenge.currentIndexModeChallenge, 2);
-    Show(eUIName::VictoryChallengePopup);
+    ReachLastChallengeStep({0, 3, kRunMode});
     game->Step();
   }
 

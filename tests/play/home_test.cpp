@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/time.h"
 #include "game/core/data/game_data.h"
-#include "game/core/loading/scene_load_manager.h"
 #include "game/home/home_menu.h"
 #include "game/home/item_select_mode_controller.h"
 #include "game/rewards/add_item_effect_manager.h"
@@ -130,14 +128,14 @@ TEST_F(Home, TheCounterCatchesUpIconByIconAndASceneLoadCancelsTheRest) {
   std::vector<int> shown;
   const auto note = [&] { shown.push_back(Save().CoinFake); };
   AddItemEffectManager& effects = *AddItemEffectManager::Instance();
-  Call([] { Time::SetScale(0); });
-  Call([&] { effects.ShowItemsUI(ItemResourceType::Coin, 25, {.callBackOne = {effects, note}}); });
+  FreezeTime(true);
+  GiveReward(ItemResourceType::Coin, 25, {.callBackOne = {effects, note}});
   EXPECT_EQ(Save().Coin(), 25);
   game->Wait(4);
   EXPECT_THAT(shown, ElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 25));
 
-  Call([&] { effects.ShowItemsUI(ItemResourceType::Coin, 100, {.amountItem = 30}); });
-  Call([] { SceneLoadManager::Instance()->LoadCurrentScene(); });
+  GiveReward(ItemResourceType::Coin, 100, {.amountItem = 30});
+  ReloadScene();
   game->Wait(8);
   EXPECT_TRUE(game->IsInScene("HomeScene"));
   EXPECT_EQ(Save().CoinFake, 125);
@@ -146,8 +144,8 @@ TEST_F(Home, TheCounterCatchesUpIconByIconAndASceneLoadCancelsTheRest) {
 TEST_F(Home, ScreensAreReusedAndTheBackKeyClosesOnlyTheForemost) {
   LaunchAsReturningPlayer();
   const Ref<BaseUI> settings = Show(eUIName::SettingPopup, {true});
-  Call([&] { settings->Pop(); });
-  Call([&] { settings->Pop(); });
+  Close(*settings);
+  Close(*settings);
   EXPECT_EQ(Show(eUIName::SettingPopup, {true}), settings);
   const Ref<BaseUI> second = Show(eUIName::SettingPopup, {true});
   ASSERT_NE(second, settings) << "popping a hidden screen stacked it twice";

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <set>
 
-#include "content/nights/figures.h"
 #include "engine/anim/skeleton.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/render/camera.h"
@@ -109,10 +108,8 @@ TEST_F(Maze, AFallIsRevivedAtTheStartAndTheSecondLoses) {
 
 TEST_F(Maze, TizzaraLeavesACorpseAndAReviveTakesItAwayAndFetchesThePet) {
   Open();
-  Rig(Monster().bossType, BossType::Tizzara);
-  const Ref<PetController> pet = Instantiate("pet", nights::BuildPet).Get<PetController>();
-  Rig(Player().petControl, pet);
-  Call([&] { pet->SetDataPet(0); });
+  SetMonsterKind(Monster(), BossType::Tizzara);
+  const Ref<PetController> pet = GivePet(Player(), 0);
   Start();
   ASSERT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 55));
   const Ref<CharacterDieController> corpse = Player().characterDie;
@@ -148,7 +145,7 @@ TEST_F(Maze, TheMonsterDoesNotStrikeADistantRunnerInPlaceOfOneWhoGotAway) {
   const auto escaped = Monster().characterTarget;
   for (const auto& runner : Level().listCharacterAliveCanTarget) Place(*runner, Level().posVictory->Position());
   Place(*escaped, Monster().Position());
-  Call([&] { Level().RemoveCharacterAliveCanTarget(escaped); });
+  LetEscape(escaped);
   game->Step();
   EXPECT_EQ(Monster().currentState, BossState::Chase);
 }
@@ -157,9 +154,9 @@ TEST_F(Maze, ComputerRunnersKeepToTheFloorAndFindTheExit) {
   Open();
   SendOff(Monster());
   Start();
-  Rig(Level().currentTimeCountdown, 30);
+  SetClock(Level(), 30);
   ASSERT_TRUE(game->RunUntil([] { return Level().currentTimeCountdown == 1; }, 31));
-  Call([] { Level().SetMoreTimeRevive(100); });
+  GiveReviveTime(Level(), 100);
   EXPECT_TRUE(game->RunUntil([] { return Level().listCharacterAliveCanTarget.size() == 1; }, 99));
   EXPECT_EQ(Level().listCharacterAlive.size(), Level().listAllCharacter.size());
 }

@@ -11,8 +11,6 @@
 #include "game/meta/nursery/children_controller.h"
 #include "game/meta/spin/spin_popup.h"
 #include "game/meta/wardrobe/offer_popups.h"
-#include "game/meta/wardrobe/pet_popup.h"
-#include "game/meta/wardrobe/skin_popup.h"
 #include "support/play_test.h"
 
 namespace {
@@ -97,9 +95,7 @@ TEST_F(Shops, TheLastButOneSkinIsAlwaysDeliveredAndTheLastIsFree) {
   StartWith(100000, 0, {20, 21, 22, 23, 24, 25});
   // The walk passes over its last candidate one time in eight.
   for (int round = 1; round <= 25; ++round) {
-    Call([] {
-      for (int skin : {26, 27}) Save().LockSkin(skin);
-    });
+    SetSkinsOwned(26, 27, false);
     Press({"skinShopButton", "tab2", "randomButton", "closeButton"});
     ASSERT_EQ(OwnedSkins(26, 27), 1);
     ASSERT_EQ(Save().Coin(), 100000 - 1500 * round);
@@ -170,19 +166,19 @@ TEST_F(Shops, ANegativePriceDoesNotPayTheBuyer) {
 TEST_F(Shops, TheOffersThatNoButtonShowsPayAndChargeRightly) {
   StartWith(0, 59);
   Press({"skinShopButton", "skinCell4"});
-  Call([] { SkinPopup::Instance()->UnlockWithDiamond(); });
+  TakeUnshownOffer(UnshownOffer::SkinForDiamonds);
   EXPECT_TRUE(game->IsShowing("NotEnoughCoinPopup"));
   game->Step();
   Press({"closeButton"});
-  Call([] { SkinPopup::Instance()->CoinAdsClick(); });
+  TakeUnshownOffer(UnshownOffer::SkinCoinsForVideo);
   game->WatchAd();
   game->Wait(1);
-  Call([] { SkinPopup::Instance()->UnlockWithDiamond(); });
+  TakeUnshownOffer(UnshownOffer::SkinForDiamonds);
   EXPECT_EQ(Save().SkinSelectedID(), 4);
   EXPECT_EQ(Save().Diamond(), 59 + kVideoBonus - 60);
 
   Press({"petShopButton"});
-  Call([] { PetPopup::Instance()->CoinAdsClick(); });
+  TakeUnshownOffer(UnshownOffer::PetCoinsForVideo);
   game->WatchAd();
   game->Wait(1);
   EXPECT_EQ(Save().Coin(), 2 * 200);
@@ -233,9 +229,7 @@ TEST_F(Offers, WithEverySkinOwnedTheGiftIsDiamondsAndClosesEvenWhenItIsEmpty) {
   for (int gift : {15, 0}) {
     SetRemote("GameRemote", R"({"DiamondGetInGift": )" + std::to_string(gift) + "}");
     StartWith(0, 0);
-    Call([] {
-      for (int skin = 0; skin < kShopSkins; ++skin) Save().UnlockSkin(skin);
-    });
+    SetSkinsOwned(0, kShopSkins - 1, true);
     Show(eUIName::NewSkinPopup);
     WatchVideo("getAdsButton");
     UntilClosed("NewSkinPopup");

@@ -203,9 +203,9 @@ TEST_F(Nights, ABoosterTakesATapFromTheMomentItsButtonIsListedWhileItsRowGrowsIn
 
 TEST_F(Nights, TimeBoughtJustAfterTheClockRanOutDoesNotTurnTheOfferIntoARevive) {
   Begin(Night::kItems);
-  Rig(Hud().currentTimeCountdown, 0);
+  SetClock(Hud(), 0);
   ASSERT_TRUE(game->RunUntil([] { return Game().isLose; }, 2));
-  Call([] { Game().CheckSkillAdded(SkillNameType::MoreTime); });
+  GiveBooster(SkillNameType::MoreTime);
   TakeOffer("MoreTimePopup");
   EXPECT_FALSE(Game().isLose || Player().HasEnded());
 }

@@ -63,7 +63,7 @@ class RedLight : public PlayTest {
   }
   void RemoveBots() {
     for (const auto& runner : std::vector(Level().listAllCharacterAlive)) {
-      if (runner->isBot) Call([&] { runner->Dead(false); });
+      if (runner->isBot) Catch(*runner, false);
     }
   }
 
@@ -139,10 +139,10 @@ TEST_F(RedLight, ACaughtPlayerWhomAHazardTakesFirstIsNotShotOnReviving) {
     RemoveBots();
     Nudge();
     AwaitWatch();
-    Call([] { Level().AddCharacterMoving(Player()); });
+    SeeMoving(Player());
     if (isAimedAt) game->Step();
-    Call([] { Player().Dead(false); });
-    Call([] { GameManager::Instance()->Revive(); });
+    Catch(Player(), false);
+    Revive();
     EXPECT_FALSE(game->RunUntil([] { return Player().IsDead(); }, 1));
   }
 }
@@ -151,15 +151,15 @@ TEST_F(RedLight, TheDollShootsTwoAtATimeAndARestartEndsHerWatch) {
   Open(0);
   Nudge();
   const auto runners = Level().listAllCharacterAlive;
-  for (const auto& runner : runners) Rig(runner->isUndead, true);
+  for (const auto& runner : runners) MakeUndead(*runner);
   AwaitWatch();
-  for (int i : {1, 2, 3}) Call([&] { Level().AddCharacterMoving(runners[i]); });
+  for (int i : {1, 2, 3}) SeeMoving(runners[i]);
   ASSERT_TRUE(game->RunUntil([&] { return runners[1]->IsDead(); }));
   EXPECT_TRUE(runners[2]->IsDead());
   EXPECT_FALSE(runners[3]->IsDead());
   EXPECT_TRUE(Doll().listLaserControl[1]->canUpdateLaser);
 
-  Call([] { Doll().BossStart(); });
+  RestartDoll();
   EXPECT_FALSE(Level().IsPatroling());
   EXPECT_FALSE(Doll().listLaserControl[1]->canUpdateLaser);
 }
@@ -173,20 +173,19 @@ TEST_F(RedLight, AShieldLastsUntilTimeIsUpEvenIfTimeIsBoughtThen) {
   Push({0, 1});
   ASSERT_TRUE(game->RunUntil([] { return Level().isTimeUp || Player().IsDead(); }, 90));
   EXPECT_FALSE(Player().IsDead());
-  Call([] { Level().SetMoreTime(); });
+  GiveBooster(SkillNameType::MoreTime);
   EXPECT_TRUE(game->RunUntil([] { return Player().IsDead(); }, 5));
 }
 
 TEST_F(RedLight, AReviveAfterTimeRanOutGivesItsBonusOnce) {
   Open(0);
   Nudge();
-  Call([] { Player().Dead(false); });
-  Rig(Level().isTimeUp, true);
-  Rig(Level().currentTimeCountdown, 0);
-  Call([] { GameManager::Instance()->Revive(); });
-  Call([] { Level().SetMoreTimeReviveRGL(15); });
+  Catch(Player(), false);
+  RunOutOfTime(Level());
+  Revive();
+  GiveReviveTime(Level(), 15);
   EXPECT_EQ(Level().currentTimeCountdown, 15);
-  Call([] { Level().SetMoreTimeReviveRGL(15); });
+  GiveReviveTime(Level(), 15);
   EXPECT_EQ(Level().currentTimeCountdown, 30);
 }
 
@@ -212,10 +211,7 @@ TEST_F(RedLight, EveryHazardKillsAndTheSingleUseOnesAreSpent) {
 TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
   Open(0);
   const auto drop = [&](Vec2 at) {
-    Ref<BasePooling> rocket;
-    Call([&] {
-      rocket = PoolingManager::Instance()->GetObject(ePrefabPool::RocketRgl, {.position = at, .scale = {0.5f, 0.5f}});
-    });
+    const Ref<BasePooling> rocket = DropRocket(at);
     EXPECT_TRUE(game->RunUntil([&] { return !rocket->IsRunning(); }, 4));
   };
   drop(Player().Position() - Vec2{0, 1});
@@ -226,10 +222,10 @@ TEST_F(RedLight, ARocketHarmsOnlyWhoStandsOnItsMarker) {
 
 TEST_F(RedLight, RivalsFindTheGapsBetweenHazardsAndLeaveTheDiamonds) {
   Open(35);
-  Rig(Level().isRocket, false);
+  NoRockets();
   const auto runners = Level().listAllCharacterAlive;
   Nudge();
-  Call([] { Doll().PauseMe(); });
+  HoldDoll();
   game->Wait(40);
   EXPECT_GE(std::ranges::count_if(runners, [](const auto& runner) { return runner->isVictory; }), 6);
   EXPECT_EQ(GameManager::Instance().As<RglModeManager>()->DiamondCollect(), 0);
@@ -250,7 +246,7 @@ class RedLightSweep : public RedLight, public testing::WithParamInterface<int> {
 // Unharmed, unless there are rockets, which the bot does not dodge.
 TEST_P(RedLightSweep, TheLayoutCanBeWonInTime) {
   Open(GetParam());
-  Rig(GameManager::Instance()->maxCountShowRevive, 5);
+  AllowRevives(5);
   EXPECT_EQ(LoadedLayout(), "LevelRLGL/Level_" + std::to_string(GetParam()));
   EXPECT_EQ(Autoplay(*game), "win");
   if (!Level().isRocket) EXPECT_EQ(GameManager::Instance()->currentCountShowRevive, 0);

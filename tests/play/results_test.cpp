@@ -122,7 +122,7 @@ TEST_F(Results, TheRacePaysItsPrizeDoubledForAVideoAndClosesAlsoWhenThereIsNothi
     game->TapWhenReady("closeButton");
     game->Wait(1);
     const int pickedUp = 4 * prize;
-    Rig(GameController::Instance()->coinValue, pickedUp);
+    SetCoinsPickedUp(pickedUp);
     Show(eUIName::WinModeRunTopDownPopup);
     game->Wait(1);
     game->Tap("x2RewardButton");

@@ -223,7 +223,7 @@ TEST_F(RunMode, AStunDuringTheCountdownDoesNotHoldTheLevel) {
   Start();
   TakeRevive();
   game->UntilText("READY");
-  Call([] { Runner().Stun(); });
+  Stun(Runner());
   game->UntilButton("jumpButton");
   EXPECT_TRUE(Manager().IsCanCheck());
 }
@@ -233,11 +233,7 @@ TEST_F(RunMode, NothingHurtsAfterTheFinish) {
   PlayUpTo("winColliderTrans", 2);
   game->PressKey("Up");
   ASSERT_TRUE(game->RunUntil([] { return !Runner().canControl; }, 1));
-  Call([] {
-    Runner().Stun();
-    Runner().StopCharacterCatch();
-    Runner().Dead(RunModeDeadType::Plushko);
-  });
+  HarmEveryWay(Runner());
   game->UntilScreen("VictoryPopup");
   EXPECT_FALSE(game->IsShowing("RevivePopup"));
 }
@@ -263,7 +259,7 @@ TEST_F(RunMode, TheMagnetShowsItsRingOnlyWhileCoinsComeIn) {
   EXPECT_FALSE(ringShows());
   Start();
   EXPECT_TRUE(game->RunUntil(ringShows, 1));
-  Call([] { Runner().DisableMagnet(); });
+  EndMagnet(Runner());
   game->Wait(2);
   EXPECT_FALSE(ringShows());
   EXPECT_FALSE(magnet.isEffectMagnetRunning);
@@ -273,7 +269,7 @@ TEST_F(RunMode, AThrowerThatIsABoomerangSpinsOutAndBackAndPutsItselfAway) {
   Enter(9);
   const Ref<Object> thrown = Level().mapMoveTrans->Find("thrower")->Find("pumpkin");
   auto& thrower = *thrown->Get<BoomerangRunModeController>();
-  Rig(thrower.isBoomerang, true);
+  MakeBoomerang(thrower);
   const float start = thrown->Position().x;
   BringOn(*thrown->Parent());
   game->Wait(2);

@@ -108,10 +108,10 @@ TEST_F(ServicesPlay, APromotionFollowsTheSplashAndStaysOverHomeUntilItIsClosed) 
   Launch();
   game->Step();
   // The splash waits in game time, so this holds it for as long as the download takes.
-  Call([] { Time::SetScale(0); });
+  FreezeTime(true);
   const auto arrived = [] { return MoregameManager::Instance()->HasFeatureImage(); };
   ASSERT_TRUE(site.StepUntil([this] { game->Step(); }, arrived));
-  Call([] { Time::SetScale(1); });
+  FreezeTime(false);
 
   game->UntilScene("HomeScene");
   EXPECT_FALSE(game->CanTap("modeCard0"));

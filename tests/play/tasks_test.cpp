@@ -130,7 +130,7 @@ TEST_F(Tasks, ALossBetweenTheLastMoveAndItsReportIsMadeGoodAtTheNextOpening) {
 TEST_F(Tasks, NothingIsReportedInANightThatIsLost) {
   reports->GetObject().KeepAcrossScenes();
   game->StartMode(1);
-  Rig(GameController::Instance()->isLose, true);
+  LoseNight();
   Open(Task::ReplaceWaterJug, true);
   EXPECT_FALSE(Closes(4));
   EXPECT_FALSE(reports->heard.contains(Task::ReplaceWaterJug));

@@ -27,7 +27,7 @@ void NightTest::Start() {
   for (const auto& hider : Level().listCharacter) {
     if (hider->IsPlayer()) continue;
     SendOff(*hider);
-    Rig(hider.As<CharacterAI>()->botUseStraw, false);
+    hider.As<CharacterAI>()->botUseStraw = false;
   }
   for (const auto& monster : Level().listMonster) {
     if (monster != Game()._bossControl) SendOff(*monster);

@@ -36,10 +36,6 @@ void PlayTest::LaunchToHome() {
   game->UntilScene("HomeScene");
 }
 
-Ref<BaseUI> PlayTest::Show(eUIName screen, const ScreenArgs& args) {
-  return CanvasManager::Instance()->Push(screen, args);
-}
-
 GameData& PlayTest::Save() { return *GameData::Instance(); }
 
 std::vector<Json> PlayTest::Events(const std::string& name, const std::string& sink) const {
