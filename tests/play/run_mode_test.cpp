@@ -56,19 +56,6 @@ class RunMode : public PlayTest {
     game->Up();
   }
 
-  void SetMonster(BossType type) {
-    Level().bossRunModeControl->GetObject().Destroy();
-    for (const Template& build : RunModeLevelManager::Instance()->bossPrefab) {
-      const Ref<BossRunModeBase> monster =
-          Instantiate("monster", build, Level().bossStartPosSpawn).Get<BossRunModeBase>();
-      if (monster->bossType == type) {
-        Level().bossRunModeControl = monster;
-      } else {
-        monster->GetObject().Destroy();
-      }
-    }
-  }
-
   bool Dies(float seconds = 10) {
     return game->RunUntil([] { return Runner().isDead; }, seconds);
   }
@@ -162,7 +149,7 @@ TEST_F(RunMode, EveryMonsterCatchesARunnerThatStandsStill) {
     if (type == BossType::None) continue;
     SCOPED_TRACE(NameOf(type));
     Enter(1);
-    SetMonster(type);
+    ChaseWith(type);
     Start();
     ASSERT_TRUE(Dies());
     EXPECT_EQ(Manager().runModeDeadType, Level().bossRunModeControl->bossRunDeadType);
@@ -211,7 +198,7 @@ TEST_F(RunMode, AShieldTakesAWholeTouchOfABeam) {
 
 TEST_F(RunMode, AMonsterThatAShieldThrewOffComesAgain) {
   Enter(1, {"Shield"});
-  SetMonster(BossType::Grobbel);
+  ChaseWith(BossType::Grobbel);
   Start();
   ASSERT_TRUE(game->RunUntil([] { return !Runner().isShieldActivated; }));
   EXPECT_FALSE(Dies(1));

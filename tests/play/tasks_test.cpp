@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
@@ -114,7 +113,7 @@ TEST_F(Tasks, ALossBetweenTheLastMoveAndItsReportIsMadeGoodAtTheNextOpening) {
   for (const int i : {2, 1, 0}) {
     game->Wait(0.3f);
     Drag(shelves.listBox[i]->GetObject(), shelves.listProgress[i]->GetObject().Child(0));
-    if (i == 0) Tween::Kill(shelves.listBox[i]->GetObject());  // It settles while the night is lost, to no effect.
+    if (i == 0) StopSliding(shelves.listBox[i]->GetObject());  // It settles while the night is lost, to no effect.
   }
   Lose();
   game->Wait(2);

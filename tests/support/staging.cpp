@@ -1,6 +1,7 @@
 #include "support/staging.h"
 
 #include "content/nights/figures.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/time.h"
 #include "game/characters/pets.h"
 #include "game/core/data/game_data.h"
@@ -17,7 +18,9 @@
 #include "game/sidemodes/rgl/boss_slow_merla_controller.h"
 #include "game/sidemodes/rgl/character_rgl_controller.h"
 #include "game/sidemodes/rgl/rgl_level_controller.h"
+#include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/projectiles.h"
+#include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/runner.h"
 
 Ref<PetController> Staging::GivePet(CharacterMazeEscapeBase& player, int pet) {
@@ -29,6 +32,19 @@ Ref<PetController> Staging::GivePet(CharacterMazeEscapeBase& player, int pet) {
 
 void Staging::LetEscape(const Ref<CharacterMazeEscapeBase>& runner) {
   MazeEscapeLevelController::Instance()->RemoveCharacterAliveCanTarget(runner);
+}
+
+void Staging::ChaseWith(BossType kind) {
+  RunModeLevelController& level = *RunModeLevelController::Instance();
+  level.bossRunModeControl->GetObject().Destroy();
+  for (const Template& build : RunModeLevelManager::Instance()->bossPrefab) {
+    const Ref<BossRunModeBase> monster = Instantiate("monster", build, level.bossStartPosSpawn).Get<BossRunModeBase>();
+    if (monster->bossType == kind) {
+      level.bossRunModeControl = monster;
+    } else {
+      monster->GetObject().Destroy();
+    }
+  }
 }
 
 void Staging::Stun(CharacterRunModeBase& runner) { runner.Stun(); }
@@ -82,6 +98,8 @@ Ref<BasePooling> Staging::DropRocket(Vec2 at) {
 Ref<BaseUI> Staging::Show(eUIName screen, const ScreenArgs& args) {
   return CanvasManager::Instance()->Push(screen, args);
 }
+
+void Staging::StopSliding(Object& thing) { Tween::Kill(thing); }
 
 void Staging::Close(BaseUI& screen) { screen.Pop(); }
 

@@ -5,6 +5,7 @@
 #include "game/core/screens/base_ui.h"
 
 class BasePooling;
+class Object;
 class BoomerangRunModeController;
 class CharacterMazeEscapeBase;
 class CharacterRglController;
@@ -54,6 +55,8 @@ class Staging {
   static Ref<PetController> GivePet(CharacterMazeEscapeBase& player, int pet);
   // A maze's runner has reached the exit, so that the monster may no longer aim at it.
   static void LetEscape(const Ref<CharacterMazeEscapeBase>& runner);
+  // The run's monster is of that kind, in place of the one that the layout set on the runner.
+  static void ChaseWith(BossType kind);
   // A run's obstacle knocks the runner down for the monster.
   static void Stun(CharacterRunModeBase& runner);
   // Every harm of a run at once: an obstacle's blow, a monster's grip and its catch.
@@ -102,6 +105,9 @@ class Staging {
   static Ref<BasePooling> DropRocket(Vec2 at);
 
   // --- Screens ---
+
+  // A thing that slides into its place on a screen stops where it is.
+  static void StopSliding(Object& thing);
 
   // Opens a screen that the game opens only after long play, with the arguments that the game would give it.
   static Ref<BaseUI> Show(eUIName screen, const ScreenArgs& args = {});
