@@ -1,4 +1,5 @@
 #include "content/cast/cast.h"
+#include "engine/anim/skeleton.h"
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,6 @@
 #include "content/cast/cast.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/animation/spine_animation_controller.h"
 

@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/skeleton.h"
+#include "engine/base/math.h"
 #include "game/core/game_enums.h"
 
+class Object;
+class Skeleton;
 class SpineAnimationController;
 
 // Every figure of the game, and the builders that put one in the world or on a canvas.

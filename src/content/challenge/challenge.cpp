@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
+#include "engine/anim/skeleton.h"
 #include "game/challenge/challenge_gifts.h"
 #include "game/challenge/challenge_popup.h"
 #include "game/challenge/win_challenge_mode_popup.h"

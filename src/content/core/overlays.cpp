@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/ui/canvas.h"
 #include "game/core/loading/loading_transition_fx.h"
 #include "game/core/screens/toast_mgr.h"

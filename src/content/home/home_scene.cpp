@@ -4,6 +4,7 @@
 #include "content/kit/glasshouse.h"
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
+#include "engine/anim/skeleton.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/home/home_menu.h"

@@ -1,6 +1,7 @@
 #include "content/cast/cast.h"
 #include "content/home/home.h"
 #include "content/kit/kit.h"
+#include "engine/anim/skeleton.h"
 #include "game/home/item_select_mode_controller.h"
 
 namespace {

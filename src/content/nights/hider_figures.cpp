@@ -5,6 +5,7 @@
 #include "content/nights/figures.h"
 #include "content/nights/pieces.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
 #include "content/services/services.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/layout_group.h"
 #include "game/characters/controls/single_joystick.h"

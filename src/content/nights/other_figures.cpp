@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/nights/figures.h"
 #include "content/nights/pieces.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"

@@ -8,6 +8,7 @@
 #include "content/nights/pieces.h"
 #include "content/world/top_down_map.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"

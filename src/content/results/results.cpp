@@ -6,6 +6,7 @@
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
 #include "content/services/services.h"
+#include "engine/anim/skeleton.h"
 #include "engine/render/draw_node.h"
 #include "game/core/screens/ui_parts.h"
 #include "game/results/lose_popup.h"

@@ -4,6 +4,7 @@
 #include "content/core/sound.h"
 #include "content/meta/currency_bar.h"
 #include "content/nights/pieces.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/rng.h"
 #include "engine/physics/physics.h"
 #include "engine/render/after_image.h"

@@ -1,5 +1,6 @@
 #include "game/characters/pets.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/random.h"

@@ -1,5 +1,6 @@
 #include "game/results/lose_popup.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

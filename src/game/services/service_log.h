@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/log.h"
+#include <string_view>
 
 // An information line under the maker's tag.
-inline void ApiDebug(std::string_view content) { Log::Info("Tag Veltrix log {0}", content); }
+void ApiDebug(std::string_view content);

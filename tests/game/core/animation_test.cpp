@@ -1,3 +1,4 @@
+#include "engine/anim/skeleton.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "game/core/animation/mix_skin_manager.h"

@@ -3,6 +3,7 @@
 #include "content/services/services.h"
 #include "engine/audio/audio.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "game/services/ads/admob_manager.h"

@@ -5,6 +5,7 @@
 #include "content/meta/meta.h"
 #include "content/world/game_camera.h"
 #include "content/world/top_down_map.h"
+#include "engine/anim/skeleton.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"

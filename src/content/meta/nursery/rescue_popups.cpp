@@ -2,6 +2,7 @@
 #include "content/cast/cast.h"
 #include "content/meta/meta.h"
 #include "content/meta/showcase.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "game/core/data/game_data.h"
 #include "game/services/analytics/screen_analytics.h"

@@ -3,6 +3,7 @@
 #include "content/meta/currency_bar.h"
 #include "content/meta/meta.h"
 #include "content/meta/showcase.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "game/meta/daily/daily_reward_popup.h"
 #include "game/services/analytics/screen_analytics.h"

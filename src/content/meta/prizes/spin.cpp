@@ -5,6 +5,7 @@
 #include "content/meta/showcase.h"
 #include "content/services/services.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "game/meta/spin/spin_popup.h"

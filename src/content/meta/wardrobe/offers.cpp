@@ -3,6 +3,7 @@
 #include "content/meta/meta.h"
 #include "content/meta/showcase.h"
 #include "content/services/services.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "game/meta/wardrobe/offer_popups.h"
 #include "game/services/analytics/screen_analytics.h"

@@ -5,6 +5,7 @@
 #include "content/meta/meta.h"
 #include "content/meta/showcase.h"
 #include "content/services/services.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/screens/ui_parts.h"

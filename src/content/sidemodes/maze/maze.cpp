@@ -5,6 +5,7 @@
 #include "content/nights/pieces.h"
 #include "content/sidemodes/maze/maze_parts.h"
 #include "content/world/game_camera.h"
+#include "engine/anim/skeleton.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/physics/collider.h"

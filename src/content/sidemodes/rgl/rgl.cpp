@@ -5,6 +5,7 @@
 #include "content/sidemodes/rgl/rgl_parts.h"
 #include "content/world/game_camera.h"
 #include "content/world/text_map.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

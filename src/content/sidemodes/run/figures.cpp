@@ -2,6 +2,7 @@
 #include "content/core/sound.h"
 #include "content/effects/effects.h"
 #include "content/sidemodes/run/run_parts.h"
+#include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "game/characters/side/character_canvas_controller.h"
 #include "game/characters/side/character_magnet_controller.h"

@@ -2,6 +2,7 @@
 #include "content/meta/currency_bar.h"
 #include "content/services/services.h"
 #include "content/sidemodes/run/run_parts.h"
+#include "engine/anim/skeleton.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/run_mode_menu.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/random.h"
 #include "game/characters/hiders/character_manager.h"

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/anim/skeleton.h"
+#include "engine/render/graphic.h"
 #include "game/core/singleton.h"
+
+class Skeleton;
 
 // Drives skeletons, in the world or on a canvas, on behalf of any caller. A command takes effect at once if its target
 // has a rig. Otherwise it waits for one, and those waiting then run in the order they were given; a target that is

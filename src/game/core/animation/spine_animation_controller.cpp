@@ -1,5 +1,6 @@
 #include "game/core/animation/spine_animation_controller.h"
 
+#include "engine/anim/skeleton.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/animation/skeleton_steps.h"
 
@@ -72,3 +73,41 @@ void SpineAnimationController::ChangeSkeletonDataAsset(std::string_view dataAsse
   // The new rig plays nothing yet, so no name may count as playing.
   ResetAnimationState();
 }
+
+void SpineAnimationController::SetAnimationStateEvent(Callback<const std::string&> handler) {
+  spineSkeleton->onEvent.Connect(handler);
+}
+
+void SpineAnimationController::SetScaleCurrentAnim(int trackIndex, float timeScale) {
+  spineSkeleton->SetSpeed(trackIndex, timeScale);
+}
+
+void SpineAnimationController::SetTimeScaleMain(float value) { spineSkeleton->timeScale = value; }
+
+void SpineAnimationController::SetTimeScaleCurrentAnim(float value) { spineSkeleton->SetSpeed(0, value); }
+
+float SpineAnimationController::GetTimeDurationAnimation(std::string_view name) const {
+  return spineSkeleton->Duration(name);
+}
+
+bool SpineAnimationController::HasAnimation(std::string_view name) const { return spineSkeleton->HasAnimation(name); }
+
+void SpineAnimationController::ActiveSkeleton(bool value) { spineSkeleton->hidden = !value; }
+
+void SpineAnimationController::SetOpacity(float value) { spineSkeleton->color.a = value; }
+
+Vec2 SpineAnimationController::GetScaleSkeleton() const { return spineSkeleton->scale; }
+
+void SpineAnimationController::SetScaleSkeleton(Vec2 scale) { spineSkeleton->scale = scale; }
+
+void SpineAnimationController::SetScaleSkeletonX(float value) { spineSkeleton->scale.x = value; }
+
+void SpineAnimationController::SetScaleSkeletonY(float value) { spineSkeleton->scale.y = value; }
+
+void SpineAnimationController::SetMask(MaskInteraction interaction) { spineSkeleton->maskInteraction = interaction; }
+
+bool SpineAnimationController::IsSameSkeletonDataAsset(std::string_view dataAsset) const {
+  return spineSkeleton->RigName() == dataAsset;
+}
+
+void SpineAnimationController::ChangeSpineSkeleton(Ref<Skeleton> skeleton) { spineSkeleton = skeleton; }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/anim/skeleton.h"
+#include "engine/render/graphic.h"
+
+class Skeleton;
 
 // The animation handle of a character, monster or prop. It acts at once on its skeleton, and remembers the animation
 // it last started, so that state handlers may ask for the same one in every frame without restarting it.
@@ -24,14 +26,14 @@ class SpineAnimationController : public Component {
   void AddAnimation(std::string_view animation, bool loop, int trackIndex = 1, float timeScale = 1,
                     Callback<> callBack = {});
   // Each call adds a listener, which is given the events' names.
-  void SetAnimationStateEvent(Callback<const std::string&> handler) { spineSkeleton->onEvent.Connect(handler); }
+  void SetAnimationStateEvent(Callback<const std::string&> handler);
   // Nothing in the game calls this.
-  void SetScaleCurrentAnim(int trackIndex, float timeScale = 1) { spineSkeleton->SetSpeed(trackIndex, timeScale); }
-  void SetTimeScaleMain(float value) { spineSkeleton->timeScale = value; }
-  void SetTimeScaleCurrentAnim(float value) { spineSkeleton->SetSpeed(0, value); }
+  void SetScaleCurrentAnim(int trackIndex, float timeScale = 1);
+  void SetTimeScaleMain(float value);
+  void SetTimeScaleCurrentAnim(float value);
   // Nothing in the game calls this.
-  float GetTimeDurationAnimation(std::string_view name) const { return spineSkeleton->Duration(name); }
-  bool HasAnimation(std::string_view name) const { return spineSkeleton->HasAnimation(name); }
+  float GetTimeDurationAnimation(std::string_view name) const;
+  bool HasAnimation(std::string_view name) const;
   // Empties every track and forgets the current name.
   void ClearTrack();
   void ClearTrack(int id);
@@ -39,27 +41,27 @@ class SpineAnimationController : public Component {
   void ClearTrackAdd();
 
   // Shows or hides the figure; its animation goes on.
-  void ActiveSkeleton(bool value) { spineSkeleton->hidden = !value; }
+  void ActiveSkeleton(bool value);
   // While there is no skeleton, the last value of each waits for one.
   void SetOrderLayer(int value);
   void SetSortingLayer(std::string value);
-  void SetOpacity(float value) { spineSkeleton->color.a = value; }
+  void SetOpacity(float value);
   void SetFadeOpacity(float value, float speed = 2, Callback<> callBack = {});
   Routine FadeOpacity(float value, float speed = 2, Callback<> callBack = {});
   // Nothing in the game calls this.
-  Vec2 GetScaleSkeleton() const { return spineSkeleton->scale; }
-  void SetScaleSkeleton(Vec2 scale) { spineSkeleton->scale = scale; }
-  void SetScaleSkeletonX(float value) { spineSkeleton->scale.x = value; }
-  void SetScaleSkeletonY(float value) { spineSkeleton->scale.y = value; }
-  void SetMask(MaskInteraction interaction = MaskInteraction::None) { spineSkeleton->maskInteraction = interaction; }
+  Vec2 GetScaleSkeleton() const;
+  void SetScaleSkeleton(Vec2 scale);
+  void SetScaleSkeletonX(float value);
+  void SetScaleSkeletonY(float value);
+  void SetMask(MaskInteraction interaction = MaskInteraction::None);
   void SetColorSkeletonSlot(const Names& nameSlots, Color color);
 
   // These two go through MixSkinManager. A "data asset" is the name of a rig.
   void SetSkin(Names skinName);
   void ChangeSkeletonDataAsset(std::string_view dataAsset, Names skinName);
-  bool IsSameSkeletonDataAsset(std::string_view dataAsset) const { return spineSkeleton->RigName() == dataAsset; }
+  bool IsSameSkeletonDataAsset(std::string_view dataAsset) const;
   // Nothing in the game calls this.
-  void ChangeSpineSkeleton(Ref<Skeleton> skeleton) { spineSkeleton = skeleton; }
+  void ChangeSpineSkeleton(Ref<Skeleton> skeleton);
 
   Ref<Skeleton> spineSkeleton;
 

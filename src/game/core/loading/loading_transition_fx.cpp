@@ -1,6 +1,7 @@
 #include "game/core/loading/loading_transition_fx.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/random.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,6 @@
 #include "game/meta/wardrobe/wardrobe.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/ui/image.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"

@@ -1,5 +1,7 @@
 #include "game/services/ads/ad_reward_button.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/text.h"

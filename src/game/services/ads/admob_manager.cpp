@@ -1,6 +1,7 @@
 #include "game/services/ads/admob_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
 #include "game/core/helpers/collections.h"

@@ -1,6 +1,7 @@
 #include "game/services/ads/ads_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"

@@ -1,5 +1,6 @@
 #include "game/services/ads/api.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"

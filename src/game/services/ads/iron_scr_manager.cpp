@@ -1,5 +1,6 @@
 #include "game/services/ads/iron_scr_manager.h"
 
+#include "engine/base/log.h"
 #include "game/core/events.h"
 #include "game/core/screens/toast_mgr.h"
 #include "game/services/ads/api.h"

@@ -1,5 +1,6 @@
 #include "game/services/promotion/moregame_manager.h"
 
+#include "engine/base/log.h"
 #include "game/core/data/rows.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/helpers/text.h"

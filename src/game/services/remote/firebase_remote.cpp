@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/base/log.h"
 #include "game/core/game_enums.h"
 #include "game/core/helpers/text.h"
 #include "game/services/remote/firebase_instance.h"

@@ -1,5 +1,6 @@
 #include "game/sidemodes/rgl/character_rgl_controller.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/after_image.h"

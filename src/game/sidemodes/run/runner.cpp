@@ -1,5 +1,6 @@
 #include "game/sidemodes/run/runner.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
