@@ -1,6 +1,5 @@
 #include "game/core/data/game_data.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
 #include "game/results/win_popup_controller.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "support/play_test.h"

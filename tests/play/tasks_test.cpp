@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
-#include "game/mainmode/game_controller.h"
 #include "game/mainmode/objectives/stations.h"
 #include "game/tasks/popups/box_tasks.h"
 #include "game/tasks/popups/camera_tasks.h"
@@ -39,12 +38,12 @@ class Tasks : public PlayTest {
     OpenTaskPopup(task);
     const auto popups = World::Current().FindAll<TaskPopup>();
     popup = *std::ranges::find_if(popups, [&](const Ref<TaskPopup>& each) { return each->Task() == task; });
-    if (!selfPlay) popup->StopRoutine(TaskPopup::kSelfPlay);
+    if (!selfPlay) StopSelfPlay(*popup);
     game->Wait(0.5f);
     return *popup.As<Popup>();
   }
 
-  void Lose() { PostEvent(reports.Get(), EventID::Lose); }
+  void Lose() { AnnounceLoss(*reports); }
   bool Closes(float seconds = 10) {
     return game->RunUntil([this] { return !popup->IsRunning(); }, seconds);
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "game/characters/pets.h"
 #include "game/core/data/game_data.h"
+#include "game/core/events.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/mainmode/game_controller.h"
@@ -22,6 +23,7 @@
 #include "game/sidemodes/run/projectiles.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/runner.h"
+#include "game/tasks/popups/task_popup.h"
 
 Ref<PetController> Staging::GivePet(CharacterMazeEscapeBase& player, int pet) {
   const Ref<PetController> given = Instantiate("pet", nights::BuildPet).Get<PetController>();
@@ -78,6 +80,8 @@ void Staging::AllowRevives(int times) { GameManager::Instance()->maxCountShowRev
 
 void Staging::LoseNight() { GameController::Instance()->isLose = true; }
 
+void Staging::AnnounceLoss(Component& by) { PostEvent(&by, EventID::Lose); }
+
 void Staging::FreezeTime(bool frozen) { Time::SetScale(frozen ? 0 : 1); }
 
 void Staging::SeeMoving(const Ref<CharacterRglController>& runner) {
@@ -98,6 +102,8 @@ Ref<BasePooling> Staging::DropRocket(Vec2 at) {
 Ref<BaseUI> Staging::Show(eUIName screen, const ScreenArgs& args) {
   return CanvasManager::Instance()->Push(screen, args);
 }
+
+void Staging::StopSelfPlay(TaskPopup& popup) { popup.StopRoutine(TaskPopup::kSelfPlay); }
 
 void Staging::StopSliding(Object& thing) { Tween::Kill(thing); }
 

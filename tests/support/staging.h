@@ -10,9 +10,11 @@ class BoomerangRunModeController;
 class CharacterMazeEscapeBase;
 class CharacterRglController;
 class CharacterRunModeBase;
+class Component;
 class MazeEscapeLevelController;
 class PetController;
 class RglLevelController;
+class TaskPopup;
 class TimedLevel;
 struct ItemEffect;
 
@@ -88,6 +90,8 @@ class Staging {
   static void AllowRevives(int times);
   // The night is lost.
   static void LoseNight();
+  // The level is lost, as its clock or its monster announces it to all who listen; `by` sends the news.
+  static void AnnounceLoss(Component& by);
   // Holds the game's time still, as a pause does, or lets it go on.
   static void FreezeTime(bool frozen);
 
@@ -105,6 +109,9 @@ class Staging {
   static Ref<BasePooling> DropRocket(Vec2 at);
 
   // --- Screens ---
+
+  // A task's popup waits for the player's gestures, in place of playing itself.
+  static void StopSelfPlay(TaskPopup& popup);
 
   // A thing that slides into its place on a screen stops where it is.
   static void StopSliding(Object& thing);
