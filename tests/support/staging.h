@@ -48,12 +48,12 @@ class Staging {
   static void Catch(T& figure, How... how) {
     figure.Dead(how...);
   }
-  // The monster that a maze or a run sets on the runners is of that kind.
+  // A maze's monster is of that kind.
   template <class T>
   static void SetMonsterKind(T& monster, BossType kind) {
     monster.bossType = kind;
   }
-  // The maze's player goes with that pet, as one bought in the pet shop; its chosen one is shown on the player.
+  // The maze's player goes with that pet, as one chosen in the pet shop.
   static Ref<PetController> GivePet(CharacterMazeEscapeBase& player, int pet);
   // A maze's runner has reached the exit, so that the monster may no longer aim at it.
   static void LetEscape(const Ref<CharacterMazeEscapeBase>& runner);
