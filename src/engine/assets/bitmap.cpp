@@ -58,10 +58,14 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view document) {
 }
 
 std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
-  const Surface source(surface, SDL_FreeSurface);
+  Surface source(surface, SDL_FreeSurface);
   if (!source) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+  // A large picture would be held three times over while it is converted.
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!source) return std::nullopt;
+  }
+  const SDL_Surface* rgba = source.get();
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -33,34 +34,42 @@ size_t LevelFor(float scale) {
   return level;
 }
 
-Bitmap WithRim(const Bitmap& inner) {
-  Bitmap outer(inner.width + 2, inner.height + 2);
-  for (int y = 0; y < outer.height; ++y) {
-    const Pixel* row = &inner.At(0, std::clamp(y - 1, 0, inner.height - 1));
-    outer.At(0, y) = row[0];
-    std::copy_n(row, inner.width, &outer.At(1, y));
-    outer.At(outer.width - 1, y) = row[inner.width - 1];
-  }
-  return outer;
-}
-
 Vec2 PixelSize(const Sprite& sprite, float scale) {
   if (!sprite) return {1, 1};
   const auto pixels = [scale](float units) { return std::clamp(std::round(units * scale), 1.f, kLongestSide); };
   return {pixels(sprite.Size().x), pixels(sprite.Size().y)};
 }
 
-// With its rim. A picture that comes out at another size than asked for is left empty rather than spill over.
+// Without its rim. A picture that comes out at another size than asked for is left empty rather than spill over.
 Bitmap Rasterize(const Sprite& sprite, float scale) {
   const Vec2 size = PixelSize(sprite, scale);
   const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-  Bitmap inner(width, height);
   if (!sprite) {
-    inner.At(0, 0) = {255, 255, 255, 255};
-  } else if (Bitmap drawn = sprite.Source().Rasterize(width, height); drawn.width == width && drawn.height == height) {
-    inner = std::move(drawn);
+    Bitmap white(width, height);
+    std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
+    return white;
   }
-  return WithRim(inner);
+  Bitmap drawn = sprite.Source().Rasterize(width, height);
+  if (drawn.width != width || drawn.height != height) return {width, height};
+  return drawn;
+}
+
+// Hands over the picture at (x + 1, y + 1) and then its rim, one pixel wide, which repeats its edges. The rim goes in
+// strips, so that the picture is never copied whole.
+void CopyWithRim(const Bitmap& inner, int x, int y, const std::function<void(int x, int y, const Bitmap&)>& copy) {
+  copy(x + 1, y + 1, inner);
+  Bitmap edge(inner.width + 2, 1);
+  for (const auto& [from, to] : {std::pair{0, y}, std::pair{inner.height - 1, y + inner.height + 1}}) {
+    edge.At(0, 0) = inner.At(0, from);
+    std::copy_n(&inner.At(0, from), inner.width, &edge.At(1, 0));
+    edge.At(inner.width + 1, 0) = inner.At(inner.width - 1, from);
+    copy(x, to, edge);
+  }
+  Bitmap side(1, inner.height);
+  for (const auto& [from, to] : {std::pair{0, x}, std::pair{inner.width - 1, x + inner.width + 1}}) {
+    for (int row = 0; row < inner.height; ++row) side.At(0, row) = inner.At(from, row);
+    copy(to, y + 1, side);
+  }
 }
 
 template <typename Sized>
@@ -256,7 +265,9 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
   if (!std::exchange(changed_, false)) return;
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
-    copy(entry.region.page, entry.x, entry.y, Rasterize(entry.sprite, entry.scale));
+    const int page = entry.region.page;
+    CopyWithRim(Rasterize(entry.sprite, entry.scale), entry.x, entry.y,
+                [&](int x, int y, const Bitmap& pixels) { copy(page, x, y, pixels); });
   }
 }
 

@@ -77,6 +77,7 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!device_) Fail("draw in the window");
   renderer_ = std::make_unique<Renderer>(PageSizeFor(device_.get(), PixelsPerPoint()));
+  blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
 }
 
 Display::~Display() = default;
@@ -132,6 +133,7 @@ void Display::SetIcon(const Sprite& sprite) {
 void Display::ReloadTextures() {
   pages_.clear();
   lightMap_.reset();
+  blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
   renderer_->Sprites().MarkAllChanged();
 }
 
@@ -153,16 +155,27 @@ void Display::UpdatePages() {
   std::set<int> grownFrom;
   for (const auto& [number, page] : atlas.Pages()) grownFrom.insert(page.grownFrom);
   const auto gone = [&atlas](const auto& page) { return !atlas.Pages().contains(page.first); };
-  std::erase_if(pages_, [&](const auto& page) { return gone(page) && !grownFrom.contains(page.first); });
+  if (std::erase_if(pages_, [&](const auto& page) { return gone(page) && !grownFrom.contains(page.first); }) > 0) {
+    LetGoOfDestroyedPages();
+  }
   for (const auto& [number, page] : atlas.Pages()) {
     if (!pages_.contains(number)) pages_[number] = MakePage(page);
   }
-  std::erase_if(pages_, gone);
+  if (std::erase_if(pages_, gone) > 0) LetGoOfDestroyedPages();
   atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(pages_.at(number).get(), &area, bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
   });
+}
+
+// A GL device keeps the pixels of a destroyed texture for as long as it is the last one bound, which would hold an old
+// scene's pages beside the new one's. Drawing a pixel with another texture, which the frame's clearing then covers,
+// makes it let go of them now.
+void Display::LetGoOfDestroyedPages() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderCopy(device_.get(), blank_.get(), nullptr, &corner);
+  SDL_RenderFlush(device_.get());
 }
 
 // A shared page may grow into another, which is drawn into, and starts with what the smaller one held.

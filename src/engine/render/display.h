@@ -60,6 +60,7 @@ class Display {
 
   void Draw();
   void UpdatePages();
+  void LetGoOfDestroyedPages();
   void DrawLightMap(const Frame& frame);
   void Submit(const DrawList& list);
   void SubmitAsItIs(const DrawList& list);
@@ -71,6 +72,7 @@ class Display {
   std::unique_ptr<SDL_Renderer, Deleter> device_;
   std::unique_ptr<Renderer> renderer_;
   std::map<int, Texture> pages_;
+  Texture blank_;  // Draws nothing that stays; see LetGoOfDestroyedPages.
   Texture lightMap_;
   Vec2 lightMapSize_;
 };
