@@ -230,10 +230,11 @@ void PrintWholeFrame() {
 
 // --- Figures of whole processes, each taken in a fresh one. ---
 
-// Goes to each mode in turn and home again, drawing a few frames of each scene.
+// Goes to each mode in turn and home again, drawing a few frames of each scene, with sound.
 void ReportMemoryOverLoads() {
   Run run;
   Display display({});
+  if (!Audio::OpenDevice()) throw std::runtime_error("no audio device");
   double warm = 0;
   const int warmUpLoads = 6 * kModeCount;
   for (int load = 0; load < warmUpLoads + settings.sceneLoads; ++load) {
@@ -354,8 +355,8 @@ void PrintMemory() {
     PrintBesideFloor("peak memory of the real window with sound, " + where, game.at("peak"), floor.at("peak"), 1.5,
                      "MB");
   }
-  const Figures loads = process::Figures("SDL_VIDEODRIVER=dummy", SelfWith("--memory"));
-  PrintRow("peak memory under the dummy video driver, without sound", loads.at("peak"), 120, "MB");
+  const Figures loads = process::Figures(fmt::format("SDL_VIDEODRIVER=dummy {}", kSilentSound), SelfWith("--memory"));
+  PrintRow("peak memory under the dummy video and audio drivers, with sound", loads.at("peak"), 100, "MB");
   PrintRow(fmt::format("its growth over {} further scene loads", settings.sceneLoads), loads.at("growth"), 2, "MB");
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -24,15 +23,25 @@ Vec2 OffsetFromListener(const AudioSource& source) {
   return source.spatial ? source.Position() - Camera::MainView().Center() : Vec2{};
 }
 
-// Decodes clips into memory on a thread of its own, so that no frame waits for them. Until a clip is done, whatever
-// plays it hears it from its file instead.
+// Keeps the effects that the scene plays in memory, decoding them on a thread of its own so that no frame waits for
+// them. Until a clip is done, whatever plays it hears it from its file instead.
 class ClipDecoder {
  public:
-  void Decode(std::vector<AudioClip> clips) {
-    if (clips.empty()) return;
+  // From now on only these. The samples of the others go as soon as nothing plays them.
+  void Keep(const std::vector<AudioClip>& clips) {
     {
       const std::lock_guard lock(mutex_);
-      queue_.insert(queue_.end(), clips.begin(), clips.end());
+      std::map<std::string, AudioClip> kept;
+      for (const AudioClip& clip : clips) kept.emplace(clip.Name(), clip);
+      for (const auto& [name, clip] : kept_) {
+        if (!kept.contains(name)) clip.SetSamples(nullptr);
+      }
+      queue_.clear();
+      for (const auto& [name, clip] : kept) {
+        if (!clip.Samples() && name != decoding_) queue_.push_back(clip);
+      }
+      kept_ = std::move(kept);
+      if (queue_.empty()) return;
     }
     if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
     wake_.notify_all();
@@ -53,19 +62,28 @@ class ClipDecoder {
         if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
         clip = queue_.front();
         queue_.erase(queue_.begin());
+        decoding_ = clip.Name();
       }
+      std::shared_ptr<const Pcm> pcm;
+      std::string error;
       try {
-        clip.SetSamples(std::make_shared<const Pcm>(SoundFile::ReadWhole(clip)));
-      } catch (const std::exception& error) {
-        const std::lock_guard lock(mutex_);
-        errors_.emplace_back(error.what());
+        pcm = std::make_shared<const Pcm>(SoundFile::ReadWhole(clip));
+      } catch (const std::exception& failure) {
+        error = failure.what();
       }
+      const std::lock_guard lock(mutex_);
+      decoding_.clear();
+      if (!error.empty()) errors_.push_back(error);
+      // The scene may have changed meanwhile to one that doesn't play it.
+      if (pcm && kept_.contains(clip.Name())) clip.SetSamples(std::move(pcm));
     }
   }
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
+  std::map<std::string, AudioClip> kept_;
   std::vector<AudioClip> queue_;
+  std::string decoding_;
   std::vector<std::string> errors_;
   std::jthread thread_;  // Last, so that it stops before what it works on goes.
 };
@@ -129,6 +147,7 @@ class AudioSystem : public System {
 
   std::map<AudioGroup, float> decibels;
   float listenerVolume = 1;
+  Audio::SceneEffects sceneEffects;
 
  private:
   static void FillBuffer(void* mixer, Uint8* bytes, int count) {
@@ -141,11 +160,9 @@ class AudioSystem : public System {
     const Object& scene = World::Current().SceneRoot();
     if (sceneWitness_ || scene.ChildCount() == 0) return;
     sceneWitness_ = scene.Child(0);
-    std::vector<AudioClip> clips;
-    for (const AudioClip& clip : AudioClip::AllNamed()) {
-      if (!clip.IsStreamed() && decoding_.insert(clip.Name()).second) clips.push_back(clip);
-    }
-    decoder_.Decode(std::move(clips));
+    std::vector<AudioClip> clips = sceneEffects ? sceneEffects(World::Current().SceneName()) : AudioClip::AllNamed();
+    std::erase_if(clips, [](const AudioClip& clip) { return !clip || clip.IsStreamed(); });
+    decoder_.Keep(clips);
   }
 
   void KeepTime() {
@@ -184,7 +201,6 @@ class AudioSystem : public System {
   std::vector<Ref<AudioSource>> sources_;
   uint64_t lastVoice_ = 0;
   Ref<Object> sceneWitness_;
-  std::set<std::string> decoding_;
   ClipDecoder decoder_;
   Mixer mixer_;
   SDL_AudioDeviceID device_ = 0;
@@ -198,6 +214,7 @@ bool Audio::OpenDevice() {
 
 float Audio::GroupDecibels(AudioGroup group) { return PerRun<AudioSystem>().decibels[group]; }
 void Audio::SetGroupDecibels(AudioGroup group, float decibels) { PerRun<AudioSystem>().decibels[group] = decibels; }
+void Audio::SetSceneEffects(SceneEffects effects) { PerRun<AudioSystem>().sceneEffects = std::move(effects); }
 void Audio::Tap(Mixer::Listener tap) { PerRun<AudioSystem>().Tap(std::move(tap)); }
 double Audio::LimitedShare() { return PerRun<AudioSystem>().LimitedShare(); }
 float Audio::ListenerVolume() { return PerRun<AudioSystem>().listenerVolume; }

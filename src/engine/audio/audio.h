@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 
 #include "engine/base/named_enum.h"
 
@@ -22,6 +26,12 @@ bool OpenDevice();
 // 0 leaves the sound as it is.
 float GroupDecibels(AudioGroup group);
 void SetGroupDecibels(AudioGroup group, float decibels);
+
+// The effects that a scene plays, by the scene's name. They are decoded into memory behind its curtain, and those that
+// the scene before it played, and it doesn't, are let go. Without this every clip named so far is kept. An effect that
+// is not in memory is still heard, from its file.
+using SceneEffects = std::function<std::vector<AudioClip>(const std::string& scene)>;
+void SetSceneEffects(SceneEffects effects);
 
 // From 0 to 1, over everything.
 float ListenerVolume();

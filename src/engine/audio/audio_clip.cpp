@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -19,6 +20,7 @@ constexpr std::string_view kFolder = "sounds";
 
 struct AudioClip::File {
   std::string name;
+  std::string recipeFile;
   std::string path;
   int64_t frames = 0;
   int64_t lead = 0;
@@ -41,6 +43,7 @@ struct AudioClip::Catalogue {
         const std::string name = file.substr(0, file.size() - 4);
         auto clip = std::make_shared<File>();
         clip->name = name;
+        clip->recipeFile = std::filesystem::path(list).stem().string();
         clip->path = Assets::Locate(fmt::format("{}/{}", kFolder, file));
         clip->frames = frames;
         clip->lead = lead;
@@ -75,6 +78,14 @@ std::vector<AudioClip> AudioClip::Variants(std::string_view name) {
     clip = PerRun<Catalogue>().files.contains(next) ? Named(next) : AudioClip();
   }
   return variants;
+}
+
+std::vector<AudioClip> AudioClip::FromRecipeFile(std::string_view file) {
+  std::vector<AudioClip> clips;
+  for (const auto& [name, baked] : PerRun<Catalogue>().files) {
+    if (baked->recipeFile == file) clips.push_back(Named(name));
+  }
+  return clips;
 }
 
 std::vector<AudioClip> AudioClip::AllNamed() {

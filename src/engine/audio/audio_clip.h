@@ -14,9 +14,9 @@ struct Pcm {
 };
 
 // A handle to a baked sound, cheap to copy and compare. Its length is known without a device and without opening its
-// file. Once a device is open, a short clip is decoded into memory behind the curtain of the first scene that loads
-// after it was named; a long one, a tune, is always heard from its file a block at a time. An empty clip tests false
-// and plays nothing.
+// file. Once a device is open, a short clip is decoded into memory behind the curtain of each scene that plays it
+// (Audio::SetSceneEffects); a long one, a tune, is always heard from its file a block at a time. An empty clip tests
+// false and plays nothing.
 class AudioClip {
  public:
   // Longer clips are never held in memory.
@@ -28,6 +28,8 @@ class AudioClip {
   static AudioClip Named(std::string_view name);
   // That clip and its further variants, "<name>.2", "<name>.3" and so on. Empty, and a failure, without the first.
   static std::vector<AudioClip> Variants(std::string_view name);
+  // Every clip baked from that recipe file, such as "interface".
+  static std::vector<AudioClip> FromRecipeFile(std::string_view file);
   // Every clip named so far in this run.
   static std::vector<AudioClip> AllNamed();
 
@@ -45,7 +47,8 @@ class AudioClip {
   bool IsStreamed() const { return Length() > kLongestInMemory; }
   // Its samples, once they are in memory; until then, and always for a streamed clip, null.
   std::shared_ptr<const Pcm> Samples() const;
-  // Keeps the samples for the run. Whoever decoded them calls this, on any thread.
+  // Keeps the samples, or with null lets them go once no voice plays them. Whoever decoded them calls this, on any
+  // thread.
   void SetSamples(std::shared_ptr<const Pcm> pcm) const;
 
  private:

@@ -1,8 +1,13 @@
 #include "game/core/audio/audio_manager.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
 #include "game/core/audio/mixer_audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/loading/scene_load_manager.h"
 
 namespace {
 
@@ -15,10 +20,25 @@ std::map<Key, std::vector<AudioClip>> FindTracks() {
   return tracks;
 }
 
+// The effects that a scene can play, by the recipe files they were baked from. The menus have the interface's and the
+// voices'; a level has every effect, but only red light green light the doll's songs.
+std::vector<AudioClip> EffectsOf(const std::string& scene) {
+  constexpr std::array kMenus{SceneLoadManager::nameSceneSpl, SceneLoadManager::nameSceneHome,
+                              SceneLoadManager::nameSceneChildrenGamePlay};
+  std::vector<std::string_view> files{"interface", "voices"};
+  if (std::ranges::find(kMenus, scene) == kMenus.end()) files.insert(files.end(), {"world", "monsters", "tasks"});
+  if (scene == SceneLoadManager::nameSceneRedGreenLight) files.emplace_back("doll");
+  std::vector<AudioClip> clips;
+  for (const std::string_view file : files)
+    std::ranges::copy(AudioClip::FromRecipeFile(file), std::back_inserter(clips));
+  return clips;
+}
+
 }  // namespace
 
 void AudioManager::OnCreate() {
   SingletonComponent::OnCreate();
+  Audio::SetSceneEffects(EffectsOf);
   rng_ = Rng(Engine::Current().Options().seed);
   UpdateKey();
 }
