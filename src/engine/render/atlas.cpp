@@ -25,6 +25,7 @@ constexpr int kFirstPageHeight = 512;
 constexpr int kPageStep = 256;
 constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
+constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
@@ -134,15 +135,23 @@ void Atlas::Place(Entry& entry) {
   if (page != pages_.end()) return SetRegion(entry, page->first);
 
   const auto last = std::find_if(pages_.rbegin(), pages_.rend(), [](const auto& old) { return old.second.shared; });
-  if (!large && last != pages_.rend() && GrowToHold(last->first, entry)) return;
+  const bool spills = last != pages_.rend() && last->second.settled;
+  if (!large && last != pages_.rend() && !spills && GrowToHold(last->first, entry)) return;
   largeAdded_ |= large;
-  overflowed_ |= !large && last != pages_.rend();
-  const int firstHeight = std::min(RoundUpToStep(std::max(kFirstPageHeight, entry.height)), pageSize_);
-  const Page fresh = large ? Page{entry.width, entry.height, false, {}} : Page{pageSize_, firstHeight, true, {}};
+  overflowed_ |= !large && last != pages_.rend() && !spills;
+  const Page fresh = large ? Page{entry.width, entry.height, false, {}} : SharedPage(entry, spills);
   const int number = nextPage_++;
   untaken_.insert(number);
   PlaceOn(pages_.emplace(number, fresh).first->second, entry);
   SetRegion(entry, number);
+}
+
+// Few pictures come after a scene has loaded, so a page for those that its settled pages have no room for starts
+// narrow and low.
+Atlas::Page Atlas::SharedPage(const Entry& first, bool spill) const {
+  const int width = spill ? std::max(pageSize_ / kSpillNarrowing, first.width) : pageSize_;
+  const int height = std::min(RoundUpToStep(std::max(spill ? 0 : kFirstPageHeight, first.height)), pageSize_);
+  return {width, height, true, {}};
 }
 
 // Makes the page higher, under a new number, with all that it held where it was.
@@ -243,7 +252,7 @@ void Atlas::DropStale(bool large, int64_t budget) {
   }
 }
 
-void Atlas::Repack() {
+void Atlas::PackTallestFirst() {
   std::vector<Entry*> tallestFirst;
   for (auto& [key, entry] : entries_) {
     if (!IsLarge(entry)) tallestFirst.push_back(&entry);
@@ -253,6 +262,25 @@ void Atlas::Repack() {
     if (page.shared) page.skyline.clear();
   }
   for (Entry* entry : tallestFirst) Place(*entry);
+}
+
+void Atlas::Settle() {
+  if (!std::ranges::all_of(pages_, [this](const auto& page) { return untaken_.contains(page.first); })) return;
+  // Room to pack into; what is left over is cut off below.
+  for (auto& [number, page] : pages_) {
+    if (page.shared) page.height = pageSize_;
+  }
+  PackTallestFirst();
+  std::erase_if(pages_, [](const auto& page) { return page.second.shared && page.second.Filled() == 0; });
+  for (auto& [number, page] : pages_) {
+    if (page.shared) page.height = page.Filled();
+    page.settled = page.shared;
+  }
+  for (auto& [key, entry] : entries_) SetRegion(entry, entry.region.page);
+}
+
+void Atlas::Repack() {
+  PackTallestFirst();
   // The first page stays even when it is empty: a device is slow to make one of this size.
   bool isFirst = true;
   std::erase_if(pages_, [&isFirst](const auto& page) {

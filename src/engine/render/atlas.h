@@ -39,6 +39,9 @@ class Atlas {
     std::vector<Span> skyline;
     // The page that this one grew from, or -1. A device starts it with that one's pixels at its top.
     int grownFrom = -1;
+    // Packed to hold what its scene needed as it loaded, with no rows to spare. It never grows: what comes later goes
+    // on another page.
+    bool settled = false;
   };
 
   explicit Atlas(int pageSize) : pageSize_(pageSize) {}
@@ -48,6 +51,9 @@ class Atlas {
   void BeginFrame(float usualScale = 1);
   // Forgets every sprite.
   void Clear();
+  // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds.
+  // For a new scene, once all of its art has been asked for. The regions given out so far become invalid.
+  void Settle();
   // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
   // frame has spilled onto a further page, the next BeginFrame makes room.
   bool HasMoved() const { return overflowed_ || grown_; }
@@ -77,11 +83,13 @@ class Atlas {
   Entry& Add(uint64_t key, const Sprite& sprite, float scale);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
+  Page SharedPage(const Entry& first, bool spill) const;
   bool GrowToHold(int number, Entry& entry);
   void SetRegion(Entry& entry, int page);
   bool IsLarge(const Entry& entry) const;
   void DropStale(bool large, int64_t budget);
   void Repack();
+  void PackTallestFirst();
 
   int pageSize_;
   int frame_ = 0;

@@ -66,6 +66,7 @@ void Renderer::PreloadNewScene() {
   atlas_.Clear();
   scenery_.Gather(kPreloadMargin, true);
   PaintScenery();
+  atlas_.Settle();
 }
 
 void Renderer::PaintScenery() {
