@@ -25,6 +25,8 @@ constexpr int kFirstPageHeight = 512;
 constexpr int kPageStep = 256;
 constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
+// A scene's art, once packed, keeps this much room for what is first drawn later.
+constexpr float kSettledRoom = 1.1f;
 constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
@@ -273,7 +275,7 @@ void Atlas::Settle() {
   PackTallestFirst();
   std::erase_if(pages_, [](const auto& page) { return page.second.shared && page.second.Filled() == 0; });
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.height = page.Filled();
+    if (page.shared) page.height = std::min(static_cast<int>(std::ceil(page.Filled() * kSettledRoom)), pageSize_);
     page.settled = page.shared;
   }
   for (auto& [key, entry] : entries_) SetRegion(entry, entry.region.page);

@@ -39,8 +39,8 @@ class Atlas {
     std::vector<Span> skyline;
     // The page that this one grew from, or -1. A device starts it with that one's pixels at its top.
     int grownFrom = -1;
-    // Packed to hold what its scene needed as it loaded, with no rows to spare. It never grows: what comes later goes
-    // on another page.
+    // Packed to hold what its scene needed as it loaded, and a little room for what comes later. It never grows: what
+    // does not fit goes on another page.
     bool settled = false;
   };
 
@@ -51,8 +51,9 @@ class Atlas {
   void BeginFrame(float usualScale = 1);
   // Forgets every sprite.
   void Clear();
-  // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds.
-  // For a new scene, once all of its art has been asked for. The regions given out so far become invalid.
+  // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds,
+  // with a little room. For a new scene, once all of its art has been asked for. The regions given out so far become
+  // invalid.
   void Settle();
   // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
   // frame has spilled onto a further page, the next BeginFrame makes room.

@@ -181,8 +181,8 @@ TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
   for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
-// Once a scene's art is in, its page is cut to the rows it fills. It never grows: what comes later fills its gaps, and
-// then goes on a page of its own.
+// Once a scene's art is in, its page is cut to the rows it fills and a little room. It never grows: what comes later
+// fills its gaps, and then goes on a page of its own.
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
   Atlas atlas(4096);
@@ -194,11 +194,12 @@ TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   ASSERT_EQ(atlas.Pages().size(), 1u);
   const auto [settled, page] = *atlas.Pages().begin();
   // Twenty sprites of 202 pixels fill a row, and ten more half of the next.
-  EXPECT_EQ(page.height, 2 * 202);
+  EXPECT_GE(page.height, 2 * 202);
+  EXPECT_LT(page.height, 3 * 202);
 
   for (uint32_t blue = 0; blue < 60; ++blue) find(blue);
   ASSERT_EQ(atlas.Pages().size(), 2u);
-  EXPECT_EQ(atlas.Pages().at(settled).height, 2 * 202);
+  EXPECT_EQ(atlas.Pages().at(settled).height, page.height);
   int onSettled = 0;
   for (uint32_t blue = 0; blue < 60; ++blue) onSettled += find(blue).page == settled;
   EXPECT_EQ(onSettled, 40);
