@@ -37,16 +37,18 @@ constexpr Vec2 kCardSize{330, 480};
 constexpr float kCardGap = 20;
 
 BoosterItemShopController& AddCard(Object& row, SkillNameType type) {
+  const Booster& booster = *std::ranges::find(kBoosters, type, &Booster::type);
   Object& card = kit::Cell(row, "booster", {.size = kCardSize}).GetObject();
   auto& item = card.Add<BoosterItemShopController>();
-  item.titleText = kit::Label(card, "titleText", {.at = {0, 192}, .size = {300, 60}, .fontSize = 48});
+  // Made with the name and icon that it shows, so that they are drawn ahead with the popup.
+  item.titleText =
+      kit::Label(card, "titleText", {.text = booster.name, .at = {0, 192}, .size = {300, 60}, .fontSize = 48});
   kit::Shine(card, {0, 10}, 270, kit::kWhite);
-  item.skillIconImage = kit::Picture(card, "skillIconImage", {}, {{0, 10}, {176, 176}});
+  item.skillIconImage = kit::Picture(card, "skillIconImage", kit::IconSprite(booster.icon), {{0, 10}, {176, 176}});
   AddBob(item.skillIconImage->GetObject(), {0, 8}, 2);
   item.valueItemText =
       kit::Label(card, "valueItemText", {.at = {-92, -58}, .size = {130, 60}, .fontSize = 50, .color = kit::kLime});
-  const char* promise = std::ranges::find(kBoosters, type, &Booster::type)->promise;
-  kit::Paragraph(card, "promise", {.text = promise, .at = {0, 136}, .size = {296, 44}, .fontSize = 34});
+  kit::Paragraph(card, "promise", {.text = booster.promise, .at = {0, 136}, .size = {296, 44}, .fontSize = 34});
   kit::Icon(card, "check", {0, -168}, 96);  // Under the button, for when that has gone.
   item.tryButton = kit::VideoButton(card, "try" + NameOf(type), {.label = "GET", .at = {0, -170}, .size = {270, 108}});
   AddBonusLabel(*item.tryButton);

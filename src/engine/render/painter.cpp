@@ -80,7 +80,7 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
   bool shows = false;
   for (size_t i = 0; i < count; ++i) {
     placed[i] = {state.transform * corners[i].at, corners[i].uv, corners[i].color * state.tint};
-    shows |= placed[i].color.a > 0;
+    shows |= paintsFaded || placed[i].color.a > 0;
   }
   const float targetScale = scale * Magnification(state.transform);
   if (shows && count >= 3 && targetScale > 0) Collect(sprite, {placed.data(), count}, targetScale);

@@ -28,6 +28,8 @@ class Painter {
     float artScale = 1;  // Local units per art unit: 1 on a canvas, kWorldUnitsPerArtUnit in the world.
   };
   State state;
+  // What is faded out is painted as well, as it will look once it fades in: for drawing ahead.
+  bool paintsFaded = false;
 
   virtual ~Painter() = default;
 

@@ -58,32 +58,34 @@ const Frame& Renderer::BuildFrame() {
 }
 
 // Rasterises all of a level while the curtain still hides it, rather than bit by bit as it scrolls into view; and what
-// is drawn ahead, such as the screens that it has made ready, as it would look shown.
+// is drawn ahead, such as the screens that it has made ready, as it would look shown: also what is faded out, as a
+// popup is until it springs open.
 void Renderer::PreloadNewScene() {
   const Object& scene = World::Current().SceneRoot();
   if (sceneWitness_ || scene.ChildCount() == 0) return;
   sceneWitness_ = scene.Child(0);
   atlas_.Clear();
   scenery_.Gather(kPreloadMargin, true);
-  PaintScenery();
+  PaintScenery(true);
   atlas_.Settle();
 }
 
-void Renderer::PaintScenery() {
+void Renderer::PaintScenery(bool fadedToo) {
   atlas_.BeginFrame(Canvas::PixelsPerUnit());
   const std::span<const Scenery::Item> items = scenery_.graphics;
-  Paint(items.first(scenery_.litCount), frame_.lit);
-  Paint(items.subspan(scenery_.litCount), frame_.unlit);
+  Paint(items.first(scenery_.litCount), frame_.lit, fadedToo);
+  Paint(items.subspan(scenery_.litCount), frame_.unlit, fadedToo);
 }
 
-void Renderer::Paint(std::span<const Scenery::Item> items, DrawList& list) {
+void Renderer::Paint(std::span<const Scenery::Item> items, DrawList& list, bool fadedToo) {
   list.Clear();
   DrawListPainter painter(list, atlas_, scenery_.screen, kFinestMagnification * Canvas::PixelsPerUnit());
+  painter.paintsFaded = fadedToo;
   for (const Scenery::Item& item : items) {
     Graphic& graphic = *item.graphic;
     const DrawState& state = item.state;
     const Color tint = graphic.color.WithAlpha(graphic.color.a * state.alpha);
-    if (tint.a <= 0) continue;
+    if (tint.a <= 0 && !fadedToo) continue;
 
     painter.clips.clear();
     if (graphic.maskInteraction != MaskInteraction::None && !state.canvas) {

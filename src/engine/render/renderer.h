@@ -32,8 +32,9 @@ class Renderer {
 
  private:
   void PreloadNewScene();
-  void PaintScenery();
-  void Paint(std::span<const Scenery::Item> items, DrawList& list);
+  // With `fadedToo` what is faded out is painted as well, as it will be once it fades in.
+  void PaintScenery(bool fadedToo = false);
+  void Paint(std::span<const Scenery::Item> items, DrawList& list, bool fadedToo);
   void BuildLighting();
 
   Atlas atlas_;

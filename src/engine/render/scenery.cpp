@@ -14,9 +14,17 @@ enum class Pass { Lit, Unlit, Interface };
 // The pass, layer and order; the group's depth and serial; the order inside the group; the place in the tree.
 using SortKey = std::tuple<Pass, int, int, float, int, int, size_t>;
 
+// Where the object is drawn. Drawn ahead, what springs open from nothing counts at its full size.
+Affine LocalToParent(const Object& object, bool ahead) {
+  const Affine local = object.LocalToParent();
+  const Vec2 scale = object.LocalScale();
+  if (!ahead || (scale.x != 0 && scale.y != 0)) return local;
+  return Affine::From(local.origin, object.LocalRotation());
+}
+
 // Inactive objects are visited under one that is drawn ahead (`hiddenToo`), when that is asked for (`aheadToo`).
 void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo) {
-  state.transform = state.transform * object.LocalToParent();
+  state.transform = state.transform * LocalToParent(object, hiddenToo);
   state.transform.origin += state.view.Direction(object.drawOffset);
   state.serial = ++serial;
   const auto forEachNode = [&object](auto action) {

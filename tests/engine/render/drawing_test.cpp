@@ -139,6 +139,25 @@ TEST_F(Drawing, FillsAndMasksPaintTheirShare) {
   EXPECT_NEAR(PaintedArea(), 13 * 100 * 100, 1);
 }
 
+// A popup made ready behind the curtain is faded out and shrunk to nothing until it springs open; its art is drawn
+// ahead all the same.
+TEST_F(Drawing, WhatIsDrawnAheadIsRasterisedWithTheSceneEvenFadedOrShrunk) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& popup = canvas.AddChild("popup");
+  popup.Add<CanvasGroup>().alpha = 0;
+  popup.drawnAhead = true;
+  popup.SetActive(false);
+  Panel(popup, "card", {}, {200, 200}).sprite = Sprite::Disc();
+  popup.Find("card")->SetLocalScale(0);
+
+  renderer.BuildFrame();
+  int rasterised = 0;
+  renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap&) { ++rasterised; });
+  EXPECT_EQ(rasterised, 1);
+}
+
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
   TileMap& map = Add("map").Add<TileMap>();
   for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
