@@ -15,6 +15,8 @@ constexpr std::array kScales{1 / 12.f, 1 / 8.f, 1 / 6.f, 1 / 4.f, 1 / 3.f, 1 / 2
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
 constexpr float kToleratedStretch = 1.13f;
 constexpr float kLongestSide = 4094;
+// Frames for which a sprite may be drawn from pixels more than twice its size: about as long as a popup takes to open.
+constexpr int kMomentFrames = 30;
 
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
 constexpr float kKeptShare = 0.55f;
@@ -96,6 +98,7 @@ void Atlas::BeginFrame(float usualScale) {
 
 void Atlas::Clear() {
   entries_.clear();
+  shrinking_.clear();
   pages_.clear();
 }
 
@@ -106,12 +109,25 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   if (level % 2 != usualLevel_ % 2) ++level;
   level = std::min(level, finest);
 
-  auto found = entries_.find(sprite.Id() + level);
-  // What shrinks for a moment, such as a popup springing open, is drawn from the pixels it has at its full size.
-  if (found == entries_.end() && level + 2 <= finest) found = entries_.find(sprite.Id() + level + 2);
+  const uint64_t key = sprite.Id() + level;
+  auto found = entries_.find(key);
+  // What shrinks for a moment, such as a popup springing open, is drawn from the pixels it has at its full size: from
+  // twice its size for as long as it likes, and from larger ones for a moment.
+  if (found == entries_.end() && level + 2 <= finest) found = entries_.find(key + 2);
+  for (size_t larger = level + 4; found == entries_.end() && larger <= finest; larger += 2) {
+    found = entries_.find(sprite.Id() + larger);
+    if (found != entries_.end() && !ShrunkForAMoment(key)) found = entries_.end();
+  }
   Entry& entry = found != entries_.end() ? found->second : Add(sprite.Id() + level, sprite, kScales[level]);
   entry.lastFrame = frame_;
   return entry.region;
+}
+
+bool Atlas::ShrunkForAMoment(uint64_t key) {
+  Shrinking& shrinking = shrinking_[key];
+  if (shrinking.lastFrame + 1 < frame_) shrinking.firstFrame = frame_;
+  shrinking.lastFrame = frame_;
+  return frame_ - shrinking.firstFrame < kMomentFrames;
 }
 
 Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {

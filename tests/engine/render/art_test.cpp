@@ -155,6 +155,25 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
   }
 }
 
+// What springs open from a small size is drawn from the pixels it has at its full size; what stays small gets its own.
+TEST_F(Art, AtlasDrawsWhatIsSmallForAMomentFromItsFullSize) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  Atlas atlas(1024);
+  const Sprite sprite("s/a", {.current = 7});
+  atlas.BeginFrame(1);
+  const Atlas::Region full = atlas.Find(sprite, 1);
+  const auto sameAsFull = [&](const Atlas::Region& region) {
+    return region.page == full.page && region.corner == full.corner && region.size == full.size;
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    atlas.BeginFrame(1);
+    atlas.Find(sprite, 1);
+    const bool fromFull = sameAsFull(atlas.Find(sprite, 1 / 8.f));
+    if (frame < 20) EXPECT_TRUE(fromFull) << frame;
+    if (frame > 40) EXPECT_FALSE(fromFull) << frame;
+  }
+}
+
 // A page starts low and grows as sprites come, and what it held stays where it was.
 TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
