@@ -146,10 +146,14 @@ class FirstUses {
   int opening_ = 0;
 };
 
+// A mode's first seconds, in which its first sounds and pictures are used.
+constexpr float kFirstSeconds = 5;
+
 struct SceneFigures {
   double frameWork = 0;  // 99th percentile.
   double medianWork = 0;
-  double firstUse = 0;  // The slowest frame while a screen first opened, or a tune first started.
+  double firstSecondsWork = 0;  // 99th percentile of the first kFirstSeconds of play.
+  double firstUse = 0;          // The slowest frame while a screen first opened, or a tune first started.
   double load = 0;
   int drawCalls = 0;
 };
@@ -177,6 +181,9 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   playing = true;
   play(*run.driver);
   figures.frameWork = Percentile(run.frames, 0.99);
+  const auto firstFrames = std::min(run.frames.size(), static_cast<size_t>(kFirstSeconds / Driver::kFrame));
+  figures.firstSecondsWork =
+      Percentile({run.frames.begin(), run.frames.begin() + static_cast<long>(firstFrames)}, 0.99);
   figures.medianWork = Percentile(run.frames, 0.5);
   figures.firstUse = Percentile(firstUses, 1);
   return figures;
@@ -206,6 +213,9 @@ void PrintScenes() {
     PrintRow(fmt::format("a frame's own work, 99th percentile, mode {}", mode), figures.frameWork, 1, "ms");
     PrintRow(fmt::format("  the same against its median ({:.2f} ms)", figures.medianWork),
              figures.frameWork / figures.medianWork, 2, "times");
+    PrintRow(
+        fmt::format("  its first {:g} s ({:.2f} ms), over the mode's own", kFirstSeconds, figures.firstSecondsWork),
+        figures.firstSecondsWork - figures.frameWork, 1, "ms");
     firstUseShare = std::max(firstUseShare, figures.firstUse / figures.frameWork);
   }
   PrintRow("slowest frame as a popup first opens or a tune first starts, to the p99", firstUseShare, 1, "times");
