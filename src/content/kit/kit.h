@@ -76,6 +76,9 @@ std::vector<eUIName> LevelScreens(std::vector<eUIName> more = {});
 
 // A sliced sprite is stretched over the size; any other keeps its shape.
 Image& Picture(Object& parent, std::string name, Sprite sprite, const Place& place = {});
+// Hidden pictures of what a picture of that size may be switched to, so that they are drawn ahead with a screen that
+// is made ready behind the curtain.
+void Spares(Object& parent, const std::vector<Sprite>& sprites, Vec2 size);
 // One of assets/art/ui/icons.svg, by its short name: "coin", "booster_map".
 Sprite IconSprite(std::string_view icon);
 Image& Icon(Object& parent, std::string_view icon, Vec2 at, float size);

@@ -9,6 +9,12 @@ Image& Picture(Object& parent, std::string name, Sprite sprite, const Place& pla
   return image;
 }
 
+void Spares(Object& parent, const std::vector<Sprite>& sprites, Vec2 size) {
+  Object& spares = Group(parent, "spares");
+  for (const Sprite& sprite : sprites) Picture(spares, "spare", sprite, {.size = size});
+  spares.SetActive(false);
+}
+
 Sprite IconSprite(std::string_view icon) { return "ui/icons/" + std::string(icon); }
 
 Image& Icon(Object& parent, std::string_view icon, Vec2 at, float size) {

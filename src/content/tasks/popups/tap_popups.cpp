@@ -132,6 +132,9 @@ void BuildFindBear(Object& root) {
     drawer.GetObject().SetSiblingIndex(0);  // An open drawer hangs over the one below it.
     task.listButton.push_back(drawer.GetObject().Add<Button>());
   }
+  kit::Spares(chest, task.listButtonOff, FindBearManager::kClosedSize);
+  kit::Spares(chest, task.listCabinetDontHaveBear, FindBearManager::kEmptySize);
+  kit::Spares(chest, task.listCabinetHaveBear, FindBearManager::kBearSize);
 }
 
 void AddThermometer(TemperatureManager& task, Object& stage) {

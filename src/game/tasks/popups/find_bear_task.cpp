@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kBears = 3;
-constexpr Vec2 kEmptySize{424, 291};
-constexpr Vec2 kBearSize{424, 297};
 
 }  // namespace
 

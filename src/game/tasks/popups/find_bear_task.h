@@ -11,6 +11,8 @@ class Button;
 class FindBearManager : public TaskPopup {
  public:
   static constexpr Vec2 kClosedSize{424, 197};
+  static constexpr Vec2 kEmptySize{424, 291};
+  static constexpr Vec2 kBearSize{424, 297};
 
   FindBearManager() : TaskPopup(MissionIngameName::FindBear) {}
 
