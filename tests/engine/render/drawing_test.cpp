@@ -153,8 +153,10 @@ TEST_F(Drawing, WhatIsDrawnAheadIsRasterisedWithTheSceneEvenFadedOrShrunk) {
   popup.Find("card")->SetLocalScale(0);
 
   renderer.BuildFrame();
-  int rasterised = 0;
-  renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap&) { ++rasterised; });
+  int rasterised = 0;  // Pictures, not the one-pixel strips of their rims.
+  renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
+    if (pixels.width > 1 && pixels.height > 1) ++rasterised;
+  });
   EXPECT_EQ(rasterised, 1);
 }
 
