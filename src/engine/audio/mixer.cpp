@@ -16,6 +16,8 @@ constexpr float kLimiterRecovery = 1 / (0.2f * Mixer::kRate);
 constexpr float kActing = 0.9886f;
 // How much of a file is decoded at a time.
 constexpr size_t kReadFrames = 4096;
+// Copies of one sound that start within this many seconds of each other count as starting together.
+constexpr double kTogether = 0.05;
 
 }  // namespace
 
@@ -29,12 +31,18 @@ struct Mixer::Channel {
   // The gains reached so far.
   float left = 0;
   float right = 0;
+  // Less than 1 for a further copy of a sound that started together with others.
+  float share = 1;
+  // The mixer's count of frames when it began.
+  int64_t begun = 0;
   bool dropped = false;
   bool ended = false;
   // A streamed voice's file, and the frames decoded from it that are still to come, the first being `windowStart`.
   std::unique_ptr<SoundFile> file;
   std::vector<int16_t> window;
   int64_t windowStart = 0;
+
+  bool IsSameSound(const Voice& other) const { return voice.clip ? voice.clip == other.clip : voice.pcm == other.pcm; }
 
   int16_t Sample(int64_t frame, int side) const {
     if (voice.pcm) {
@@ -99,6 +107,8 @@ void Mixer::TakeVoices() {
       continue;
     }
     auto channel = std::make_unique<Channel>();
+    channel->share = ShareOfCopy(voice);
+    channel->begun = framesMixed_;
     channel->left = voice.left;
     channel->right = voice.right;
     if (voice.pcm) {
@@ -118,6 +128,16 @@ void Mixer::TakeVoices() {
     channel->voice = std::move(voice);
     channels_.push_back(std::move(channel));
   }
+}
+
+// Copies of one sound that start together have the same wave, so they would add up to a peak as many times as high.
+// Each further copy adds only as much as makes them sound as loud together as that many different sounds would: n
+// copies sum to the square root of n times one.
+float Mixer::ShareOfCopy(const Voice& voice) const {
+  const auto copies = static_cast<float>(std::ranges::count_if(channels_, [&](const auto& channel) {
+    return framesMixed_ - channel->begun < kTogether * kRate && channel->IsSameSound(voice);
+  }));
+  return std::sqrt(copies + 1) - std::sqrt(copies);
 }
 
 void Mixer::Mix(std::span<float> out) {
@@ -165,8 +185,8 @@ void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) 
     const auto sample = [&](int side) {
       return Lerp<float>(channel.Sample(frame, side), channel.Sample(frame + 1, side), between) / INT16_MAX;
     };
-    const float left = sample(0) * channel.left;
-    const float right = sample(channel.channels - 1) * channel.right;
+    const float left = sample(0) * channel.left * channel.share;
+    const float right = sample(channel.channels - 1) * channel.right * channel.share;
     out[i] += left;
     out[i + 1] += right;
     if (voice.music && !music.empty()) {

@@ -10,7 +10,8 @@
 // Sums voices into the stereo stream that a device plays. The main thread tells it once a frame what should be
 // sounding, and the device's thread pulls from it. A voice plays from samples in memory or else from its clip's file,
 // decoded a block at a time on the device's thread, so the main thread never waits on a file. Every change of volume
-// glides, so nothing clicks, and a limiter keeps a pile of sounds from clipping.
+// glides, so nothing clicks. Copies of one sound that start together are summed as different sounds would be, and a
+// limiter keeps a pile of sounds from clipping.
 class Mixer {
  public:
   static constexpr int kRate = 44100;
@@ -52,6 +53,7 @@ class Mixer {
   struct Channel;
 
   void TakeVoices();
+  float ShareOfCopy(const Voice& voice) const;
   void Add(Channel& channel, std::span<float> out, std::span<float> music);
   void Limit(std::span<float> out, std::span<float> music);
 

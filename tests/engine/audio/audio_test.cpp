@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -125,6 +126,26 @@ TEST(MixerTest, AVoiceEndsOnceOrLoopsAndFadesWhenDropped) {
   out = MixTwoTenths(mixer);
   EXPECT_NEAR(out[1], 0.5f, 1e-2f);
   EXPECT_EQ(out.back(), 0);
+}
+
+// Their waves are alike, so two copies would peak twice as high as one: they add up as two different sounds would.
+TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
+  Mixer mixer;
+  const std::shared_ptr<Pcm> sound = SteadyLevel();
+  const Mixer::Voice copy = {.id = 1, .pcm = sound, .left = 0.5f, .right = 0, .loop = true};
+  const Mixer::Voice other = {.id = 3, .pcm = SteadyLevel(), .left = 0, .right = 0.5f};
+  const Mixer::Voice alike = {.id = 4, .pcm = SteadyLevel(), .left = 0, .right = 0.5f};
+  auto second = copy;
+  second.id = 2;
+  mixer.SetVoices({copy, second, other, alike});
+  std::vector<float> out = MixTwoTenths(mixer);
+  EXPECT_NEAR(out[0], 0.25f * std::sqrt(2.f), 1e-3f);
+  EXPECT_NEAR(out[1], 0.5f, 1e-3f);
+  auto later = copy;
+  later.id = 5;
+  mixer.SetVoices({copy, second, later});
+  out = MixTwoTenths(mixer);
+  EXPECT_NEAR(out[0], 0.25f * (std::sqrt(2.f) + 1), 1e-3f);
 }
 
 TEST(MixerTest, APileOfVoicesDoesNotClip) {
