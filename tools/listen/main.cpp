@@ -84,6 +84,13 @@ void Lose(Driver& driver) {
   driver.UntilScreen("LosePopup", 1);
 }
 
+// A scene that only plays its tune is heard for the whole of it, so that its loudness is the tune's.
+void HearTheWholeTune(Driver& driver, eMusicName tune) {
+  float longest = 0;
+  for (const AudioClip& clip : AudioClip::Variants(NameOf(tune))) longest = std::max(longest, clip.Length());
+  driver.Wait(longest);
+}
+
 std::vector<Script> Scripts() {
   constexpr float kAfterTheEnd = 6;
   const auto nothing = [](Driver&) {};
@@ -93,14 +100,15 @@ std::vector<Script> Scripts() {
     driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
   };
   std::vector<Script> scripts = {
-      {"home", true, home, [](Driver& driver) { driver.Wait(20); }},
+      {"home", true, home, [](Driver& driver) { HearTheWholeTune(driver, eMusicName::BgMenu); }},
       {"story", false, nothing, [](Driver& driver) { driver.Wait(30); }},
   };
   for (int mode = 0; mode < kModeCount; ++mode) {
     scripts.push_back(
         {fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); }, CatchAndWin});
   }
-  scripts.push_back({"nursery", true, nursery, [](Driver& driver) { driver.Wait(20); }, 8});
+  scripts.push_back(
+      {"nursery", true, nursery, [](Driver& driver) { HearTheWholeTune(driver, eMusicName::BgChild); }, 8});
   scripts.push_back({"victory", true, [](Driver& driver) { StartMode(driver, 3); },
                      [=](Driver& driver) {
                        PlayToAWin(driver);
@@ -147,27 +155,33 @@ double Percentile(std::vector<double> values, double share) {
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
-// Also draws each tune whole, from its file.
+std::string Decibels(double value, const char* unit) {
+  return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
+}
+
+// Measures each tune over the whole of its loop, from its file, and draws it.
 void PrintTunes(const std::filesystem::path& folder) {
   const TempDir data;
   const App app({.dataDir = data.Path()});
-  fmt::print("\n| tune | plays before it repeats |\n|---|---|\n");
+  fmt::print(
+      "\n| tune | plays before it repeats | loudness, whole | true peak | energy above 2 kHz "
+      "|\n|---|---|---|---|---|\n");
   for (const eMusicName key : ValuesOf<eMusicName>()) {
     if (key == eMusicName::None) continue;
     for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
-      fmt::print("| {} | {:.1f} s |\n", clip.Name(), clip.Length());
       const Pcm pcm = SoundFile::ReadWhole(clip);
-      std::vector<float> stereo;
+      Recording whole;
       for (size_t i = 0; i < pcm.samples.size(); i += pcm.channels) {
-        for (int side = 0; side < 2; ++side) stereo.push_back(pcm.samples[i + side % pcm.channels] / float{INT16_MAX});
+        for (int side = 0; side < 2; ++side) {
+          whole.mix.push_back(pcm.samples[i + side % pcm.channels] / float{INT16_MAX});
+        }
       }
-      WriteSpectrogram((folder / ("tune-" + clip.Name() + ".png")).string(), stereo);
+      const Figures figures = Measure(whole);
+      fmt::print("| {} | {:.1f} s | {} | {} | {:.0f} % |\n", clip.Name(), clip.Length(),
+                 Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"), 100 * figures.above2k);
+      WriteSpectrogram((folder / ("tune-" + clip.Name() + ".png")).string(), whole.mix);
     }
   }
-}
-
-std::string Decibels(double value, const char* unit) {
-  return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
 }
 
 int Listen(const std::filesystem::path& folder, const std::vector<std::string>& only) {

@@ -135,7 +135,7 @@ Figures Measure(const Recording& recording) {
   }
   figures.truePeak = 20 * std::log10(std::max(peak, 1e-9));
   figures.above2k = ShareAbove2k(recording.mix);
-  figures.effectOverMusic = EffectOverMusic(recording);
+  figures.effectOverMusic = recording.music.empty() ? -HUGE_VAL : EffectOverMusic(recording);
   return figures;
 }
 

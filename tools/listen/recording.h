@@ -9,6 +9,7 @@
 // What a device played during one recording, as left and right samples in turn at the mixer's rate.
 struct Recording {
   std::vector<float> mix;
+  // Empty where nothing tells the music apart, as in a tune alone.
   std::vector<float> music;
   // The share of frames on which the mixer's limiter held the sound down.
   double limited = 0;
@@ -22,7 +23,7 @@ struct Figures {
   double loudness = 0;         // LUFS, integrated
   double truePeak = 0;         // dBTP
   double above2k = 0;          // share of the energy
-  double effectOverMusic = 0;  // LU, the most by which the effects' short-term loudness passes the music's
+  double effectOverMusic = 0;  // LU, the most by which the effects' short-term loudness passes the music's, if known
 };
 
 Figures Measure(const Recording& recording);
