@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/screens/base_ui.h"
+#include "game/mainmode/game_controller.h"
 
 namespace kit {
 
@@ -61,7 +62,9 @@ Object& SceneCanvas(Object& scene, std::vector<eUIName> prepared) {
 
 std::vector<eUIName> LevelScreens(std::vector<eUIName> more) {
   using enum eUIName;
-  more.insert(more.end(), {VictoryPopup, VictoryChallengePopup, LosePopup, RevivePopup, MoreTimePopup, SettingPopup});
+  more.insert(more.end(), {VictoryPopup, LosePopup, RevivePopup, MoreTimePopup, SettingPopup});
+  // Only a challenge ends with its own victory, whose prizes' shine is the largest picture a level would hold.
+  if (GameController::Shared().isPlayChallenge) more.push_back(VictoryChallengePopup);
   return more;
 }
 
