@@ -1,10 +1,8 @@
 #include <fmt/core.h>
 
-#include "app/app.h"
 #include "app/build_info.h"
+#include "app/launch.h"
 #include "app/window_loop.h"
-#include "engine/audio/audio.h"
-#include "engine/render/display.h"
 
 namespace {
 
@@ -24,13 +22,10 @@ Steer with the arrow keys, WASD or the on-screen stick. The mouse is a finger, a
 void Play(const CommandLine& line) {
   AppOptions options = line.options;
   options.opensLinks = true;
-  App app(options);
-  Display display(
+  const Launch launch = LaunchInWindow(
+      options,
       {.title = App::kTitle, .width = options.width, .height = options.height, .fullscreen = line.Has("--fullscreen")});
-  Audio::OpenDevice();
-  display.SetIcon("ui/icons/app");
-
-  for (WindowLoop loop(app, display); !Engine::Current().WantsToQuit();) loop.RunFrame();
+  for (WindowLoop loop(*launch.app, *launch.display); !Engine::Current().WantsToQuit();) loop.RunFrame();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/launch.h"
 #include "app/window_loop.h"
 #include "benchmark/process.h"
 #include "engine/audio/audio.h"
@@ -274,22 +275,23 @@ void ReportMemoryAt(int mode) {
   process::PrintFigures({{"peak", process::PeakMegabytes()}});
 }
 
-// As the game starts: up to its first frame, shown in a window.
-[[noreturn]] void ShowFirstFrame(const char* dataDir, bool inWindow) {
+// As the game starts: up to its first frame, shown in a window. What is open stays open: the shutdown is not a part of
+// the start.
+[[noreturn]] void ShowFirstFrame(const char* dataDir) {
+  const Launch launch = LaunchInWindow({.dataDir = dataDir}, {.title = App::kTitle});
+  PumpWindowEvents(*launch.display);
+  launch.app->Step(0);
+  launch.display->Present();
+  std::_Exit(0);
+}
+
+// The same, drawn in a hidden window and never shown.
+[[noreturn]] void DrawFirstFrame(const char* dataDir) {
   App app({.dataDir = dataDir});
-  if (inWindow) {
-    Display display({.title = App::kTitle});
-    Audio::OpenDevice();
-    display.SetIcon("ui/icons/app");
-    PumpWindowEvents(display);
-    app.Step(0);
-    display.Present();
-  } else {
-    Display display({.offscreen = true});
-    app.Step(0);
-    display.DrawAndWait();
-  }
-  std::_Exit(0);  // The shutdown is not a part of the start.
+  Display display({.offscreen = true});
+  app.Step(0);
+  display.DrawAndWait();
+  std::_Exit(0);
 }
 
 // Plays at home in real time, as the game does in its window, and counts the frames drawn.
@@ -391,8 +393,8 @@ void PrintPace() {
 bool RunPart(const std::vector<std::string>& arguments) {
   const std::string part = arguments.empty() ? "" : arguments[0];
   const auto operand = [&] { return arguments.at(1); };
-  if (part == "--first-frame") ShowFirstFrame(operand().c_str(), false);
-  if (part == "--first-presented") ShowFirstFrame(operand().c_str(), true);
+  if (part == "--first-frame") DrawFirstFrame(operand().c_str());
+  if (part == "--first-presented") ShowFirstFrame(operand().c_str());
   if (part == "--memory") {
     ReportMemoryOverLoads();
   } else if (part == "--memory-at") {
