@@ -312,8 +312,14 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
     const int page = entry.region.page;
-    CopyWithRim(Rasterize(entry.sprite, entry.scale), entry.x, entry.y,
-                [&](int x, int y, const Bitmap& pixels) { copy(page, x, y, pixels); });
+    const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {}) : Rasterize(entry.sprite, entry.scale);
+    CopyWithRim(pixels, entry.x, entry.y, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
+  }
+}
+
+void Atlas::RasterizeChanges() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.changed && entry.ready.width == 0) entry.ready = Rasterize(entry.sprite, entry.scale);
   }
 }
 

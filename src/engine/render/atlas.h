@@ -14,7 +14,8 @@
 // rasterised when it is first drawn, at about the size shown. A page is only as high as what it holds needs, and grows
 // when it must, keeping what it has in place. When a page of full height overflows, what has not been drawn for
 // longest is dropped and the rest is packed anew. The atlas needs no device: whoever has one copies the changes. It
-// rasterises a sprite only as it hands its pixels over, keeps none, and draws them again if they have to move.
+// rasterises a sprite only as it hands its pixels over, unless told to do it ahead, keeps none once handed over, and
+// draws them again if they have to move.
 class Atlas {
  public:
   // Where a sprite is: its page, and its top left corner and size as shares of the page.
@@ -66,6 +67,10 @@ class Atlas {
   // Passes on the pixels that were placed since the last call. Pages that are not in Pages() any more can go after
   // the new ones have been made.
   void TakeChanges(const std::function<void(int page, int x, int y, const Bitmap&)>& copy);
+  // Rasterises what has changed now, on whichever thread calls, and keeps it until TakeChanges, which then only
+  // copies: for a start, whose first scene can be drawn while the window is still opening.
+  void RasterizeChanges();
+  int PageSize() const { return pageSize_; }
   // For a device that has lost its copies.
   void MarkAllChanged();
 
@@ -79,6 +84,7 @@ class Atlas {
     int x = 0, y = 0;
     int lastFrame = 0;
     bool changed = true;
+    Bitmap ready;  // Rasterised ahead of TakeChanges, without its rim.
   };
 
   // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.

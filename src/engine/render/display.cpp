@@ -32,7 +32,7 @@ void Clear(SDL_Renderer* device, Color color) {
 
 // A page should hold all the art of a scene, which takes more room on a screen with many pixels.
 int PageSizeFor(SDL_Renderer* device, float pixelsPerPoint) {
-  constexpr int kLargePage = 4096;
+  constexpr int kLargePage = Display::kLargePage;
   constexpr int kFullHdLines = 1080;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(device, &info);
@@ -122,12 +122,21 @@ float Display::PixelsPerPoint() const {
   return width > 0 ? PixelSize().x / width : 1;
 }
 
-void Display::SetIcon(const Sprite& sprite) {
-  if (!sprite) return;
-  const Bitmap icon = sprite.Source().Rasterize(kIconSize, kIconSize);
+Bitmap Display::DrawIcon(const Sprite& sprite) {
+  return sprite ? sprite.Source().Rasterize(kIconSize, kIconSize) : Bitmap{};
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+  if (icon.width == 0) return;
   SDL_Surface* surface = icon.AsSurface();
   SDL_SetWindowIcon(window_.get(), surface);
   SDL_FreeSurface(surface);
+}
+
+void Display::Adopt(std::unique_ptr<Renderer> madeAhead) {
+  if (madeAhead->Sprites().PageSize() != renderer_->Sprites().PageSize()) return;
+  pages_.clear();
+  renderer_ = std::move(madeAhead);
 }
 
 void Display::ReloadTextures() {

@@ -21,6 +21,9 @@ struct DisplayOptions {
 // tells the engine the window's size in pixels.
 class Display {
  public:
+  // The page size that most screens call for, and so the one to give a renderer made before the window.
+  static constexpr int kLargePage = 4096;
+
   // Throws std::runtime_error, with one clear line, if there can be no window.
   explicit Display(const DisplayOptions& options);
   Display(const Display&) = delete;
@@ -39,7 +42,12 @@ class Display {
   Vec2 PixelSize() const;
   // The mouse's position comes in points.
   float PixelsPerPoint() const;
-  void SetIcon(const Sprite& sprite);
+  // On any thread, before there is a window.
+  static Bitmap DrawIcon(const Sprite& sprite);
+  void SetIcon(const Bitmap& icon);
+  // Draws from now on with a renderer made before the window was, keeping what its atlas has rasterised, if its pages
+  // have the size that this device and screen call for.
+  void Adopt(std::unique_ptr<Renderer> madeAhead);
   // Call it when the system reports that the device was reset.
   void ReloadTextures();
   // Of the last frame drawn.

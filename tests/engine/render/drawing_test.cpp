@@ -160,6 +160,32 @@ TEST_F(Drawing, WhatIsDrawnAheadIsRasterisedWithTheSceneEvenFadedOrShrunk) {
   EXPECT_EQ(rasterised, 1);
 }
 
+// A start rasterises its first scene on another thread while the window opens; the window then gets the same pixels
+// in the same places, once.
+TEST_F(Drawing, ArtRasterisedAheadIsHandedOverAsItWouldHaveBeenDrawn) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Panel(canvas, "disc", {-100, 0}, {120, 80}).sprite = Sprite::Disc();
+  Panel(canvas, "plain", {100, 0}, {60, 60});
+  using Copies = std::map<std::tuple<int, int, int>, std::vector<Pixel>>;
+  const auto take = [](Renderer& drawing) {
+    Copies copies;
+    drawing.Sprites().TakeChanges([&](int page, int x, int y, const Bitmap& pixels) {
+      copies[{page, x, y}] = pixels.pixels;
+    });
+    return copies;
+  };
+  renderer.BuildFrame();
+  const Copies asDrawn = take(renderer);
+
+  Renderer ahead;
+  ahead.BuildFrame();
+  ahead.Sprites().RasterizeChanges();
+  EXPECT_EQ(take(ahead), asDrawn);
+  EXPECT_THAT(take(ahead), testing::IsEmpty());
+}
+
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
   TileMap& map = Add("map").Add<TileMap>();
   for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
