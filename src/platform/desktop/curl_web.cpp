@@ -1,8 +1,10 @@
 #include "platform/desktop/curl_web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/scene/per_run.h"
 #include "platform/desktop/desktop.h"
@@ -21,45 +23,101 @@ size_t TakeBytes(char* bytes, size_t, size_t count, void* target) {
   return count;
 }
 
+// The download library and the secure-connection libraries it loads hold 5 MB once loaded, and most runs download
+// nothing, so it is loaded on the first download and stays loaded until the process ends.
+struct Curl {
+  // Null if it can't be loaded.
+  static const Curl* Load() {
+    static const std::optional<Curl> loaded = Open();
+    return loaded ? &*loaded : nullptr;
+  }
+
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_global_cleanup) globalCleanup;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_cleanup) multiCleanup;
+  decltype(&curl_multi_add_handle) multiAdd;
+  decltype(&curl_multi_remove_handle) multiRemove;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_setopt) easySetOption;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_easy_strerror) easyError;
+
+ private:
+  explicit Curl(void* library) : library_(library) {
+    Find(globalInit, "curl_global_init");
+    Find(globalCleanup, "curl_global_cleanup");
+    Find(multiInit, "curl_multi_init");
+    Find(multiCleanup, "curl_multi_cleanup");
+    Find(multiAdd, "curl_multi_add_handle");
+    Find(multiRemove, "curl_multi_remove_handle");
+    Find(multiPerform, "curl_multi_perform");
+    Find(multiInfoRead, "curl_multi_info_read");
+    Find(easyInit, "curl_easy_init");
+    Find(easySetOption, "curl_easy_setopt");
+    Find(easyCleanup, "curl_easy_cleanup");
+    Find(easyError, "curl_easy_strerror");
+  }
+
+  static std::optional<Curl> Open() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::nullopt;
+    const Curl curl(library);
+    return curl.complete_ ? std::optional(curl) : std::nullopt;
+  }
+
+  template <class Function>
+  void Find(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library_, name));
+    complete_ = complete_ && function;
+  }
+
+  void* library_;
+  bool complete_ = true;
+};
+
 // The downloads under way. The library is not touched until the first.
 class Transfers : public System {
  public:
-  Transfers() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+  // Only once the library has loaded.
+  Transfers() : curl_(*Curl::Load()) {
+    curl_.globalInit(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_.multiInit();
   }
   ~Transfers() override {
     while (!running_.empty()) End(running_.begin()->first);
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_.multiCleanup(multi_);
+    curl_.globalCleanup();
   }
 
   void Begin(const std::string& address, Callback<const Download&> onDone) {
-    CURL* handle = curl_easy_init();
+    CURL* handle = curl_.easyInit();
     if (!handle) return AnswerLater(onDone, Download{.error = "out of memory"});
     Transfer& transfer = running_[handle] = {.onDone = std::move(onDone)};
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{Web::kMostSeconds});
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, TakeBytes);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.bytes);
-    curl_multi_add_handle(multi_, handle);
+    curl_.easySetOption(handle, CURLOPT_URL, address.c_str());
+    curl_.easySetOption(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_.easySetOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_.easySetOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_.easySetOption(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_.easySetOption(handle, CURLOPT_TIMEOUT, long{Web::kMostSeconds});
+    curl_.easySetOption(handle, CURLOPT_FAILONERROR, 1L);
+    curl_.easySetOption(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_.easySetOption(handle, CURLOPT_WRITEFUNCTION, TakeBytes);
+    curl_.easySetOption(handle, CURLOPT_WRITEDATA, &transfer.bytes);
+    curl_.multiAdd(multi_, handle);
   }
 
   void Tick(Stage stage) override {
     if (stage != Stage::EndOfFrame || running_.empty()) return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl_.multiPerform(multi_, &count);
+    while (const CURLMsg* message = curl_.multiInfoRead(multi_, &count)) {
       const CURLcode result = message->data.result;
       Transfer done = End(message->easy_handle);
       AnswerLater(done.onDone, result == CURLE_OK ? Download{.bytes = std::move(done.bytes)}
-                                                  : Download{.error = curl_easy_strerror(result)});
+                                                  : Download{.error = curl_.easyError(result)});
     }
   }
 
@@ -70,12 +128,13 @@ class Transfers : public System {
   };
 
   Transfer End(CURL* handle) {
-    curl_multi_remove_handle(multi_, handle);
+    curl_.multiRemove(multi_, handle);
     Transfer transfer = std::move(running_.extract(handle).mapped());
-    curl_easy_cleanup(handle);
+    curl_.easyCleanup(handle);
     return transfer;
   }
 
+  const Curl& curl_;
   CURLM* multi_ = nullptr;
   std::map<CURL*, Transfer> running_;
 };
@@ -85,5 +144,6 @@ class Transfers : public System {
 void CurlWeb::Fetch(const std::string& address, Callback<const Download&> onDone) {
   if (!IsWebAddress(address)) return AnswerLater(onDone, Download{.error = "not an http or https address"});
   if (!Desktop().online) return AnswerLater(onDone, Download{.error = "no network"});
+  if (!Curl::Load()) return AnswerLater(onDone, Download{.error = "the download library can't be loaded"});
   PerRun<Transfers>().Begin(address, std::move(onDone));
 }
