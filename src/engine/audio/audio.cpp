@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/packed_sound.h"
 #include "engine/audio/sound_file.h"
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
@@ -23,8 +24,8 @@ Vec2 OffsetFromListener(const AudioSource& source) {
   return source.spatial ? source.Position() - Camera::MainView().Center() : Vec2{};
 }
 
-// Keeps the effects that the scene plays in memory, decoding them on a thread of its own so that no frame waits for
-// them. Until a clip is done, whatever plays it hears it from its file instead.
+// Keeps the effects that the scene plays in memory, packed, decoding them on a thread of its own so that no frame waits
+// for them. Until a clip is done, whatever plays it hears it from its file instead.
 class ClipDecoder {
  public:
   // From now on only these. The samples of the others go as soon as nothing plays them.
@@ -64,10 +65,10 @@ class ClipDecoder {
         queue_.erase(queue_.begin());
         decoding_ = clip.Name();
       }
-      std::shared_ptr<const Pcm> pcm;
+      std::shared_ptr<const PackedSound> sound;
       std::string error;
       try {
-        pcm = std::make_shared<const Pcm>(SoundFile::ReadWhole(clip));
+        sound = std::make_shared<const PackedSound>(SoundFile::ReadWhole(clip));
       } catch (const std::exception& failure) {
         error = failure.what();
       }
@@ -75,7 +76,7 @@ class ClipDecoder {
       decoding_.clear();
       if (!error.empty()) errors_.push_back(error);
       // The scene may have changed meanwhile to one that doesn't play it.
-      if (pcm && kept_.contains(clip.Name())) clip.SetSamples(std::move(pcm));
+      if (sound && kept_.contains(clip.Name())) clip.SetSamples(std::move(sound));
     }
   }
 
@@ -185,7 +186,7 @@ class AudioSystem : public System {
       const float side = OffsetFromListener(*source).x / source->maxDistance;
       for (const AudioSource::Voice& voice : source->voices_) {
         voices.push_back({.id = voice.id,
-                          .pcm = voice.clip.Samples(),
+                          .sound = voice.clip.Samples(),
                           .clip = voice.clip,
                           .left = heard * voice.volume * Clamp01(1 - side),
                           .right = heard * voice.volume * Clamp01(1 + side),

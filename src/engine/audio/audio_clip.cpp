@@ -9,6 +9,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/packed_sound.h"
 #include "engine/base/failure.h"
 #include "engine/scene/per_run.h"
 
@@ -24,7 +25,7 @@ struct AudioClip::File {
   std::string path;
   int64_t frames = 0;
   int64_t lead = 0;
-  std::atomic<std::shared_ptr<const Pcm>> pcm;
+  std::atomic<std::shared_ptr<const PackedSound>> samples;
 };
 
 // The clips that the baker wrote, at the mixer's rate, from the lists beside them: a line for each, with its file,
@@ -101,8 +102,8 @@ int64_t AudioClip::Frames() const { return file_ ? file_->frames : 0; }
 
 float AudioClip::Length() const { return static_cast<float>(Frames()) / static_cast<float>(Mixer::kRate); }
 
-std::shared_ptr<const Pcm> AudioClip::Samples() const { return file_ ? file_->pcm.load() : nullptr; }
+std::shared_ptr<const PackedSound> AudioClip::Samples() const { return file_ ? file_->samples.load() : nullptr; }
 
-void AudioClip::SetSamples(std::shared_ptr<const Pcm> pcm) const {
-  if (file_) file_->pcm.store(std::move(pcm));
+void AudioClip::SetSamples(std::shared_ptr<const PackedSound> sound) const {
+  if (file_) file_->samples.store(std::move(sound));
 }

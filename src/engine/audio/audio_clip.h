@@ -13,6 +13,8 @@ struct Pcm {
   std::vector<int16_t> samples;
 };
 
+class PackedSound;
+
 // A handle to a baked sound, cheap to copy and compare. Its length is known without a device and without opening its
 // file. Once a device is open, a short clip is decoded into memory behind the curtain of each scene that plays it
 // (Audio::SetSceneEffects); a long one, a tune, is always heard from its file a block at a time. An empty clip tests
@@ -45,11 +47,11 @@ class AudioClip {
   // In seconds.
   float Length() const;
   bool IsStreamed() const { return Length() > kLongestInMemory; }
-  // Its samples, once they are in memory; until then, and always for a streamed clip, null.
-  std::shared_ptr<const Pcm> Samples() const;
+  // Its samples, packed, once they are in memory; until then, and always for a streamed clip, null.
+  std::shared_ptr<const PackedSound> Samples() const;
   // Keeps the samples, or with null lets them go once no voice plays them. Whoever decoded them calls this, on any
   // thread.
-  void SetSamples(std::shared_ptr<const Pcm> pcm) const;
+  void SetSamples(std::shared_ptr<const PackedSound> sound) const;
 
  private:
   struct File;

@@ -26,7 +26,7 @@ struct Mixer::Channel {
   int channels = 1;
   int rate = kRate;
   int64_t frames = 0;
-  // In frames from the start. A looping voice in memory wraps round; one from a file counts on past its end.
+  // In frames from the start, counting on past the end of a loop.
   double position = 0;
   // The gains reached so far.
   float left = 0;
@@ -37,18 +37,17 @@ struct Mixer::Channel {
   int64_t begun = 0;
   bool dropped = false;
   bool ended = false;
-  // A streamed voice's file, and the frames decoded from it that are still to come, the first being `windowStart`.
-  std::unique_ptr<SoundFile> file;
+  // Its packed samples or its file, and the frames read from them that are still to come, the first being
+  // `windowStart`.
+  std::unique_ptr<SampleStream> stream;
   std::vector<int16_t> window;
   int64_t windowStart = 0;
 
-  bool IsSameSound(const Voice& other) const { return voice.clip ? voice.clip == other.clip : voice.pcm == other.pcm; }
+  bool IsSameSound(const Voice& other) const {
+    return voice.clip ? voice.clip == other.clip : voice.sound == other.sound;
+  }
 
   int16_t Sample(int64_t frame, int side) const {
-    if (voice.pcm) {
-      if (frame >= frames && !voice.loop) return 0;
-      return voice.pcm->samples[(frame < frames ? frame : frame - frames) * channels + side];
-    }
     const int64_t at = frame - windowStart;
     return at >= 0 && (at + 1) * channels <= static_cast<int64_t>(window.size()) ? window[at * channels + side] : 0;
   }
@@ -63,7 +62,7 @@ struct Mixer::Channel {
     while (windowStart + std::ssize(window) / channels <= last) {
       const size_t held = window.size();
       window.resize(held + kReadFrames * channels);
-      const size_t got = file->Read(std::span(window).subspan(held));
+      const size_t got = stream->Read(std::span(window).subspan(held));
       window.resize(held + got * channels);
       if (got > 0) {
         rewound = false;
@@ -71,7 +70,7 @@ struct Mixer::Channel {
       }
       // An empty file would rewind for ever.
       if (!voice.loop || rewound) return;
-      file->Rewind();
+      stream->Rewind();
       rewound = true;
     }
   }
@@ -111,20 +110,19 @@ void Mixer::TakeVoices() {
     channel->begun = framesMixed_;
     channel->left = voice.left;
     channel->right = voice.right;
-    if (voice.pcm) {
-      channel->channels = voice.pcm->channels;
-      channel->rate = voice.pcm->rate;
-      channel->frames = static_cast<int64_t>(voice.pcm->samples.size()) / voice.pcm->channels;
+    if (voice.sound) {
+      channel->stream = std::make_unique<PackedSound::Reader>(voice.sound);
+      channel->frames = voice.sound->Frames();
     } else {
       try {
-        channel->file = std::make_unique<SoundFile>(voice.clip);
+        channel->stream = std::make_unique<SoundFile>(voice.clip);
       } catch (const std::exception&) {
         continue;  // The main thread doesn't wait on files, so it can't hear of this; the voice stays silent.
       }
-      channel->channels = channel->file->Channels();
-      channel->rate = channel->file->Rate();
       channel->frames = std::lround(voice.clip.Length() * kRate);
     }
+    channel->channels = channel->stream->Channels();
+    channel->rate = channel->stream->Rate();
     channel->voice = std::move(voice);
     channels_.push_back(std::move(channel));
   }
@@ -149,7 +147,7 @@ void Mixer::Mix(std::span<float> out) {
       Add(*channel, out, music_);
     } catch (const std::exception&) {
       channel->ended = true;  // A damaged file: the rest of the voice is silent.
-      channel->file.reset();
+      channel->stream.reset();
     }
   }
   std::erase_if(channels_, [](const auto& channel) {
@@ -164,17 +162,13 @@ void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) 
   if (channel.ended) return;
   const double step = double{std::max(voice.pitch, 0.f)} * channel.rate / kRate;
   const bool stopping = channel.dropped || voice.paused;
-  if (channel.file)
-    channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(out.size() / 2)) + 2);
+  channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(out.size() / 2)) + 2);
   for (size_t i = 0; i + 1 < out.size(); i += 2, channel.position += step) {
-    if (channel.position >= static_cast<double>(channel.frames)) {
-      if (!voice.loop) {
-        channel.ended = true;
-        channel.left = channel.right = 0;
-        channel.file.reset();
-        return;
-      }
-      if (voice.pcm) channel.position = std::fmod(channel.position, static_cast<double>(channel.frames));
+    if (channel.position >= static_cast<double>(channel.frames) && !voice.loop) {
+      channel.ended = true;
+      channel.left = channel.right = 0;
+      channel.stream.reset();
+      return;
     }
     channel.left = MoveTowards(channel.left, stopping ? 0 : voice.left, kGlide);
     channel.right = MoveTowards(channel.right, stopping ? 0 : voice.right, kGlide);

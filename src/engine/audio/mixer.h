@@ -6,12 +6,13 @@
 #include <span>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/packed_sound.h"
 
 // Sums voices into the stereo stream that a device plays. The main thread tells it once a frame what should be
-// sounding, and the device's thread pulls from it. A voice plays from samples in memory or else from its clip's file,
-// decoded a block at a time on the device's thread, so the main thread never waits on a file. Every change of volume
-// glides, so nothing clicks. Copies of one sound that start together are summed as different sounds would be, and a
-// limiter keeps a pile of sounds from clipping.
+// sounding, and the device's thread pulls from it. A voice plays from its packed samples in memory or else from its
+// clip's file, either read a block at a time on the device's thread, so the main thread never waits on a file. Every
+// change of volume glides, so nothing clicks. Copies of one sound that start together are summed as different sounds
+// would be, and a limiter keeps a pile of sounds from clipping.
 class Mixer {
  public:
   static constexpr int kRate = 44100;
@@ -21,8 +22,8 @@ class Mixer {
   struct Voice {
     // A new id starts from the beginning of its samples.
     uint64_t id = 0;
-    std::shared_ptr<const Pcm> pcm;
-    // Heard from its file when there is no `pcm`.
+    std::shared_ptr<const PackedSound> sound;
+    // Heard from its file when there is no `sound`.
     AudioClip clip;
     float left = 1;
     float right = 1;

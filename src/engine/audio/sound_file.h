@@ -7,29 +7,26 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sample_stream.h"
 
-// Reads a baked clip (Ogg Vorbis) from its file, a block at a time, as 16-bit samples, from the clip's first frame to
-// its last. A tune is heard through one of these, and an effect is read whole through one before it is needed. It
-// belongs to one thread at a time.
+// Reads a baked clip (Ogg Vorbis) from its file, a block at a time, from the clip's first frame to its last. A tune is
+// heard through one of these, and an effect is read whole through one before it is needed.
 //
 // A loop's file runs on past the loop's end into a copy of its start, encoded with the end. A lossy codec gives the
 // two copies of the start slightly different noise, which would step at the seam, so the start is read as a blend
 // that begins with the run-on copy and ends with the start itself.
-class SoundFile {
+class SoundFile final : public SampleStream {
  public:
   // Throws an error that names the file if it can't be read.
   explicit SoundFile(const AudioClip& clip);
-  ~SoundFile();
+  ~SoundFile() override;
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
 
-  int Channels() const { return channels_; }
-  int Rate() const { return rate_; }
-
-  // Fills `out` with whole frames, as far as the file goes, and returns how many frames that was: 0 at its end.
-  size_t Read(std::span<int16_t> out);
-  // Back to the first frame.
-  void Rewind();
+  int Channels() const override { return channels_; }
+  int Rate() const override { return rate_; }
+  size_t Read(std::span<int16_t> out) override;
+  void Rewind() override;
 
   // All of the clip at once.
   static Pcm ReadWhole(const AudioClip& clip);

@@ -78,7 +78,7 @@ TEST_F(AudioTest, OnlyADeviceDecodesTheNamedEffectsAndNeverATune) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(pop.Samples());
-  EXPECT_EQ(std::ssize(pop.Samples()->samples), pop.Frames());
+  EXPECT_EQ(pop.Samples()->Frames(), pop.Frames());
   EXPECT_TRUE(tune.IsStreamed());
   EXPECT_FALSE(tune.Samples());
 }
@@ -89,7 +89,7 @@ TEST(MixerTest, AStreamedLoopSoundsAsItDoesFromMemory) {
   const AudioClip loop = AudioClip::Named("LaserBeam");
   Mixer inMemory;
   Mixer streamed;
-  inMemory.SetVoices({{.id = 1, .pcm = std::make_shared<Pcm>(SoundFile::ReadWhole(loop)), .loop = true}});
+  inMemory.SetVoices({{.id = 1, .sound = std::make_shared<PackedSound>(SoundFile::ReadWhole(loop)), .loop = true}});
   streamed.SetVoices({{.id = 1, .clip = loop, .loop = true}});
   constexpr int64_t kBlockFrames = 999;
   std::vector<float> expected(2 * kBlockFrames);
@@ -102,8 +102,8 @@ TEST(MixerTest, AStreamedLoopSoundsAsItDoesFromMemory) {
 }
 
 // A tenth of a second at half of full scale.
-std::shared_ptr<Pcm> SteadyLevel() {
-  return std::make_shared<Pcm>(Pcm{1, Mixer::kRate, std::vector<int16_t>(Mixer::kRate / 10, INT16_MAX / 2)});
+std::shared_ptr<PackedSound> SteadyLevel() {
+  return std::make_shared<PackedSound>(Pcm{1, Mixer::kRate, std::vector<int16_t>(Mixer::kRate / 10, INT16_MAX / 2)});
 }
 
 std::vector<float> MixTwoTenths(Mixer& mixer) {
@@ -114,8 +114,8 @@ std::vector<float> MixTwoTenths(Mixer& mixer) {
 
 TEST(MixerTest, AVoiceEndsOnceOrLoopsAndFadesWhenDropped) {
   Mixer mixer;
-  const Mixer::Voice once = {.id = 1, .pcm = SteadyLevel(), .right = 0};
-  const Mixer::Voice looped = {.id = 2, .pcm = SteadyLevel(), .left = 0, .loop = true};
+  const Mixer::Voice once = {.id = 1, .sound = SteadyLevel(), .right = 0};
+  const Mixer::Voice looped = {.id = 2, .sound = SteadyLevel(), .left = 0, .loop = true};
   mixer.SetVoices({once, looped});
   EXPECT_NEAR(MixTwoTenths(mixer)[0], 0.5f, 1e-3f);
   mixer.SetVoices({once, looped});
@@ -131,10 +131,10 @@ TEST(MixerTest, AVoiceEndsOnceOrLoopsAndFadesWhenDropped) {
 // Their waves are alike, so two copies would peak twice as high as one: they add up as two different sounds would.
 TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
   Mixer mixer;
-  const std::shared_ptr<Pcm> sound = SteadyLevel();
-  const Mixer::Voice copy = {.id = 1, .pcm = sound, .left = 0.5f, .right = 0, .loop = true};
-  const Mixer::Voice other = {.id = 3, .pcm = SteadyLevel(), .left = 0, .right = 0.5f};
-  const Mixer::Voice alike = {.id = 4, .pcm = SteadyLevel(), .left = 0, .right = 0.5f};
+  const std::shared_ptr<PackedSound> sound = SteadyLevel();
+  const Mixer::Voice copy = {.id = 1, .sound = sound, .left = 0.5f, .right = 0, .loop = true};
+  const Mixer::Voice other = {.id = 3, .sound = SteadyLevel(), .left = 0, .right = 0.5f};
+  const Mixer::Voice alike = {.id = 4, .sound = SteadyLevel(), .left = 0, .right = 0.5f};
   auto second = copy;
   second.id = 2;
   mixer.SetVoices({copy, second, other, alike});
@@ -151,7 +151,7 @@ TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
 TEST(MixerTest, APileOfVoicesDoesNotClip) {
   Mixer mixer;
   std::vector<Mixer::Voice> pile;
-  for (uint64_t id = 1; id <= 8; ++id) pile.push_back({.id = id, .pcm = SteadyLevel()});
+  for (uint64_t id = 1; id <= 8; ++id) pile.push_back({.id = id, .sound = SteadyLevel()});
   mixer.SetVoices(pile);
   const float peak = std::ranges::max(MixTwoTenths(mixer));
   EXPECT_TRUE(peak > 0.8f && peak <= Mixer::kCeiling) << peak;
