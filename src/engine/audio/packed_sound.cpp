@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -25,30 +26,48 @@ int32_t Unfolded(uint32_t folded) {
   return (folded & 1) != 0 ? -static_cast<int32_t>((folded + 1) / 2) : static_cast<int32_t>(folded / 2);
 }
 
-int CodeLength(uint32_t folded, int parameter) {
+size_t CodeLength(uint32_t folded, int parameter) {
   const uint32_t ones = folded >> parameter;
-  return ones < kEscape ? static_cast<int>(ones) + 1 + parameter : static_cast<int>(kEscape) + kDifferenceBits;
+  return ones < kEscape ? ones + 1 + static_cast<size_t>(parameter) : kEscape + kDifferenceBits;
 }
 
-int BestParameter(std::span<const uint32_t> run) {
-  int best = 0;
-  int64_t shortest = INT64_MAX;
+struct Choice {
+  int parameter = 0;
+  size_t bits = SIZE_MAX;
+};
+
+// The parameter that codes the run in the fewest bits.
+Choice BestParameter(std::span<const uint32_t> run) {
+  Choice best;
   for (int parameter = 0; parameter <= kLargestParameter; ++parameter) {
-    int64_t length = 0;
-    for (const uint32_t folded : run) length += CodeLength(folded, parameter);
-    if (length < shortest) {
-      shortest = length;
-      best = parameter;
-    }
+    size_t bits = kParameterBits;
+    for (const uint32_t folded : run) bits += CodeLength(folded, parameter);
+    if (bits < best.bits) best = {parameter, bits};
   }
   return best;
+}
+
+// Hands each run of the sound's samples to `code`, as differences from the line through the two before on the channel.
+void ForEachRun(const Pcm& pcm, const std::function<void(std::span<const uint32_t>)>& code) {
+  std::array<int32_t, 2> last{}, beforeLast{};
+  std::array<uint32_t, PackedSound::kRun> run{};
+  for (size_t start = 0; start < pcm.samples.size(); start += run.size()) {
+    const size_t length = std::min(run.size(), pcm.samples.size() - start);
+    for (size_t i = 0; i < length; ++i) {
+      const int16_t sample = pcm.samples[start + i];
+      const size_t channel = (start + i) % pcm.channels;
+      run[i] = Folded(sample - Predicted(last[channel], beforeLast[channel]));
+      beforeLast[channel] = std::exchange(last[channel], sample);
+    }
+    code(std::span(run.data(), length));
+  }
 }
 
 // Writes from the most significant bit of each word down.
 class BitWriter {
  public:
-  // Room for as many codes of the usual length, so that the words seldom move as they grow.
-  explicit BitWriter(size_t codes) { words_.reserve(codes * kUsualCodeBits / kWordBits); }
+  // With room for that many bits and a word to spare, so that a reader can always look a whole word ahead.
+  explicit BitWriter(size_t bits) { words_.reserve((bits + kWordBits - 1) / kWordBits + 1); }
 
   // `value` has no bits set above the lowest `count`, at most 32.
   void Put(uint64_t value, int count) {
@@ -78,16 +97,13 @@ class BitWriter {
     if (parameter > 0) Put(folded & ((1u << parameter) - 1), parameter);
   }
 
-  // With a word to spare, so that a reader can always look a whole word ahead.
   std::vector<uint64_t> Finish() {
     words_.push_back(0);
-    words_.shrink_to_fit();
     return std::move(words_);
   }
 
  private:
   static constexpr int kWordBits = 64;
-  static constexpr int kUsualCodeBits = 7;
 
   std::vector<uint64_t> words_;
   int free_ = 0;
@@ -98,22 +114,16 @@ class BitWriter {
 PackedSound::PackedSound(const Pcm& pcm)
     : channels_(pcm.channels), rate_(pcm.rate), frames_(static_cast<int64_t>(pcm.samples.size()) / pcm.channels) {
   if (channels_ < 1 || channels_ > 2) throw std::invalid_argument("a packed sound has one or two channels");
-  std::array<int32_t, 2> last{}, beforeLast{};
-  std::array<uint32_t, kRun> run{};
-  BitWriter bits(pcm.samples.size());
-  for (size_t start = 0; start < pcm.samples.size(); start += kRun) {
-    const size_t length = std::min<size_t>(kRun, pcm.samples.size() - start);
-    for (size_t i = 0; i < length; ++i) {
-      const int16_t sample = pcm.samples[start + i];
-      const size_t channel = (start + i) % channels_;
-      run[i] = Folded(sample - Predicted(last[channel], beforeLast[channel]));
-      beforeLast[channel] = std::exchange(last[channel], sample);
-    }
-    const std::span codes(run.data(), length);
-    const int parameter = BestParameter(codes);
+  // Measured first, so that the words are taken once, at their size: effects come and go with scenes, and words that
+  // grew would leave gaps behind.
+  size_t length = 0;
+  ForEachRun(pcm, [&](std::span<const uint32_t> run) { length += BestParameter(run).bits; });
+  BitWriter bits(length);
+  ForEachRun(pcm, [&](std::span<const uint32_t> run) {
+    const int parameter = BestParameter(run).parameter;
     bits.Put(static_cast<uint64_t>(parameter), kParameterBits);
-    for (const uint32_t code : codes) bits.PutCode(code, parameter);
-  }
+    for (const uint32_t code : run) bits.PutCode(code, parameter);
+  });
   words_ = bits.Finish();
 }
 
