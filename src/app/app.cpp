@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -35,6 +36,17 @@ std::vector<std::string> FindAssets(const std::string& asked) {
   return {folder, kBakedAssetsDir};
 }
 
+// Left to itself, malloc raises the size from which it maps a block of its own to the largest block freed so far,
+// such as a picture rasterised while a scene loads, and then holds on to the pieces of such blocks long after. Fixed,
+// a large block goes back to the system as soon as it is freed. Below this size are the buffers that the GL driver
+// takes and frees in every frame, which are better kept.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 EngineOptions ToEngineOptions(const AppOptions& options) {
   return {.seed = options.seed ? *options.seed : std::random_device()(),
           .screenSize = {float(options.width), float(options.height)},
@@ -53,6 +65,7 @@ DesktopOptions ToDesktopOptions(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : engine_(ToEngineOptions(options)) {
+  GiveLargeBlocksBack();
   // The managers can't start without these, so a malformed one ends the launch instead of leaving it on the splash.
   for (const std::string& table : Assets::List("config", ".json")) Assets::ReadJson(table);
   InstallDesktopPlatform(ToDesktopOptions(options));
