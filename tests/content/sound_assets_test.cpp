@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/packed_sound.h"
 #include "engine/audio/sound_file.h"
 #include "game/core/audio/audio_names.h"
 #include "support/engine_test.h"
@@ -38,6 +41,24 @@ TEST_F(SoundAssetsTest, EveryEffectIsAudibleWithHeadroom) {
   }
   EXPECT_GT(AudioClip::Variants("CharacterFootStep").size(), 1u);
   ExpectNoSeam(AudioClip::Named("LaserBeam"));
+}
+
+// As the mixer reads it from memory.
+TEST_F(SoundAssetsTest, EveryEffectIsHeldSampleForSampleInLessThanHalfTheRoom) {
+  size_t room = 0, packedRoom = 0;
+  for (eSoundName key : ValuesOf<eSoundName>()) {
+    if (key == eSoundName::None) continue;
+    for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
+      const Pcm pcm = SoundFile::ReadWhole(clip);
+      const auto packed = std::make_shared<const PackedSound>(pcm);
+      std::vector<int16_t> read(pcm.samples.size());
+      PackedSound::Reader(packed).Read(read);
+      EXPECT_EQ(read, pcm.samples) << clip.Name();
+      room += pcm.samples.size() * sizeof(int16_t);
+      packedRoom += packed->Size();
+    }
+  }
+  EXPECT_LT(packedRoom, room / 2);
 }
 
 TEST_F(SoundAssetsTest, EveryTuneIsLongAndLoopsWithoutAClick) {
