@@ -16,7 +16,8 @@ constexpr size_t kLevelsToTwice = 2;
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
 constexpr float kToleratedStretch = 1.13f;
 constexpr float kLongestSide = 4094;
-// Frames for which a sprite may be drawn from pixels more than twice its size: about as long as a popup takes to open.
+// Frames for which a sprite may be drawn from pixels more than twice its size, or from half its size: about as long as
+// a popup takes to open.
 constexpr int kMomentFrames = 30;
 
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
@@ -98,23 +99,31 @@ void Atlas::BeginFrame() {
 
 void Atlas::Clear() {
   entries_.clear();
-  shrinking_.clear();
+  moments_.clear();
   pages_.clear();
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
   const size_t level = std::min(LevelFor(scale), finest);
-  // What is shown smaller than its pixels is drawn from them: from up to twice its size for as long as it likes, and
-  // from larger ones for a moment, as a popup is while it springs open.
+  // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
   Entry* entry = Held(sprite, level, std::min(level + kLevelsToTwice, finest));
-  if (!entry) {
-    entry = Held(sprite, level + kLevelsToTwice + 1, finest);
-    if (entry && !ShrunkForAMoment(sprite.Id() + level)) entry = nullptr;
-  }
+  if (!entry) entry = ForAMoment(sprite, level, finest);
   if (!entry) entry = &Add(sprite, level);
   entry->lastFrame = frame_;
   return entry->region;
+}
+
+// What springs open from a small size, as a popup does, is drawn from pixels more than twice its size; what grows for a
+// moment, such as a button that pulses, is stretched from pixels that a device already has of it at down to half its
+// size. What a new scene first shows at both sizes gets both.
+Atlas::Entry* Atlas::ForAMoment(const Sprite& sprite, size_t level, size_t finest) {
+  Entry* found = Held(sprite, level + kLevelsToTwice + 1, finest);
+  for (size_t down = 1; !found && down <= std::min(kLevelsToTwice, level); ++down) {
+    Entry* smaller = Held(sprite, level - down, level - down);
+    if (smaller && !smaller->changed) found = smaller;
+  }
+  return found && OnlyForAMoment(sprite.Id() + level) ? found : nullptr;
 }
 
 Atlas::Entry* Atlas::Held(const Sprite& sprite, size_t smallest, size_t largest) {
@@ -124,11 +133,11 @@ Atlas::Entry* Atlas::Held(const Sprite& sprite, size_t smallest, size_t largest)
   return nullptr;
 }
 
-bool Atlas::ShrunkForAMoment(uint64_t key) {
-  Shrinking& shrinking = shrinking_[key];
-  if (shrinking.lastFrame + 1 < frame_) shrinking.firstFrame = frame_;
-  shrinking.lastFrame = frame_;
-  return frame_ - shrinking.firstFrame < kMomentFrames;
+bool Atlas::OnlyForAMoment(uint64_t key) {
+  Moment& moment = moments_[key];
+  if (moment.lastFrame + 1 < frame_) moment.firstFrame = frame_;
+  moment.lastFrame = frame_;
+  return frame_ - moment.firstFrame < kMomentFrames;
 }
 
 Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {

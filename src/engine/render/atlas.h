@@ -87,10 +87,12 @@ class Atlas {
     Bitmap ready;  // Rasterised ahead of TakeChanges, without its rim.
   };
 
-  // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
-  bool ShrunkForAMoment(uint64_t key);
   // The sprite's first entry from one level to another.
   Entry* Held(const Sprite& sprite, size_t smallest, size_t largest);
+  // An entry at another size that may stand in for the sprite at that level, for a moment.
+  Entry* ForAMoment(const Sprite& sprite, size_t level, size_t finest);
+  // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
+  bool OnlyForAMoment(uint64_t key);
   Entry& Add(const Sprite& sprite, size_t level);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
@@ -112,8 +114,8 @@ class Atlas {
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;
-  struct Shrinking {
+  struct Moment {
     int firstFrame = 0, lastFrame = -2;
   };
-  std::unordered_map<uint64_t, Shrinking> shrinking_;
+  std::unordered_map<uint64_t, Moment> moments_;
 };
