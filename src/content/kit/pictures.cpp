@@ -46,9 +46,15 @@ Image& Panel(Object& parent, std::string name, const Place& place, bool dark) {
 Object& Shine(Object& parent, Vec2 at, float size, Rgb color) {
   Object& shine = Group(parent, "shine", {at});
   Picture(shine, "glow", "ui/kit/glow", {.size = {size, size}}).color = Color::Hex(color, 0.8f);
-  Image& rays = Picture(shine, "rays", "ui/kit/rays", {.size = {size, size}});
-  rays.color = Color::Hex(color, 0.7f);
-  AddSpin(rays.GetObject(), -18);
+  // From a quarter of the rays, turned four times: a picture a quarter the size.
+  Object& rays = Group(shine, "rays");
+  const Vec2 quarter{size / 2, size / 2};
+  for (int turn = 0; turn < 4; ++turn) {
+    Object& turned = Group(rays, "turned");
+    turned.SetLocalRotation(90.f * turn);
+    Picture(turned, "quarter", "ui/kit/raysQuarter", {quarter / 2, quarter}).color = Color::Hex(color, 0.7f);
+  }
+  AddSpin(rays, -18);
   return shine;
 }
 

@@ -12,10 +12,12 @@ namespace {
 // Every second one is twice as large.
 constexpr std::array kScales{1 / 12.f, 1 / 8.f, 1 / 6.f, 1 / 4.f, 1 / 3.f, 1 / 2.f,  2 / 3.f,
                              1.f,      4 / 3.f, 2.f,     8 / 3.f, 4.f,     16 / 3.f, 8.f};
+constexpr size_t kLevelsToTwice = 2;
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
 constexpr float kToleratedStretch = 1.13f;
 constexpr float kLongestSide = 4094;
-// Frames for which a sprite may be drawn from pixels more than twice its size: about as long as a popup takes to open.
+// Frames for which a sprite may be drawn from pixels more than twice its size, or from half its size: about as long as
+// a popup takes to open.
 constexpr int kMomentFrames = 30;
 
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
@@ -29,7 +31,7 @@ constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
 // A scene's art, once packed, keeps this much room for what is first drawn later.
 constexpr float kSettledRoom = 1.1f;
-constexpr int kSpillNarrowing = 4;
+constexpr int kSpillNarrowing = 8;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
@@ -84,8 +86,7 @@ int64_t Area(const Sized& sized) {
 
 }  // namespace
 
-void Atlas::BeginFrame(float usualScale) {
-  usualLevel_ = LevelFor(usualScale);
+void Atlas::BeginFrame() {
   const float budget = kKeptShare * pageSize_ * pageSize_;
   if (largeAdded_) DropStale(true, static_cast<int64_t>(budget));
   if (overflowed_) {
@@ -98,43 +99,52 @@ void Atlas::BeginFrame(float usualScale) {
 
 void Atlas::Clear() {
   entries_.clear();
-  shrinking_.clear();
+  moments_.clear();
   pages_.clear();
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
-  size_t level = LevelFor(scale);
-  // With only every second level in use, what springs open or pulses is rasterised once rather than step by step.
-  if (level % 2 != usualLevel_ % 2) ++level;
-  level = std::min(level, finest);
+  const size_t level = std::min(LevelFor(scale), finest);
+  // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
+  Entry* entry = Held(sprite, level, std::min(level + kLevelsToTwice, finest));
+  if (!entry) entry = ForAMoment(sprite, level, finest);
+  if (!entry) entry = &Add(sprite, level);
+  entry->lastFrame = frame_;
+  return entry->region;
+}
 
-  const uint64_t key = sprite.Id() + level;
-  auto found = entries_.find(key);
-  // What shrinks for a moment, such as a popup springing open, is drawn from the pixels it has at its full size: from
-  // twice its size for as long as it likes, and from larger ones for a moment.
-  if (found == entries_.end() && level + 2 <= finest) found = entries_.find(key + 2);
-  for (size_t larger = level + 4; found == entries_.end() && larger <= finest; larger += 2) {
-    found = entries_.find(sprite.Id() + larger);
-    if (found != entries_.end() && !ShrunkForAMoment(key)) found = entries_.end();
+// What springs open from a small size, as a popup does, is drawn from pixels more than twice its size; what grows for a
+// moment, such as a button that pulses, is stretched from pixels that a device already has of it at down to half its
+// size. What a new scene first shows at both sizes gets both.
+Atlas::Entry* Atlas::ForAMoment(const Sprite& sprite, size_t level, size_t finest) {
+  Entry* found = Held(sprite, level + kLevelsToTwice + 1, finest);
+  for (size_t down = 1; !found && down <= std::min(kLevelsToTwice, level); ++down) {
+    Entry* smaller = Held(sprite, level - down, level - down);
+    if (smaller && !smaller->changed) found = smaller;
   }
-  Entry& entry = found != entries_.end() ? found->second : Add(sprite.Id() + level, sprite, kScales[level]);
-  entry.lastFrame = frame_;
-  return entry.region;
+  return found && OnlyForAMoment(sprite.Id() + level) ? found : nullptr;
 }
 
-bool Atlas::ShrunkForAMoment(uint64_t key) {
-  Shrinking& shrinking = shrinking_[key];
-  if (shrinking.lastFrame + 1 < frame_) shrinking.firstFrame = frame_;
-  shrinking.lastFrame = frame_;
-  return frame_ - shrinking.firstFrame < kMomentFrames;
+Atlas::Entry* Atlas::Held(const Sprite& sprite, size_t smallest, size_t largest) {
+  for (size_t level = smallest; level <= largest; ++level) {
+    if (const auto found = entries_.find(sprite.Id() + level); found != entries_.end()) return &found->second;
+  }
+  return nullptr;
 }
 
-Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {
-  Entry& entry = entries_[key];
+bool Atlas::OnlyForAMoment(uint64_t key) {
+  Moment& moment = moments_[key];
+  if (moment.lastFrame + 1 < frame_) moment.firstFrame = frame_;
+  moment.lastFrame = frame_;
+  return frame_ - moment.firstFrame < kMomentFrames;
+}
+
+Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
+  Entry& entry = entries_[sprite.Id() + level];
   entry.sprite = sprite;
-  entry.scale = scale;
-  const Vec2 size = PixelSize(sprite, scale);
+  entry.level = level;
+  const Vec2 size = PixelSize(sprite, kScales[level]);
   entry.width = static_cast<int>(size.x) + 2;
   entry.height = static_cast<int>(size.y) + 2;
   Place(entry);
@@ -284,6 +294,12 @@ void Atlas::PackTallestFirst() {
 
 void Atlas::Settle() {
   if (!std::ranges::all_of(pages_, [this](const auto& page) { return untaken_.contains(page.first); })) return;
+  // What the scene shows at several sizes is kept only at its largest, as long as that is at most twice as large.
+  std::erase_if(entries_, [this](const auto& held) {
+    const Entry& entry = held.second;
+    const Entry* larger = Held(entry.sprite, entry.level + 1, entry.level + kLevelsToTwice);
+    return larger && !IsLarge(entry) && !IsLarge(*larger);
+  });
   // Room to pack into; what is left over is cut off below.
   for (auto& [number, page] : pages_) {
     if (page.shared) page.height = pageSize_;
@@ -312,14 +328,15 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
     const int page = entry.region.page;
-    const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {}) : Rasterize(entry.sprite, entry.scale);
+    const Bitmap pixels =
+        entry.ready.width > 0 ? std::exchange(entry.ready, {}) : Rasterize(entry.sprite, kScales[entry.level]);
     CopyWithRim(pixels, entry.x, entry.y, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
   }
 }
 
 void Atlas::RasterizeChanges() {
   for (auto& [key, entry] : entries_) {
-    if (entry.changed && entry.ready.width == 0) entry.ready = Rasterize(entry.sprite, entry.scale);
+    if (entry.changed && entry.ready.width == 0) entry.ready = Rasterize(entry.sprite, kScales[entry.level]);
   }
 }
 

@@ -47,9 +47,8 @@ class Atlas {
 
   explicit Atlas(int pageSize) : pageSize_(pageSize) {}
 
-  // Tidies up. The regions given out so far become invalid. Sprites are rasterised at `usualScale`, the pixels per art
-  // unit that must be exactly sharp, or at that doubled or halved as often as it takes.
-  void BeginFrame(float usualScale = 1);
+  // Tidies up. The regions given out so far become invalid.
+  void BeginFrame();
   // Forgets every sprite.
   void Clear();
   // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds,
@@ -59,7 +58,8 @@ class Atlas {
   // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
   // frame has spilled onto a further page, the next BeginFrame makes room.
   bool HasMoved() const { return overflowed_ || grown_; }
-  // The sprite, sharp at that many pixels per art unit. A sprite with no picture is plain white.
+  // The sprite, sharp at that many pixels per art unit: rasterised at the first of a few fixed scales that is at most a
+  // little smaller. A sprite with no picture is plain white.
   const Region& Find(const Sprite& sprite, float scale);
 
   // By number. A number is never used for pages of different sizes.
@@ -78,7 +78,7 @@ class Atlas {
   struct Entry {
     Region region;
     Sprite sprite;
-    float scale = 1;
+    size_t level = 0;  // Of the scales that sprites are rasterised at.
     // Of its pixels, with a rim of one repeated pixel, so that filtering never reads a neighbour.
     int width = 0, height = 0;
     int x = 0, y = 0;
@@ -87,9 +87,13 @@ class Atlas {
     Bitmap ready;  // Rasterised ahead of TakeChanges, without its rim.
   };
 
+  // The sprite's first entry from one level to another.
+  Entry* Held(const Sprite& sprite, size_t smallest, size_t largest);
+  // An entry at another size that may stand in for the sprite at that level, for a moment.
+  Entry* ForAMoment(const Sprite& sprite, size_t level, size_t finest);
   // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
-  bool ShrunkForAMoment(uint64_t key);
-  Entry& Add(uint64_t key, const Sprite& sprite, float scale);
+  bool OnlyForAMoment(uint64_t key);
+  Entry& Add(const Sprite& sprite, size_t level);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
   Page SharedPage(const Entry& first, bool spill) const;
@@ -102,7 +106,6 @@ class Atlas {
 
   int pageSize_;
   int frame_ = 0;
-  size_t usualLevel_ = 0;
   int nextPage_ = 0;
   bool overflowed_ = false;
   bool largeAdded_ = false;
@@ -111,8 +114,8 @@ class Atlas {
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;
-  struct Shrinking {
+  struct Moment {
     int firstFrame = 0, lastFrame = -2;
   };
-  std::unordered_map<uint64_t, Shrinking> shrinking_;
+  std::unordered_map<uint64_t, Moment> moments_;
 };

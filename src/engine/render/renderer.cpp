@@ -71,7 +71,7 @@ void Renderer::PreloadNewScene() {
 }
 
 void Renderer::PaintScenery(bool fadedToo) {
-  atlas_.BeginFrame(Canvas::PixelsPerUnit());
+  atlas_.BeginFrame();
   const std::span<const Scenery::Item> items = scenery_.graphics;
   Paint(items.first(scenery_.litCount), frame_.lit, fadedToo);
   Paint(items.subspan(scenery_.litCount), frame_.unlit, fadedToo);

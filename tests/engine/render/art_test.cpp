@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/assets/bitmap.h"
@@ -155,22 +156,56 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
   }
 }
 
-// What springs open from a small size is drawn from the pixels it has at its full size; what stays small gets its own.
-TEST_F(Art, AtlasDrawsWhatIsSmallForAMomentFromItsFullSize) {
-  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
-  Atlas atlas(1024);
-  const Sprite sprite("s/a", {.current = 7});
-  atlas.BeginFrame(1);
-  const Atlas::Region full = atlas.Find(sprite, 1);
-  const auto sameAsFull = [&](const Atlas::Region& region) {
-    return region.page == full.page && region.corner == full.corner && region.size == full.size;
+// A sprite is rasterised at the first of the atlas's scales that is about as sharp as it is shown, never at one twice
+// that; shown smaller, it is drawn from what is there up to twice its size.
+TEST_F(Art, AtlasRasterisesAtAboutTheSizeShown) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 300 300"><rect width="300" height="300" fill="currentColor"/></svg>)");
+  const auto pixelsWide = [](Atlas& atlas, const Sprite& sprite, float scale) {
+    const Atlas::Region region = atlas.Find(sprite, scale);
+    return static_cast<int>(std::lround(region.size.x * atlas.Pages().at(region.page).width));
   };
-  for (int frame = 0; frame < 60; ++frame) {
-    atlas.BeginFrame(1);
-    atlas.Find(sprite, 1);
-    const bool fromFull = sameAsFull(atlas.Find(sprite, 1 / 8.f));
-    if (frame < 20) EXPECT_TRUE(fromFull) << frame;
-    if (frame > 40) EXPECT_FALSE(fromFull) << frame;
+  const std::pair<float, int> cases[] = {{0.7f, 200}, {0.8f, 300}, {1.2f, 400}, {1.6f, 600}, {2.5f, 800}};
+  for (const auto& [scale, pixels] : cases) {
+    Atlas atlas(4096);
+    atlas.BeginFrame();
+    EXPECT_EQ(pixelsWide(atlas, Sprite("s/a"), scale), pixels) << scale;
+  }
+
+  // Once a scene is in, what it shows at two sizes is kept only at the larger, if that is at most twice as large.
+  Atlas atlas(4096);
+  atlas.BeginFrame();
+  const Sprite near("s/a", {.current = 1}), far("s/a", {.current = 2});
+  EXPECT_EQ(pixelsWide(atlas, near, 0.5f), 150);
+  EXPECT_EQ(pixelsWide(atlas, near, 1), 300);
+  EXPECT_EQ(pixelsWide(atlas, far, 0.25f), 75);
+  EXPECT_EQ(pixelsWide(atlas, far, 1), 300);
+  atlas.Settle();
+  for (const float scale : {0.5f, 0.7f, 1.f}) EXPECT_EQ(pixelsWide(atlas, near, scale), 300) << scale;
+  EXPECT_EQ(pixelsWide(atlas, far, 0.25f), 75);
+}
+
+// What springs open from a small size, or pulses to a larger one, is drawn from the pixels it has at its usual size;
+// what stays that small or that large gets its own, and so does what a new scene first shows larger.
+TEST_F(Art, AtlasDrawsWhatIsSmallOrLargeForAMomentFromItsUsualSize) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  const auto same = [](const Atlas::Region& a, const Atlas::Region& b) {
+    return a.page == b.page && a.corner == b.corner && a.size == b.size;
+  };
+  for (const float moment : {1 / 8.f, 1.25f, 1.9f}) {
+    Atlas atlas(1024);
+    const Sprite sprite("s/a", {.current = 7}), shownAtOnce("s/a", {.current = 8});
+    atlas.BeginFrame();
+    const Atlas::Region usual = atlas.Find(sprite, 1);
+    const Atlas::Region first = atlas.Find(shownAtOnce, 1);
+    EXPECT_EQ(same(first, atlas.Find(shownAtOnce, moment)), moment < 1) << moment;
+    atlas.TakeChanges([](int, int, int, const Bitmap&) {});
+    for (int frame = 0; frame < 60; ++frame) {
+      atlas.BeginFrame();
+      atlas.Find(sprite, 1);
+      const bool fromUsual = same(usual, atlas.Find(sprite, moment));
+      if (frame < 20) EXPECT_TRUE(fromUsual) << moment << " at " << frame;
+      if (frame > 40) EXPECT_FALSE(fromUsual) << moment << " at " << frame;
+    }
   }
 }
 
@@ -178,7 +213,7 @@ TEST_F(Art, AtlasDrawsWhatIsSmallForAMomentFromItsFullSize) {
 TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
   Atlas atlas(4096);
-  atlas.BeginFrame(2);
+  atlas.BeginFrame();
   FakeDevice device;
   std::vector<std::pair<uint32_t, Atlas::Region>> shown;
   int grown = 0;
@@ -205,7 +240,7 @@ TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
   Atlas atlas(4096);
-  atlas.BeginFrame(2);
+  atlas.BeginFrame();
   FakeDevice device;
   const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 2); };
   for (uint32_t blue = 0; blue < 30; ++blue) find(blue);

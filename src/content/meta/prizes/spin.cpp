@@ -46,6 +46,17 @@ TweenAnimation& AddFlash(Object& wheel, Vec2 at, float size, kit::Rgb color) {
   return animation;
 }
 
+// A picture that is the same on both sides, from its right half and that half mirrored: a picture half the size.
+void Mirrored(Object& parent, std::string name, const Sprite& half, const kit::Place& place) {
+  Object& whole = kit::Group(parent, std::move(name), {place.at});
+  const Vec2 size = place.size == Vec2{} ? half.Size() : Vec2{place.size.x / 2, place.size.y};
+  for (const float side : {1.f, -1.f}) {
+    Object& mirror = kit::Group(whole, "side");
+    mirror.SetLocalScale({side, 1});
+    kit::Picture(mirror, "half", half, {{size.x / 2, 0}, size});
+  }
+}
+
 // A sunflower, with the slices for its heart.
 void AddWheel(Object& body, SpinPopup& popup) {
   Object& object = kit::Group(body, "wheel", {kWheelAt});
@@ -58,9 +69,9 @@ void AddWheel(Object& body, SpinPopup& popup) {
   wheel.listBgSpritePiece = {{"meta/wheel/slices", {0x8f74e0}}, {"meta/wheel/slices", {0xffe6ad}}};
 
   wheel.lightRewardDoAnim = AddFlash(object, {}, 1500, kit::kGold);
-  kit::Picture(object, "leaves", "meta/wheel/leaves", {{0, -400}, {840, 280}});
+  Mirrored(object, "leaves", "meta/wheel/leavesHalf", {{0, -400}, {840, 280}});
   Object& flower = kit::Group(object, "flower");
-  kit::Picture(flower, "petals", "meta/wheel/flower");
+  Mirrored(flower, "petals", "meta/wheel/flowerHalf", {});
   wheel.wheelCircle = kit::Group(flower, "wheelCircle");
   wheel.wheelPiecesParent = kit::Group(*wheel.wheelCircle, "wheelPiecesParent");
   wheel.linesParent = kit::Group(*wheel.wheelCircle, "linesParent");
