@@ -186,6 +186,31 @@ TEST_F(Drawing, ArtRasterisedAheadIsHandedOverAsItWouldHaveBeenDrawn) {
   EXPECT_THAT(take(ahead), testing::IsEmpty());
 }
 
+// A popup that the scene opens as it loads is caught springing open, smaller than it will rest; drawn ahead, it is
+// rasterised at its full size, so that nothing is rasterised again once it has opened.
+TEST_F(Drawing, WhatSpringsOpenAsTheSceneLoadsIsRasterisedAtItsFullSize) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& popup = canvas.AddChild("popup");
+  popup.drawnAhead = true;
+  Object& body = popup.AddChild("body");
+  body.springsOpen = true;
+  body.SetLocalScale(0.5f);
+  Panel(body, "card", {}, {200, 200}).sprite = Sprite::Disc();
+  const auto rasterised = [this] {
+    renderer.BuildFrame();
+    int pictures = 0;
+    renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
+      if (pixels.width > 1 && pixels.height > 1) ++pictures;
+    });
+    return pictures;
+  };
+  EXPECT_EQ(rasterised(), 1);
+  body.SetLocalScale(1);
+  EXPECT_EQ(rasterised(), 0);
+}
+
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
   TileMap& map = Add("map").Add<TileMap>();
   for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
