@@ -15,7 +15,8 @@ constexpr std::array kScales{1 / 12.f, 1 / 8.f, 1 / 6.f, 1 / 4.f, 1 / 3.f, 1 / 2
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
 constexpr float kToleratedStretch = 1.13f;
 constexpr float kLongestSide = 4094;
-// Frames for which a sprite may be drawn from pixels more than twice its size: about as long as a popup takes to open.
+// Frames for which a sprite may be drawn from pixels more than twice its size, or from half its size: about as long as
+// a popup takes to open.
 constexpr int kMomentFrames = 30;
 
 // How much of a page stays filled with pictures that are no longer shown, when room is made.
@@ -98,7 +99,7 @@ void Atlas::BeginFrame(float usualScale) {
 
 void Atlas::Clear() {
   entries_.clear();
-  shrinking_.clear();
+  moments_.clear();
   pages_.clear();
 }
 
@@ -116,18 +117,24 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   if (found == entries_.end() && level + 2 <= finest) found = entries_.find(key + 2);
   for (size_t larger = level + 4; found == entries_.end() && larger <= finest; larger += 2) {
     found = entries_.find(sprite.Id() + larger);
-    if (found != entries_.end() && !ShrunkForAMoment(key)) found = entries_.end();
+    if (found != entries_.end() && !OnlyForAMoment(key)) found = entries_.end();
+  }
+  // What grows for a moment, such as a button that pulses, is stretched from the pixels that a device already has of
+  // it at half its size. What a new scene first shows at both sizes gets both.
+  if (found == entries_.end() && level >= 2) {
+    found = entries_.find(key - 2);
+    if (found != entries_.end() && (found->second.changed || !OnlyForAMoment(key))) found = entries_.end();
   }
   Entry& entry = found != entries_.end() ? found->second : Add(sprite.Id() + level, sprite, kScales[level]);
   entry.lastFrame = frame_;
   return entry.region;
 }
 
-bool Atlas::ShrunkForAMoment(uint64_t key) {
-  Shrinking& shrinking = shrinking_[key];
-  if (shrinking.lastFrame + 1 < frame_) shrinking.firstFrame = frame_;
-  shrinking.lastFrame = frame_;
-  return frame_ - shrinking.firstFrame < kMomentFrames;
+bool Atlas::OnlyForAMoment(uint64_t key) {
+  Moment& moment = moments_[key];
+  if (moment.lastFrame + 1 < frame_) moment.firstFrame = frame_;
+  moment.lastFrame = frame_;
+  return frame_ - moment.firstFrame < kMomentFrames;
 }
 
 Atlas::Entry& Atlas::Add(uint64_t key, const Sprite& sprite, float scale) {

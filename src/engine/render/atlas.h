@@ -88,7 +88,7 @@ class Atlas {
   };
 
   // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
-  bool ShrunkForAMoment(uint64_t key);
+  bool OnlyForAMoment(uint64_t key);
   Entry& Add(uint64_t key, const Sprite& sprite, float scale);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
@@ -111,8 +111,8 @@ class Atlas {
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;
-  struct Shrinking {
+  struct Moment {
     int firstFrame = 0, lastFrame = -2;
   };
-  std::unordered_map<uint64_t, Shrinking> shrinking_;
+  std::unordered_map<uint64_t, Moment> moments_;
 };

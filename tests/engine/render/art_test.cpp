@@ -155,22 +155,28 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
   }
 }
 
-// What springs open from a small size is drawn from the pixels it has at its full size; what stays small gets its own.
-TEST_F(Art, AtlasDrawsWhatIsSmallForAMomentFromItsFullSize) {
+// What springs open from a small size, or pulses to a larger one, is drawn from the pixels it has at its usual size;
+// what stays that small or that large gets its own, and so does what a new scene first shows larger.
+TEST_F(Art, AtlasDrawsWhatIsSmallOrLargeForAMomentFromItsUsualSize) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
-  Atlas atlas(1024);
-  const Sprite sprite("s/a", {.current = 7});
-  atlas.BeginFrame(1);
-  const Atlas::Region full = atlas.Find(sprite, 1);
-  const auto sameAsFull = [&](const Atlas::Region& region) {
-    return region.page == full.page && region.corner == full.corner && region.size == full.size;
+  const auto same = [](const Atlas::Region& a, const Atlas::Region& b) {
+    return a.page == b.page && a.corner == b.corner && a.size == b.size;
   };
-  for (int frame = 0; frame < 60; ++frame) {
+  for (const float moment : {1 / 8.f, 1.25f}) {
+    Atlas atlas(1024);
+    const Sprite sprite("s/a", {.current = 7}), shownAtOnce("s/a", {.current = 8});
     atlas.BeginFrame(1);
-    atlas.Find(sprite, 1);
-    const bool fromFull = sameAsFull(atlas.Find(sprite, 1 / 8.f));
-    if (frame < 20) EXPECT_TRUE(fromFull) << frame;
-    if (frame > 40) EXPECT_FALSE(fromFull) << frame;
+    const Atlas::Region usual = atlas.Find(sprite, 1);
+    const Atlas::Region first = atlas.Find(shownAtOnce, 1);
+    EXPECT_EQ(same(first, atlas.Find(shownAtOnce, moment)), moment < 1) << moment;
+    atlas.TakeChanges([](int, int, int, const Bitmap&) {});
+    for (int frame = 0; frame < 60; ++frame) {
+      atlas.BeginFrame(1);
+      atlas.Find(sprite, 1);
+      const bool fromUsual = same(usual, atlas.Find(sprite, moment));
+      if (frame < 20) EXPECT_TRUE(fromUsual) << moment << " at " << frame;
+      if (frame > 40) EXPECT_FALSE(fromUsual) << moment << " at " << frame;
+    }
   }
 }
 
