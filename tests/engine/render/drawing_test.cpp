@@ -211,6 +211,28 @@ TEST_F(Drawing, WhatSpringsOpenAsTheSceneLoadsIsRasterisedAtItsFullSize) {
   EXPECT_EQ(rasterised(), 0);
 }
 
+// A clock drawn ahead has every digit at its size, so that it rasterises none as it counts down.
+TEST_F(Drawing, ANumberDrawnAheadHasAllItsDigits) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& clock = canvas.AddChild("clock");
+  clock.SetSize({400, 100});
+  clock.drawnAhead = true;
+  Text& text = clock.Add<Text>("0:45", TextStyle{.size = 60});
+  const auto rasterised = [this] {
+    renderer.BuildFrame();
+    int pictures = 0;
+    renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
+      if (pixels.width > 1 && pixels.height > 1) ++pictures;
+    });
+    return pictures;
+  };
+  EXPECT_GT(rasterised(), 10);
+  text.text = "0:39";
+  EXPECT_EQ(rasterised(), 0);
+}
+
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
   TileMap& map = Add("map").Add<TileMap>();
   for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
