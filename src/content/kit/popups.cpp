@@ -35,6 +35,7 @@ void AddClips(PopupAnimatorController& popup, CanvasGroup& fade, float smallest,
 PopupFrame AddShell(Object& root, float dim, float smallest, float linger = 0) {
   Blocker(root, "dim", dim);
   Object& body = Cover(root, "body");
+  body.springsOpen = true;
   auto& popup = root.Add<PopupAnimatorController>();
   popup.mainContentRect = body;
   popup.animator = root.Add<Animator>();

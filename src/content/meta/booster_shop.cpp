@@ -39,6 +39,7 @@ constexpr float kCardGap = 20;
 BoosterItemShopController& AddCard(Object& row, SkillNameType type) {
   const Booster& booster = *std::ranges::find(kBoosters, type, &Booster::type);
   Object& card = kit::Cell(row, "booster", {.size = kCardSize}).GetObject();
+  card.springsOpen = true;  // One by one, after the popup.
   auto& item = card.Add<BoosterItemShopController>();
   // Made with the name and icon that it shows, so that they are drawn ahead with the popup.
   item.titleText =

@@ -86,6 +86,7 @@ void AddCornerButtons(TimedLevelMenu& menu) {
   Object& root = menu.GetObject();
   menu.boosterBtn = kit::RoundButton(root, "boosterBtn",
                                      {"BOOSTERS", "booster_speed", {120, -90}, {130, 130}, kit::kTopLeft, kit::kGold});
+  menu.boosterBtn->GetObject().drawnAhead = true;  // Hidden until the shop first closes.
   menu.settingButton = AddLevelGear(root);
 }
 

@@ -14,11 +14,11 @@ enum class Pass { Lit, Unlit, Interface };
 // The pass, layer and order; the group's depth and serial; the order inside the group; the place in the tree.
 using SortKey = std::tuple<Pass, int, int, float, int, int, size_t>;
 
-// Where the object is drawn. Drawn ahead, what springs open from nothing counts at its full size.
+// Where the object is drawn. Drawn ahead, what springs open counts at its full size, also from nothing.
 Affine LocalToParent(const Object& object, bool ahead) {
   const Affine local = object.LocalToParent();
   const Vec2 scale = object.LocalScale();
-  if (!ahead || (scale.x != 0 && scale.y != 0)) return local;
+  if (!ahead || (scale.x != 0 && scale.y != 0 && !object.springsOpen)) return local;
   return Affine::From(local.origin, object.LocalRotation());
 }
 

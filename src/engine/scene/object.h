@@ -106,6 +106,9 @@ class Object final : public Tracked {
   Vec2 drawOffset;
   // Its art, and that of all under it, is drawn ahead with its scene's, behind the curtain, even while it is hidden.
   bool drawnAhead = false;
+  // Drawn ahead, it counts at its full size whatever its scale: it springs open from smaller, as a popup does, and
+  // may be caught in the middle of that while its scene loads.
+  bool springsOpen = false;
 
   // --- The rectangle of a canvas element ---
 

@@ -20,6 +20,15 @@ float ShareOf(TextAlign align) { return static_cast<int>(align) / 2.f; }
 
 float Limit(float length) { return length > 0 ? length : kNoLimit; }
 
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+// A number drawn ahead asks for every digit at its size, so that a counter or a clock finds them all as it changes.
+void DrawDigitsAhead(Painter& painter, Font& font, const Affine& placement, int outline, Color color) {
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+    if (const Sprite& glyph = font.Glyph(digit, outline)) painter.Draw(glyph, placement, color);
+  }
+}
+
 TextLayout Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
   const std::vector<Letter> letters = ReadLetters(text, style.richText, style.size);
   for (float size = style.size;; size *= kShrinkStep) {
@@ -73,11 +82,16 @@ void Text::Draw(Painter& painter) {
   Font& font = Font::Get();
 
   const auto drawGlyphs = [&](int outline, float drop, auto colorOf) {
+    bool digitsAhead = !painter.paintsFaded;
     for (const auto& [letter, pen, line, advance] : layout.glyphs) {
       const float scale = unit * letter.size * layout.fontSize / Font::kEm;
       const Vec2 offset{(layout.size.x - layout.lineWidths[line]) * ShareOf(style.align), -drop * layout.fontSize};
       const Affine placement{
           {scale, 0}, {letter.italic ? kItalicSlant * scale : 0, scale}, topLeft + (pen + offset) * unit};
+      if (!digitsAhead && IsDigit(letter.code)) {
+        DrawDigitsAhead(painter, font, placement, outline, colorOf(letter));
+        digitsAhead = true;
+      }
       if (const Sprite& glyph = font.Glyph(letter.code, outline)) painter.Draw(glyph, placement, colorOf(letter));
       if (!letter.struck) continue;
       const float size = letter.size * layout.fontSize;

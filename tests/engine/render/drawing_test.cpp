@@ -43,6 +43,16 @@ class Drawing : public EngineTest {
     return names;
   }
 
+  // The pictures that a frame rasterises, not the one-pixel strips of their rims.
+  int RasterisedInAFrame() {
+    renderer.BuildFrame();
+    int pictures = 0;
+    renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
+      if (pixels.width > 1 && pixels.height > 1) ++pictures;
+    });
+    return pictures;
+  }
+
   // What is painted, in square pixels.
   float PaintedArea() {
     const Frame& frame = renderer.BuildFrame();
@@ -152,12 +162,7 @@ TEST_F(Drawing, WhatIsDrawnAheadIsRasterisedWithTheSceneEvenFadedOrShrunk) {
   Panel(popup, "card", {}, {200, 200}).sprite = Sprite::Disc();
   popup.Find("card")->SetLocalScale(0);
 
-  renderer.BuildFrame();
-  int rasterised = 0;  // Pictures, not the one-pixel strips of their rims.
-  renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
-    if (pixels.width > 1 && pixels.height > 1) ++rasterised;
-  });
-  EXPECT_EQ(rasterised, 1);
+  EXPECT_EQ(RasterisedInAFrame(), 1);
 }
 
 // A start rasterises its first scene on another thread while the window opens; the window then gets the same pixels
@@ -184,6 +189,37 @@ TEST_F(Drawing, ArtRasterisedAheadIsHandedOverAsItWouldHaveBeenDrawn) {
   ahead.Sprites().RasterizeChanges();
   EXPECT_EQ(take(ahead), asDrawn);
   EXPECT_THAT(take(ahead), testing::IsEmpty());
+}
+
+// A popup that the scene opens as it loads is caught springing open, smaller than it will rest; drawn ahead, it is
+// rasterised at its full size, so that nothing is rasterised again once it has opened.
+TEST_F(Drawing, WhatSpringsOpenAsTheSceneLoadsIsRasterisedAtItsFullSize) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& popup = canvas.AddChild("popup");
+  popup.drawnAhead = true;
+  Object& body = popup.AddChild("body");
+  body.springsOpen = true;
+  body.SetLocalScale(0.5f);
+  Panel(body, "card", {}, {200, 200}).sprite = Sprite::Disc();
+  EXPECT_EQ(RasterisedInAFrame(), 1);
+  body.SetLocalScale(1);
+  EXPECT_EQ(RasterisedInAFrame(), 0);
+}
+
+// A clock drawn ahead has every digit at its size, so that it rasterises none as it counts down.
+TEST_F(Drawing, ANumberDrawnAheadHasAllItsDigits) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  Object& clock = canvas.AddChild("clock");
+  clock.SetSize({400, 100});
+  clock.drawnAhead = true;
+  Text& text = clock.Add<Text>("0:45", TextStyle{.size = 60});
+  EXPECT_GT(RasterisedInAFrame(), 10);
+  text.text = "0:39";
+  EXPECT_EQ(RasterisedInAFrame(), 0);
 }
 
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {

@@ -9,6 +9,7 @@ namespace {
 
 void AddControls(Object& root, MazeEscapeMenu& menu) {
   menu.inputControl = kit::Cover(root, "inputControl");
+  menu.inputControl->drawnAhead = true;  // Hidden until the player taps to play.
   auto& control = menu.inputControl->Add<ControlCharacter>();
   control.controlType = ControlCharacter::ControlType::Joystick;
   control.joystickType = ControlCharacter::JoystickType::Fixed;

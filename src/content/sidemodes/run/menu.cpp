@@ -59,6 +59,7 @@ void AddProgressBar(Object& root, RunModeMenu& menu) {
   menu.destinationProgressObj = bar;
   menu.destinationProgressFillRect = fill;
   bar.SetActive(false);
+  bar.drawnAhead = true;
 }
 
 void AddCountdown(Object& root, RunModeMenu& menu) {
@@ -114,6 +115,7 @@ void BuildMenu(Object& root) {
   AddDeathFlash(root, menu);
   AddTapToPlay(root, menu);
   Object& controls = kit::Cover(root, "gameplayContent");
+  controls.drawnAhead = true;  // Hidden until the run starts.
   menu.gameplayContent = controls;
   menu.jumpButton = AddMoveButton(controls, "jumpButton", Move::Jump, {"Up", "Space", "W"});
   menu.slideButton = AddMoveButton(controls, "slideButton", Move::Slide, {"Down", "S"});
