@@ -3,6 +3,7 @@
 #include "content/cast/cast.h"
 #include "content/kit/kit.h"
 #include "content/meta/currency_bar.h"
+#include "content/nights/pieces.h"
 #include "content/services/services.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
@@ -71,7 +72,7 @@ void AddClockAndCounter(GamePlayMenu& hud) {
   KeepClearOfBanner(counter);
   kit::Picture(counter, "icon", "nights/props/drop", {{-72, 2}, {64, 74}});
   hud.txtItemDisplay = kit::Heading(counter, "txtItemDisplay", {.at = {34, 3}, .size = {140, 72}, .fontSize = 60});
-  hud.itemDisplayIngame = AddPop(Hidden(counter), 1.25f);
+  hud.itemDisplayIngame = AddPop(HiddenDrawnAhead(counter), 1.25f);
 }
 
 // A holder at the top left whose own top left corner stays put.
@@ -215,7 +216,7 @@ Button& AddActionButton(Object& parent, std::string name, Action action) {
                                      isSkill ? kit::kPurple : kit::kGreen});
   const Sprite icon = action == Action::CABINET ? Sprite("nights/props/cabinetShut") : Art("wrench");
   kit::Picture(kit::Face(button), "actionIcon", icon, {{0, 10}, size * (action == Action::CABINET ? 0.74f : 0.62f)});
-  Object& object = Hidden(button.GetObject());
+  Object& object = HiddenDrawnAhead(button.GetObject());
   object.Add<KeyShortcut>(isSkill ? std::vector<std::string>{"Q", "Left Shift"}
                                   : std::vector<std::string>{"Space", "E"});
   auto& control = object.Add<ControlButtonPlayer>();
@@ -225,7 +226,7 @@ Button& AddActionButton(Object& parent, std::string name, Action action) {
 }
 
 Object& AddItemPanel(Object& parent, std::string name) {
-  Object& panel = Hidden(kit::Group(parent, std::move(name), {kObjectivesAt, {}, kit::kBottom}));
+  Object& panel = HiddenDrawnAhead(kit::Group(parent, std::move(name), {kObjectivesAt, {}, kit::kBottom}));
   panel.SetLocalScale(1.2f);
   KeepClearOfBanner(panel);
   panel.Add<Image>(Art("plate"));

@@ -59,7 +59,7 @@ BossCanvasController& AddSpeechBox(Object& root) {
   speech.chatText->style.outline = speech.chatText->style.shadow = 0;
   speech.chatText->sorting = Overlay(4);
   speech.iconObjectImage = Fitted(box, "iconObjectImage", speech.iconWinMode1, {1.25f, 0.3f}, 1.2f, Overlay(4));
-  box.SetActive(false);
+  HiddenDrawnAhead(box);
   return speech;
 }
 

@@ -5,6 +5,12 @@
 
 namespace nights {
 
+Object& HiddenDrawnAhead(Object& object) {
+  object.drawnAhead = true;
+  object.SetActive(false);
+  return object;
+}
+
 SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at, Sorting sorting) {
   return parent.AddChild(art, at).Add<SpriteRenderer>(Sprite("nights/props/" + art), sorting);
 }

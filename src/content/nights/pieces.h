@@ -12,6 +12,9 @@ inline Sorting Overlay(int order = 0) { return {"UI", order - 20}; }
 // On the floor, under all that stands.
 inline Sorting Decal(int order = 0) { return {"Ground", order}; }
 
+// Switched off, and drawn ahead with the level all the same: for a look that shows later, so that its first showing
+// costs no frame.
+Object& HiddenDrawnAhead(Object& object);
 // A child that shows one of assets/art/nights/props.svg.
 SpriteRenderer& Prop(Object& parent, const std::string& art, Vec2 at = {}, Sorting sorting = {});
 // A child that shows any sprite at that width.

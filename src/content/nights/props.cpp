@@ -162,6 +162,8 @@ void BuildStation(Object& root, MissionIngameName task) {
   AddFootprint(root, {1.6f, 1.3f});
   station.missionSprite = root.AddChild("missionSprite").Add<SpriteRenderer>();
   AddPulse(station.missionSprite->GetObject(), 1.07f, 1).autoPlay = false;
+  station.finishedLook =
+      HiddenDrawnAhead(station.missionSprite->GetObject().AddChild("finishedLook")).Add<SpriteRenderer>();
   root.AddChild("glow", {0, 0.6f}).Add<PointLight>(0.8f, 3.2f, Color::Hex(0xc8c0a0));
   station.waypoint = Waypoint(root, "waypoint", "nights/hud/wrench").GetObject();
 }
@@ -173,6 +175,7 @@ void BuildCabinet(Object& root) {
   cabinet.sprDisplay = Prop(root, "cabinetOpen", {0, 0.2f}, Decal(1));
   cabinet.openCabinet = cabinet.sprDisplay->sprite;
   cabinet.closeCabinet = "nights/props/cabinetShut";
+  HiddenDrawnAhead(Prop(root, "cabinetShut", {0, 0.2f}, Decal(1)).GetObject());
   cabinet.audioControl = AddVoice(root);
 }
 

@@ -111,7 +111,10 @@ Pixel ToPixel(Color color, bool additive) {
 void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) {
   Rect bounds{corners[0].at, corners[0].at};
   for (const Corner& corner : corners) bounds = bounds.Including(corner.at);
-  if (!bounds.HasArea() || !bounds.Overlaps(screen_)) return;
+  if (!bounds.HasArea()) return;
+  // The parts of a graphic on the screen are rasterised together, those out of view too, so that a figure walking into
+  // view costs one frame rather than one a part.
+  if (!bounds.Overlaps(screen_)) return static_cast<void>(atlas_.Find(sprite, std::min(scale, finestScale_)));
   if (clips.empty()) return Add(sprite, corners, scale);
 
   for (const Rect& clip : clips) {

@@ -3,6 +3,7 @@
 #include "engine/base/failure.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_mesh.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
@@ -39,14 +40,21 @@ std::vector<Rect> Unmasked(const Rect& area, std::span<const Rect> masks, MaskIn
   return parts;
 }
 
+struct WholeSceneWanted {
+  bool wanted = false;
+};
+
 }  // namespace
 
 int Frame::DrawCalls() const {
   return static_cast<int>(lit.batches.size() + unlit.batches.size() + lights.batches.size()) + hasLighting;
 }
 
+void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>().wanted = true; }
+
 const Frame& Renderer::BuildFrame() {
   PreloadNewScene();
+  RasterizeWholeScene();
   scenery_.Gather();
   PaintScenery();
   // Sprites from two pages would take turns all through the frame, at a draw call a turn.
@@ -68,6 +76,12 @@ void Renderer::PreloadNewScene() {
   scenery_.Gather(kPreloadMargin, true);
   PaintScenery(true);
   atlas_.Settle();
+}
+
+void Renderer::RasterizeWholeScene() {
+  if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
+  scenery_.Gather(kPreloadMargin);
+  PaintScenery(true);
 }
 
 void Renderer::PaintScenery(bool fadedToo) {

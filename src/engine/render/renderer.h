@@ -26,12 +26,17 @@ class Renderer {
 
   explicit Renderer(int pageSize = kPageSize) : atlas_(pageSize) {}
 
+  // Has the next frame rasterise all that the scene shows, out of view or faded out too: for when much appears at once,
+  // such as the figures of a level as it starts, which would otherwise cost a frame each as they come into view.
+  static void RasterizeWholeSceneNext();
+
   const Frame& BuildFrame();
   const Frame& LastFrame() const { return frame_; }
   Atlas& Sprites() { return atlas_; }
 
  private:
   void PreloadNewScene();
+  void RasterizeWholeScene();
   // With `fadedToo` what is faded out is painted as well, as it will be once it fades in.
   void PaintScenery(bool fadedToo = false);
   void Paint(std::span<const Scenery::Item> items, DrawList& list, bool fadedToo);

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_grid.h"
+#include "engine/render/renderer.h"
 #include "game/characters/camera_controller.h"
 #include "game/characters/figures/boss_marlowick.h"
 #include "game/characters/hiders/character_ai.h"
@@ -160,6 +161,8 @@ void LevelController::LoadAllDataMap() {
     LoadBossMarlowick(Target());
     hud->SetItemDisplayIngame(0, Target());
   }
+  // All of it at once, rather than a figure at a time as each comes into view.
+  Renderer::RasterizeWholeSceneNext();
 }
 
 void LevelController::Instance_CharacterControl() {

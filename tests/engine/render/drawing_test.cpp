@@ -68,7 +68,27 @@ class Drawing : public EngineTest {
     return area;
   }
 
+  // Pictures handed over since the last call, not the one-pixel strips of their rims.
+  int TakeRasterised() {
+    int pictures = 0;
+    renderer.Sprites().TakeChanges(
+        [&](int, int, int, const Bitmap& pixels) { pictures += pixels.width > 1 && pixels.height > 1; });
+    return pictures;
+  }
+
   Renderer renderer;
+};
+
+// A disc where it stands, and a coin far to its right.
+class FarReaching : public Graphic {
+ public:
+  static constexpr float kReach = 100;
+
+  void Draw(Painter& painter) override {
+    painter.Draw(Sprite::Disc(), Rect::Around({}, {1, 1}));
+    painter.Draw(Sprite("ui/icons/coin"), Rect::Around({kReach, 0}, {1, 1}));
+  }
+  Rect LocalBounds() const override { return {{-1, -1}, {kReach + 1, 1}}; }
 };
 
 TEST_F(Drawing, OrderIsLayerThenOrderThenYWithGroupsAndCanvasesOnTop) {
@@ -220,6 +240,30 @@ TEST_F(Drawing, ANumberDrawnAheadHasAllItsDigits) {
   EXPECT_GT(RasterisedInAFrame(), 10);
   text.text = "0:39";
   EXPECT_EQ(RasterisedInAFrame(), 0);
+}
+
+// Once its scene has been drawn, a graphic that shows in part is rasterised whole, and what is out of view only when the
+// whole scene is asked for, once.
+TEST_F(Drawing, LaterArtIsRasterisedWholeAndOutOfViewOnlyWhenAsked) {
+  Add("floor");
+  renderer.BuildFrame();
+  TakeRasterised();
+
+  Add("figure").Add<FarReaching>();
+  renderer.BuildFrame();
+  EXPECT_EQ(TakeRasterised(), 2);
+
+  Add("outOfView", {FarReaching::kReach, FarReaching::kReach}).Add<SpriteRenderer>(Sprite("ui/icons/star"));
+  renderer.BuildFrame();
+  EXPECT_EQ(TakeRasterised(), 0);
+  Renderer::RasterizeWholeSceneNext();
+  renderer.BuildFrame();
+  EXPECT_EQ(TakeRasterised(), 1);
+
+  Add("fartherStill", {-FarReaching::kReach, FarReaching::kReach}).Add<SpriteRenderer>(Sprite("ui/icons/diamond"));
+  renderer.BuildFrame();
+  renderer.BuildFrame();
+  EXPECT_EQ(TakeRasterised(), 0);
 }
 
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {

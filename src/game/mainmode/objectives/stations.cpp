@@ -80,6 +80,7 @@ void MissionInGameController::SetOpen(bool open) {
   myBox->SetEnabled(open);
   const MissionIngameInfo* info = GameData::Instance()->missionIngameData.GetMissionIngameInfo(missionIngameName);
   missionSprite->sprite = open ? info->normalSprite : info->completedSprite;
+  if (finishedLook) finishedLook->sprite = info->completedSprite;
   const Ref<TweenAnimation> beckoning = missionSprite->Get<TweenAnimation>();
   open ? beckoning->Play() : beckoning->Rewind();
 }

@@ -26,6 +26,8 @@ class MissionInGameController : public Component {
   bool hide = false;
   // With a TweenAnimation, which plays while the station is open.
   Ref<SpriteRenderer> missionSprite;
+  // Hidden but drawn ahead with the level, in the look that finishing gives, so that finishing costs no frame.
+  Ref<SpriteRenderer> finishedLook;
   Ref<Collider> myBox;
   Ref<Object> waypoint;
 
