@@ -43,14 +43,10 @@ class Drawing : public EngineTest {
     return names;
   }
 
-  // The pictures that a frame rasterises, not the one-pixel strips of their rims.
+  // The pictures that a frame rasterises.
   int RasterisedInAFrame() {
     renderer.BuildFrame();
-    int pictures = 0;
-    renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
-      if (pixels.width > 1 && pixels.height > 1) ++pictures;
-    });
-    return pictures;
+    return TakeRasterised();
   }
 
   // What is painted, in square pixels.
