@@ -31,7 +31,7 @@ constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
 // A scene's art, once packed, keeps this much room for what is first drawn later.
 constexpr float kSettledRoom = 1.1f;
-constexpr int kSpillNarrowing = 8;
+constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
