@@ -294,12 +294,16 @@ void Atlas::PackTallestFirst() {
 
 void Atlas::Settle() {
   if (!std::ranges::all_of(pages_, [this](const auto& page) { return untaken_.contains(page.first); })) return;
-  // What the scene shows at several sizes is kept only at its largest, as long as that is at most twice as large.
-  std::erase_if(entries_, [this](const auto& held) {
-    const Entry& entry = held.second;
-    const Entry* larger = Held(entry.sprite, entry.level + 1, entry.level + kLevelsToTwice);
-    return larger && !IsLarge(entry) && !IsLarge(*larger);
-  });
+  // What the scene shows at several sizes is kept only at its largest, as long as that is at most twice as large. The
+  // largest go first, so that of sizes each twice the last every second one is kept.
+  std::vector<std::pair<size_t, uint64_t>> largestFirst;
+  for (const auto& [key, entry] : entries_) largestFirst.emplace_back(entry.level, key);
+  std::ranges::sort(largestFirst, std::greater{});
+  for (const auto& [level, key] : largestFirst) {
+    const Entry& entry = entries_.at(key);
+    const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
+    if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
+  }
   // Room to pack into; what is left over is cut off below.
   for (auto& [number, page] : pages_) {
     if (page.shared) page.height = pageSize_;

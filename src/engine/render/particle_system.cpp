@@ -19,6 +19,9 @@ struct Seeds {
 // Rises from 0 to 1 while `value` goes from 0 to `span`.
 float Ramp(float value, float span) { return span > 0 ? Clamp01(value / span) : 1; }
 
+// Drawn ahead, a sprite is asked for at down to this share of its largest size, a half at a time.
+constexpr float kSmallestAhead = 1 / 8.f;
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleOptions options)
@@ -125,6 +128,7 @@ void ParticleSystem::CheckTrigger() {
 
 void ParticleSystem::Draw(Painter& painter) {
   const float unit = painter.state.artScale;
+  if (painter.paintsFaded) DrawAhead(painter);
   for (const Particle& particle : particles_) {
     const Sprite& sprite = options.sprites.at(particle.sprite);
     const float life = particle.age / particle.lifetime;
@@ -140,5 +144,23 @@ void ParticleSystem::Draw(Painter& painter) {
     shade.a *= Ramp(life, options.fadeIn) * Ramp(left, options.fadeOut);
     painter.Draw(sprite, Affine::From((particle.position + Vec2{sway, 0}) * unit, degrees, {scale, scale * flip}),
                  shade);
+  }
+}
+
+// Each sprite at the sizes its particles will have, so that the first burst rasterises nothing: as the atlas draws what
+// is smaller from pixels up to twice its size, at the largest and at halves of it. The smallest go first, as the atlas
+// would draw them from the largest only for a moment.
+void ParticleSystem::DrawAhead(Painter& painter) const {
+  const float largest = options.size.high * std::max(options.endScale, 1.f);
+  const float smallest = std::max(options.size.low * std::min(options.endScale, 1.f), largest * kSmallestAhead);
+  float first = largest;
+  while (first / 2 >= smallest) first /= 2;
+  const Color unseen = Color{}.WithAlpha(0);
+  for (const Sprite& sprite : options.sprites) {
+    const float side = std::max({sprite.Size().x, sprite.Size().y, 1.f});
+    for (float size = first; size <= largest; size *= 2) {
+      const float scale = painter.state.artScale * size / side;
+      painter.Draw(sprite, Affine::From({}, 0, {scale, scale}), unseen);
+    }
   }
 }

@@ -90,7 +90,8 @@ class ParticleSystem : public Graphic {
   void OnDisable() override;
   void OnUpdate() override;
   void Draw(Painter& painter) override;
-  Rect LocalBounds() const override { return particles_.empty() ? Rect{} : kEverywhere; }
+  // Anywhere while particles live; before that, where they are born, so that it is drawn ahead when in view.
+  Rect LocalBounds() const override { return particles_.empty() ? Rect::Around({}, {1, 1}) : kEverywhere; }
 
   ParticleOptions options;
   // Says whether a point of the world is in the system's trigger. If set, `onTrigger` gets the particles that entered
@@ -103,6 +104,7 @@ class ParticleSystem : public Graphic {
   void Advance(float seconds);
   void Emit(int count);
   void CheckTrigger();
+  void DrawAhead(Painter& painter) const;
   float Pick(ParticleOptions::Range range) { return rng_.Range(range.low, range.high); }
 
   Rng rng_;

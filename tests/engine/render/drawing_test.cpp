@@ -238,6 +238,27 @@ TEST_F(Drawing, ANumberDrawnAheadHasAllItsDigits) {
   EXPECT_EQ(RasterisedInAFrame(), 0);
 }
 
+// An effect that has not played yet is drawn ahead with its scene at the sizes its particles will have, so that its
+// first burst, growing and shrinking, rasterises nothing.
+TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  auto& burst = canvas.AddChild("effect").Add<ParticleSystem>(ParticleOptions{.sprites = {Sprite("ui/icons/star")},
+                                                                  .burst = 6,
+                                                                  .playOnEnable = false,
+                                                                  .lifetime = 1,
+                                                                  .size = {20, 60},
+                                                                  .endScale = 4,
+                                                                  .shrinkOut = 0.3f});
+  EXPECT_GT(RasterisedInAFrame(), 0);
+  burst.Play();
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
+  }
+}
+
 // Once its scene has been drawn, a graphic that shows in part is rasterised whole, and what is out of view only when the
 // whole scene is asked for, once.
 TEST_F(Drawing, LaterArtIsRasterisedWholeAndOutOfViewOnlyWhenAsked) {
