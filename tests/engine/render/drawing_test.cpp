@@ -244,13 +244,14 @@ TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
   engine.SetScreenSize(Canvas::kReferenceSize);
   Object& canvas = Add("canvas");
   canvas.Add<Canvas>();
-  auto& burst = canvas.AddChild("effect").Add<ParticleSystem>(ParticleOptions{.sprites = {Sprite("ui/icons/star")},
-                                                                  .burst = 6,
-                                                                  .playOnEnable = false,
-                                                                  .lifetime = 1,
-                                                                  .size = {20, 60},
-                                                                  .endScale = 4,
-                                                                  .shrinkOut = 0.3f});
+  const ParticleOptions growing{.sprites = {Sprite("ui/icons/star")},
+                                .burst = 6,
+                                .playOnEnable = false,
+                                .lifetime = 1,
+                                .size = {20, 60},
+                                .endScale = 4,
+                                .shrinkOut = 0.3f};
+  auto& burst = canvas.AddChild("effect").Add<ParticleSystem>(growing);
   EXPECT_GT(RasterisedInAFrame(), 0);
   burst.Play();
   for (int frame = 0; frame < 50; ++frame) {
@@ -259,8 +260,8 @@ TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
   }
 }
 
-// Once its scene has been drawn, a graphic that shows in part is rasterised whole, and what is out of view only when the
-// whole scene is asked for, once.
+// Once its scene has been drawn, a graphic that shows in part is rasterised whole, and what is out of view only when
+// the whole scene is asked for, once.
 TEST_F(Drawing, LaterArtIsRasterisedWholeAndOutOfViewOnlyWhenAsked) {
   Add("floor");
   renderer.BuildFrame();
