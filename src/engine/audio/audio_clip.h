@@ -23,7 +23,7 @@ class AudioClip {
  public:
   // Longer clips are never held in memory: a tune, a doll's song, the music player's hum. The few effects that long
   // seldom play together, and a voice heard from its file holds its decoder only while it plays, where their samples
-  // would take 0.7 MB for as long as a night lasts.
+  // would take 0.9 MB for as long as a night lasts.
   static constexpr float kLongestInMemory = 2;
 
   AudioClip() = default;
