@@ -76,7 +76,7 @@ class ArtSheet::Writer {
     body_ = fmt::format(R"svg(<g transform="scale({:.9f} {:.9f}) translate({:f} {:f})">)svg",
                         width * kOvershoot / bounds.Size().x, height * kOvershoot / bounds.Size().y, -bounds.min.x,
                         bounds.max.y);
-    const Style style = Open("g", sheet_.root_, {});
+    const Style style = Open("g", sheet_.document_.Root(), {});
     Write(*entry.element,
           {.color = palette_.current.value_or(style.color), .colorIsGiven = palette_.current.has_value()});
     return fmt::format(R"(<svg width="{}" height="{}"><defs>{}</defs>{}</g></g></svg>)", width, height, gradients_,
@@ -211,9 +211,9 @@ class ArtSheet::Writer {
   int gradientCount_ = 0;
 };
 
-ArtSheet::ArtSheet(std::string_view text) : root_(ParseXml(text)) {
-  Index(root_);
-  for (const XmlElement& child : root_.children) {
+ArtSheet::ArtSheet(std::string_view text) : document_(text) {
+  Index(document_.Root());
+  for (const XmlElement& child : document_.Root().children) {
     if (child.name != "svg") continue;
     const std::string id(child.Get("id"));
     const auto [x, y, width, height] = Numbers<4>(child, "viewBox");

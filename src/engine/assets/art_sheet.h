@@ -37,7 +37,7 @@ class ArtSheet {
 
   void Index(const XmlElement& element);
 
-  XmlElement root_;
+  XmlDocument document_;
   std::vector<std::string> ids_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::map<std::string_view, const XmlElement*> elements_;

@@ -25,13 +25,18 @@ class Lines {
   std::vector<ptrdiff_t> ends_;
 };
 
+bool IsElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
+
+// Each list is taken at its size: a sheet holds thousands of them, and grown ones would be half empty.
 XmlElement Convert(const pugi::xml_node& node, const Lines& lines) {
   XmlElement element{.name = node.name(), .line = lines.At(node.offset_debug())};
+  element.attributes.reserve(static_cast<size_t>(std::ranges::distance(node.attributes())));
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     element.attributes.push_back({attribute.name(), attribute.value()});
   }
+  element.children.reserve(static_cast<size_t>(std::ranges::count_if(node.children(), IsElement)));
   for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, lines));
+    if (IsElement(child)) element.children.push_back(Convert(child, lines));
   }
   return element;
 }
@@ -65,10 +70,12 @@ std::string_view XmlElement::Get(std::string_view attribute, std::string_view fa
   return fallback;
 }
 
-XmlElement ParseXml(std::string_view text) {
-  const Lines lines(text);
+// Parsed in place: the reader ends each name and value in the text itself, and they stay there once it has gone.
+XmlDocument::XmlDocument(std::string_view text) : text_(text) {
+  const Lines lines(text_);
   pugi::xml_document document;
-  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      document.load_buffer_inplace(text_.data(), text_.size(), kOptions, pugi::encoding_utf8);
   if (!result) throw XmlError(lines.At(result.offset), Describe(result, document, lines));
-  return Convert(document.document_element(), lines);
+  root_ = Convert(document.document_element(), lines);
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 // An element of an XML document. Text, comments and declarations are dropped, and entities stay as they are written,
-// so that a value can be written out again unchanged.
+// so that a value can be written out again unchanged. Its names and values lie in the text of its XmlDocument.
 struct XmlElement {
   struct Attribute {
-    std::string name;
-    std::string value;
+    std::string_view name;
+    std::string_view value;
   };
 
-  std::string name;
+  std::string_view name;
   int line = 1;
   std::vector<Attribute> attributes;
   std::vector<XmlElement> children;
@@ -28,5 +28,17 @@ struct XmlError : std::runtime_error {
   int line;
 };
 
-// Returns the root element. Throws XmlError.
-XmlElement ParseXml(std::string_view text);
+// A parsed document. It keeps one copy of its text, which its elements point into: a copy of each name and value
+// would take four times the room of the text.
+class XmlDocument {
+ public:
+  // Throws XmlError.
+  explicit XmlDocument(std::string_view text);
+  XmlDocument(const XmlDocument&) = delete;
+
+  const XmlElement& Root() const { return root_; }
+
+ private:
+  std::string text_;
+  XmlElement root_;
+};

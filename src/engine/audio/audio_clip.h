@@ -21,8 +21,10 @@ class PackedSound;
 // false and plays nothing.
 class AudioClip {
  public:
-  // Longer clips are never held in memory.
-  static constexpr float kLongestInMemory = 10;
+  // Longer clips are never held in memory: a tune, a doll's song, a victory, a scream. Few of them play at once, and a
+  // voice heard from its file holds its decoder only while it plays, where their samples would take 1.8 MB for as long
+  // as a night lasts.
+  static constexpr float kLongestInMemory = 1.5f;
 
   AudioClip() = default;
 
