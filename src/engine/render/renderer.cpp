@@ -76,12 +76,22 @@ void Renderer::PreloadNewScene() {
   scenery_.Gather(kPreloadMargin, true);
   PaintScenery(true);
   atlas_.Settle();
+  LetGoOfWholeScene();
 }
 
 void Renderer::RasterizeWholeScene() {
   if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
   scenery_.Gather(kPreloadMargin);
   PaintScenery(true);
+  LetGoOfWholeScene();
+}
+
+// The whole scene is painted only for its pictures, and is never drawn. Its lists would keep room for it in every
+// frame after.
+void Renderer::LetGoOfWholeScene() {
+  frame_.lit = {};
+  frame_.unlit = {};
+  scenery_.graphics = {};
 }
 
 void Renderer::PaintScenery(bool fadedToo) {
