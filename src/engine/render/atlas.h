@@ -26,18 +26,21 @@ class Atlas {
   };
 
   struct Page {
-    // Of the columns from x, that many wide, the first `y` rows are taken.
-    struct Span {
-      int x = 0, width = 0, y = 0;
+    struct Area {
+      int x = 0, y = 0, width = 0, height = 0;
     };
 
     // How many rows, from the top, hold pictures.
-    int Filled() const;
+    int Filled() const { return filled; }
+    // Makes the page that high, keeping what it holds where it is; rows cut off must be empty.
+    void SetHeight(int rows);
 
     int width = 0, height = 0;
     bool shared = false;  // A large picture has a page to itself.
-    // The outline of what is taken, from left to right. A picture goes where it reaches least far down.
-    std::vector<Span> skyline;
+    // The largest empty rectangles, which may overlap. A picture goes where it reaches least far down, so that gaps
+    // between tall pictures are filled with small ones. Empty before the first picture: then all of it is free.
+    std::vector<Area> free;
+    int filled = 0;
     // The page that this one grew from, or -1. A device starts it with that one's pixels at its top.
     int grownFrom = -1;
     // Packed to hold what its scene needed as it loaded, and a little room for what comes later. It never grows: what
