@@ -29,8 +29,9 @@ constexpr int kFirstPageHeight = 512;
 constexpr int kPageStep = 256;
 constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
-// A scene's art, once packed, keeps this much room for what is first drawn later.
-constexpr float kSettledRoom = 1.1f;
+// A scene's art, once packed, leaves this share of its page's width free for what is first drawn later: a column at
+// the right, as high as the page, so that a figure that comes on later fits as well as a glyph.
+constexpr float kSettledRoom = 0.1f;
 constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
@@ -192,11 +193,11 @@ bool Atlas::GrowToHold(int number, Entry& entry) {
   }
   // Where it would go if the page had no bottom.
   Page grown = old;
-  grown.SetHeight(pageSize_);
+  grown.Resize(grown.width, pageSize_);
   if (!PlaceOn(grown, entry)) return false;
   const float wanted = std::max({static_cast<float>(entry.y + entry.height), old.height * kPageGrowth,
                                  static_cast<float>(used) * kPageRoom / old.width});
-  grown.SetHeight(std::min(RoundUpToStep(wanted), pageSize_));
+  grown.Resize(grown.width, std::min(RoundUpToStep(wanted), pageSize_));
   grown.grownFrom = untaken_.contains(number) ? old.grownFrom : number;
   pages_.erase(number);
   const int larger = nextPage_++;
@@ -256,17 +257,17 @@ void DropHeld(std::vector<Rectangle>& areas, size_t first = 0) {
 
 }  // namespace
 
-void Atlas::Page::SetHeight(int rows) {
-  if (free.empty() && filled == 0) {
-    height = rows;
-    return;
-  }
+void Atlas::Page::Resize(int columns, int rows) {
+  const bool empty = free.empty() && filled == 0;
   for (Area& area : free) {
-    const int bottom = area.y + area.height;
+    const int right = area.x + area.width, bottom = area.y + area.height;
+    area.width = (right == width ? columns : std::min(right, columns)) - area.x;
     area.height = (bottom == height ? rows : std::min(bottom, rows)) - area.y;
   }
-  if (rows > height) free.push_back({0, height, width, rows - height});
-  std::erase_if(free, [rows](const Area& area) { return area.height <= 0 || area.y >= rows; });
+  if (!empty && columns > width) free.push_back({width, 0, columns - width, rows});
+  if (!empty && rows > height) free.push_back({0, height, columns, rows - height});
+  std::erase_if(free, [](const Area& area) { return area.width <= 0 || area.height <= 0; });
+  width = columns;
   height = rows;
   DropHeld(free);
 }
@@ -345,14 +346,19 @@ void Atlas::Settle() {
     const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
     if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
   }
-  // Room to pack into; what is left over is cut off below.
+  // Room to pack into, short of the room kept; the rows left over are cut off below.
+  int widest = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (!IsLarge(entry)) widest = std::max(widest, entry.width);
+  }
+  const int packed = std::clamp(static_cast<int>(pageSize_ * (1 - kSettledRoom)), widest, pageSize_);
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.SetHeight(pageSize_);
+    if (page.shared) page.Resize(packed, pageSize_);
   }
   PackTallestFirst();
   std::erase_if(pages_, [](const auto& page) { return page.second.shared && page.second.Filled() == 0; });
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.SetHeight(std::min(static_cast<int>(std::ceil(page.Filled() * kSettledRoom)), pageSize_));
+    if (page.shared) page.Resize(pageSize_, page.Filled());
     page.settled = page.shared;
   }
   for (auto& [key, entry] : entries_) SetRegion(entry, entry.region.page);

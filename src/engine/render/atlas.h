@@ -32,8 +32,8 @@ class Atlas {
 
     // How many rows, from the top, hold pictures.
     int Filled() const { return filled; }
-    // Makes the page that high, keeping what it holds where it is; rows cut off must be empty.
-    void SetHeight(int rows);
+    // Makes the page that size, keeping what it holds where it is; what is cut off must be empty.
+    void Resize(int columns, int rows);
 
     int width = 0, height = 0;
     bool shared = false;  // A large picture has a page to itself.
@@ -55,8 +55,8 @@ class Atlas {
   // Forgets every sprite.
   void Clear();
   // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds,
-  // with a little room. For a new scene, once all of its art has been asked for. The regions given out so far become
-  // invalid.
+  // with a column of room at its right. For a new scene, once all of its art has been asked for. The regions given
+  // out so far become invalid.
   void Settle();
   // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
   // frame has spilled onto a further page, the next BeginFrame makes room.

@@ -258,8 +258,8 @@ TEST_F(Art, AtlasFillsTheGapsThatWiderPicturesCloseOver) {
   for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
-// Once a scene's art is in, its page is cut to the rows it fills and a little room. It never grows: what comes later
-// fills its gaps, and then goes on a page of its own.
+// Once a scene's art is in, its page is cut to the rows it fills, with a column of room. It never grows: what comes
+// later fills its gaps, and then goes on a page of its own.
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
   Atlas atlas(4096);
