@@ -98,10 +98,11 @@ void Atlas::BeginFrame() {
   ++frame_;
 }
 
-void Atlas::Clear() {
+void Atlas::BeginScene() {
   entries_.clear();
   moments_.clear();
   pages_.clear();
+  gathering_ = true;
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
@@ -148,6 +149,10 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
   const Vec2 size = PixelSize(sprite, kScales[level]);
   entry.width = static_cast<int>(size.x) + 2;
   entry.height = static_cast<int>(size.y) + 2;
+  if (gathering_ && !IsLarge(entry)) {
+    entry.changed = changed_ = true;
+    return entry;
+  }
   Place(entry);
   return entry;
 }
@@ -230,14 +235,19 @@ bool Overlap(const Rectangle& a, const Rectangle& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// What is left of the free area around the one taken: up to four rectangles, each as large as it can be.
+// What is left of the free area around the one taken: up to four rectangles, each as large as it can be. A strip too
+// narrow for the smallest picture, one pixel and its rim, is left out.
 void Split(const Rectangle& free, const Rectangle& taken, std::vector<Rectangle>& into) {
+  constexpr int kNarrowest = 3;
   const int right = taken.x + taken.width, bottom = taken.y + taken.height;
   const int freeRight = free.x + free.width, freeBottom = free.y + free.height;
-  if (taken.x > free.x) into.push_back({free.x, free.y, taken.x - free.x, free.height});
-  if (right < freeRight) into.push_back({right, free.y, freeRight - right, free.height});
-  if (taken.y > free.y) into.push_back({free.x, free.y, free.width, taken.y - free.y});
-  if (bottom < freeBottom) into.push_back({free.x, bottom, free.width, freeBottom - bottom});
+  const auto add = [&into](Rectangle part) {
+    if (part.width >= kNarrowest && part.height >= kNarrowest) into.push_back(part);
+  };
+  add({free.x, free.y, taken.x - free.x, free.height});
+  add({right, free.y, freeRight - right, free.height});
+  add({free.x, free.y, free.width, taken.y - free.y});
+  add({free.x, bottom, free.width, freeBottom - bottom});
 }
 
 // Leaves out each rectangle that another holds, from `first` on; those before hold none of each other.
@@ -285,20 +295,19 @@ bool Atlas::PlaceOn(Page& page, Entry& entry) {
   entry.x = best->x;
   entry.y = best->y;
   const Page::Area taken{entry.x, entry.y, entry.width, entry.height};
-  std::vector<Page::Area> left;
-  left.reserve(page.free.size() + 4);
+  std::vector<Page::Area>& free = page.free;
   std::vector<Page::Area> split;
-  for (const Page::Area& area : page.free) {
+  size_t kept = 0;
+  for (const Page::Area& area : free) {
     if (Overlap(area, taken)) {
       Split(area, taken, split);
     } else {
-      left.push_back(area);
+      free[kept++] = area;
     }
   }
-  const size_t firstSplit = left.size();
-  left.insert(left.end(), split.begin(), split.end());
-  DropHeld(left, firstSplit);
-  page.free = std::move(left);
+  free.resize(kept);
+  free.insert(free.end(), split.begin(), split.end());
+  DropHeld(free, kept);
   page.filled = std::max(page.filled, entry.y + entry.height);
   return true;
 }
@@ -354,6 +363,10 @@ void Atlas::Settle() {
   const int packed = std::clamp(static_cast<int>(pageSize_ * (1 - kSettledRoom)), widest, pageSize_);
   for (auto& [number, page] : pages_) {
     if (page.shared) page.Resize(packed, pageSize_);
+  }
+  if (std::exchange(gathering_, false)) {
+    untaken_.insert(nextPage_);
+    pages_.emplace(nextPage_++, Page{packed, pageSize_, true, {}});
   }
   PackTallestFirst();
   std::erase_if(pages_, [](const auto& page) { return page.second.shared && page.second.Filled() == 0; });

@@ -52,8 +52,9 @@ class Atlas {
 
   // Tidies up. The regions given out so far become invalid.
   void BeginFrame();
-  // Forgets every sprite.
-  void Clear();
+  // Forgets every sprite, for a new scene. Until Settle what is asked for is only gathered, not packed, as Settle
+  // packs it all anew: the regions given out until then tell nothing but which page a large picture is on.
+  void BeginScene();
   // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds,
   // with a column of room at its right. For a new scene, once all of its art has been asked for. The regions given
   // out so far become invalid.
@@ -114,6 +115,7 @@ class Atlas {
   bool largeAdded_ = false;
   bool grown_ = false;
   bool changed_ = false;
+  bool gathering_ = false;
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;

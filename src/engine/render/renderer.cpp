@@ -72,7 +72,7 @@ void Renderer::PreloadNewScene() {
   const Object& scene = World::Current().SceneRoot();
   if (sceneWitness_ || scene.ChildCount() == 0) return;
   sceneWitness_ = scene.Child(0);
-  atlas_.Clear();
+  atlas_.BeginScene();
   scenery_.Gather(kPreloadMargin, true);
   PaintScenery(true);
   atlas_.Settle();
