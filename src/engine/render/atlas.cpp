@@ -29,8 +29,9 @@ constexpr int kFirstPageHeight = 512;
 constexpr int kPageStep = 256;
 constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
-// A scene's art, once packed, keeps this much room for what is first drawn later.
-constexpr float kSettledRoom = 1.1f;
+// A scene's art, once packed, leaves this share of its page's width free for what is first drawn later: a column at
+// the right, as high as the page, so that a figure that comes on later fits as well as a glyph.
+constexpr float kSettledRoom = 0.1f;
 constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
@@ -97,10 +98,11 @@ void Atlas::BeginFrame() {
   ++frame_;
 }
 
-void Atlas::Clear() {
+void Atlas::BeginScene() {
   entries_.clear();
   moments_.clear();
   pages_.clear();
+  gathering_ = true;
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
@@ -147,6 +149,10 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
   const Vec2 size = PixelSize(sprite, kScales[level]);
   entry.width = static_cast<int>(size.x) + 2;
   entry.height = static_cast<int>(size.y) + 2;
+  if (gathering_ && !IsLarge(entry)) {
+    entry.changed = changed_ = true;
+    return entry;
+  }
   Place(entry);
   return entry;
 }
@@ -192,11 +198,11 @@ bool Atlas::GrowToHold(int number, Entry& entry) {
   }
   // Where it would go if the page had no bottom.
   Page grown = old;
-  grown.height = pageSize_;
+  grown.Resize(grown.width, pageSize_);
   if (!PlaceOn(grown, entry)) return false;
   const float wanted = std::max({static_cast<float>(entry.y + entry.height), old.height * kPageGrowth,
                                  static_cast<float>(used) * kPageRoom / old.width});
-  grown.height = std::min(RoundUpToStep(wanted), pageSize_);
+  grown.Resize(grown.width, std::min(RoundUpToStep(wanted), pageSize_));
   grown.grownFrom = untaken_.contains(number) ? old.grownFrom : number;
   pages_.erase(number);
   const int larger = nextPage_++;
@@ -216,51 +222,93 @@ void Atlas::SetRegion(Entry& entry, int number) {
   entry.region = {number, share(entry.x + 1, entry.y + 1), share(entry.width - 2, entry.height - 2)};
 }
 
-int Atlas::Page::Filled() const {
-  int filled = 0;
-  for (const Span& span : skyline) filled = std::max(filled, span.y);
-  return filled;
+namespace {
+
+using Rectangle = Atlas::Page::Area;
+
+bool Contains(const Rectangle& outer, const Rectangle& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const Rectangle& a, const Rectangle& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// What is left of the free area around the one taken: up to four rectangles, each as large as it can be. A strip too
+// narrow for the smallest picture, one pixel and its rim, is left out.
+void Split(const Rectangle& free, const Rectangle& taken, std::vector<Rectangle>& into) {
+  constexpr int kNarrowest = 3;
+  const int right = taken.x + taken.width, bottom = taken.y + taken.height;
+  const int freeRight = free.x + free.width, freeBottom = free.y + free.height;
+  const auto add = [&into](Rectangle part) {
+    if (part.width >= kNarrowest && part.height >= kNarrowest) into.push_back(part);
+  };
+  add({free.x, free.y, taken.x - free.x, free.height});
+  add({right, free.y, freeRight - right, free.height});
+  add({free.x, free.y, free.width, taken.y - free.y});
+  add({free.x, bottom, free.width, freeBottom - bottom});
+}
+
+// Leaves out each rectangle that another holds, from `first` on; those before hold none of each other.
+void DropHeld(std::vector<Rectangle>& areas, size_t first = 0) {
+  for (size_t i = first; i < areas.size();) {
+    bool held = false;
+    for (size_t j = 0; j < areas.size() && !held; ++j) {
+      held = j != i && Contains(areas[j], areas[i]) && (j < i || !Contains(areas[i], areas[j]));
+    }
+    if (held) {
+      areas.erase(areas.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace
+
+void Atlas::Page::Resize(int columns, int rows) {
+  const bool empty = free.empty() && filled == 0;
+  for (Area& area : free) {
+    const int right = area.x + area.width, bottom = area.y + area.height;
+    area.width = (right == width ? columns : std::min(right, columns)) - area.x;
+    area.height = (bottom == height ? rows : std::min(bottom, rows)) - area.y;
+  }
+  if (!empty && columns > width) free.push_back({width, 0, columns - width, rows});
+  if (!empty && rows > height) free.push_back({0, height, columns, rows - height});
+  std::erase_if(free, [](const Area& area) { return area.width <= 0 || area.height <= 0; });
+  width = columns;
+  height = rows;
+  DropHeld(free);
 }
 
 bool Atlas::PlaceOn(Page& page, Entry& entry) {
-  if (page.skyline.empty()) page.skyline.push_back({0, page.width, 0});
-  std::vector<Page::Span>& skyline = page.skyline;
-  size_t bestFirst = skyline.size();
-  int bestY = 0;
-  for (size_t first = 0; first < skyline.size(); ++first) {
-    const int x = skyline[first].x;
-    if (x + entry.width > page.width) break;
-    int y = 0;
-    for (size_t span = first; span < skyline.size() && skyline[span].x < x + entry.width; ++span) {
-      y = std::max(y, skyline[span].y);
-    }
-    if (y + entry.height <= page.height && (bestFirst == skyline.size() || y < bestY)) {
-      bestFirst = first;
-      bestY = y;
-    }
+  if (page.free.empty() && page.filled == 0) page.free.push_back({0, 0, page.width, page.height});
+  const Page::Area* best = nullptr;
+  for (const Page::Area& area : page.free) {
+    if (entry.width > area.width || entry.height > area.height) continue;
+    const auto reach = [&entry](const Page::Area& at) { return std::pair{at.y + entry.height, at.x}; };
+    if (!best || reach(area) < reach(*best)) best = &area;
   }
-  if (bestFirst == skyline.size()) return false;
+  if (!best) return false;
 
-  entry.x = skyline[bestFirst].x;
-  entry.y = bestY;
-  const int right = entry.x + entry.width;
-  // The spans under the picture give way to it; one that reaches past its right edge keeps what sticks out.
-  size_t last = bestFirst;
-  while (last < skyline.size() && skyline[last].x + skyline[last].width <= right) ++last;
-  if (last < skyline.size() && skyline[last].x < right) {
-    skyline[last].width -= right - skyline[last].x;
-    skyline[last].x = right;
-  }
-  skyline.erase(skyline.begin() + static_cast<long>(bestFirst), skyline.begin() + static_cast<long>(last));
-  skyline.insert(skyline.begin() + static_cast<long>(bestFirst), {entry.x, entry.width, bestY + entry.height});
-  for (size_t span = 1; span < skyline.size();) {
-    if (skyline[span].y == skyline[span - 1].y) {
-      skyline[span - 1].width += skyline[span].width;
-      skyline.erase(skyline.begin() + static_cast<long>(span));
+  entry.x = best->x;
+  entry.y = best->y;
+  const Page::Area taken{entry.x, entry.y, entry.width, entry.height};
+  std::vector<Page::Area>& free = page.free;
+  std::vector<Page::Area> split;
+  size_t kept = 0;
+  for (const Page::Area& area : free) {
+    if (Overlap(area, taken)) {
+      Split(area, taken, split);
     } else {
-      ++span;
+      free[kept++] = area;
     }
   }
+  free.resize(kept);
+  free.insert(free.end(), split.begin(), split.end());
+  DropHeld(free, kept);
+  page.filled = std::max(page.filled, entry.y + entry.height);
   return true;
 }
 
@@ -287,7 +335,10 @@ void Atlas::PackTallestFirst() {
   }
   std::sort(tallestFirst.begin(), tallestFirst.end(), [](Entry* a, Entry* b) { return a->height > b->height; });
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.skyline.clear();
+    if (page.shared) {
+      page.free.clear();
+      page.filled = 0;
+    }
   }
   for (Entry* entry : tallestFirst) Place(*entry);
 }
@@ -304,14 +355,23 @@ void Atlas::Settle() {
     const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
     if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
   }
-  // Room to pack into; what is left over is cut off below.
+  // Room to pack into, short of the room kept; the rows left over are cut off below.
+  int widest = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (!IsLarge(entry)) widest = std::max(widest, entry.width);
+  }
+  const int packed = std::clamp(static_cast<int>(pageSize_ * (1 - kSettledRoom)), widest, pageSize_);
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.height = pageSize_;
+    if (page.shared) page.Resize(packed, pageSize_);
+  }
+  if (std::exchange(gathering_, false)) {
+    untaken_.insert(nextPage_);
+    pages_.emplace(nextPage_++, Page{packed, pageSize_, true, {}});
   }
   PackTallestFirst();
   std::erase_if(pages_, [](const auto& page) { return page.second.shared && page.second.Filled() == 0; });
   for (auto& [number, page] : pages_) {
-    if (page.shared) page.height = std::min(static_cast<int>(std::ceil(page.Filled() * kSettledRoom)), pageSize_);
+    if (page.shared) page.Resize(pageSize_, page.Filled());
     page.settled = page.shared;
   }
   for (auto& [key, entry] : entries_) SetRegion(entry, entry.region.page);

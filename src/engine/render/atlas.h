@@ -26,18 +26,21 @@ class Atlas {
   };
 
   struct Page {
-    // Of the columns from x, that many wide, the first `y` rows are taken.
-    struct Span {
-      int x = 0, width = 0, y = 0;
+    struct Area {
+      int x = 0, y = 0, width = 0, height = 0;
     };
 
     // How many rows, from the top, hold pictures.
-    int Filled() const;
+    int Filled() const { return filled; }
+    // Makes the page that size, keeping what it holds where it is; what is cut off must be empty.
+    void Resize(int columns, int rows);
 
     int width = 0, height = 0;
     bool shared = false;  // A large picture has a page to itself.
-    // The outline of what is taken, from left to right. A picture goes where it reaches least far down.
-    std::vector<Span> skyline;
+    // The largest empty rectangles, which may overlap. A picture goes where it reaches least far down, so that gaps
+    // between tall pictures are filled with small ones. Empty before the first picture: then all of it is free.
+    std::vector<Area> free;
+    int filled = 0;
     // The page that this one grew from, or -1. A device starts it with that one's pixels at its top.
     int grownFrom = -1;
     // Packed to hold what its scene needed as it loaded, and a little room for what comes later. It never grows: what
@@ -49,11 +52,12 @@ class Atlas {
 
   // Tidies up. The regions given out so far become invalid.
   void BeginFrame();
-  // Forgets every sprite.
-  void Clear();
+  // Forgets every sprite, for a new scene. Until Settle what is asked for is only gathered, not packed, as Settle
+  // packs it all anew: the regions given out until then tell nothing but which page a large picture is on.
+  void BeginScene();
   // Packs the pages that no device has seen yet anew, tallest picture first, and makes each as high as what it holds,
-  // with a little room. For a new scene, once all of its art has been asked for. The regions given out so far become
-  // invalid.
+  // with a column of room at its right. For a new scene, once all of its art has been asked for. The regions given
+  // out so far become invalid.
   void Settle();
   // Whether regions given out in this frame have moved, so that what was drawn with them must be drawn again. When a
   // frame has spilled onto a further page, the next BeginFrame makes room.
@@ -111,6 +115,7 @@ class Atlas {
   bool largeAdded_ = false;
   bool grown_ = false;
   bool changed_ = false;
+  bool gathering_ = false;
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;

@@ -72,16 +72,26 @@ void Renderer::PreloadNewScene() {
   const Object& scene = World::Current().SceneRoot();
   if (sceneWitness_ || scene.ChildCount() == 0) return;
   sceneWitness_ = scene.Child(0);
-  atlas_.Clear();
+  atlas_.BeginScene();
   scenery_.Gather(kPreloadMargin, true);
   PaintScenery(true);
   atlas_.Settle();
+  LetGoOfWholeScene();
 }
 
 void Renderer::RasterizeWholeScene() {
   if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
   scenery_.Gather(kPreloadMargin);
   PaintScenery(true);
+  LetGoOfWholeScene();
+}
+
+// The whole scene is painted only for its pictures, and is never drawn. Its lists would keep room for it in every
+// frame after.
+void Renderer::LetGoOfWholeScene() {
+  frame_.lit = {};
+  frame_.unlit = {};
+  scenery_.graphics = {};
 }
 
 void Renderer::PaintScenery(bool fadedToo) {

@@ -37,6 +37,7 @@ class Renderer {
  private:
   void PreloadNewScene();
   void RasterizeWholeScene();
+  void LetGoOfWholeScene();
   // With `fadedToo` what is faded out is painted as well, as it will be once it fades in.
   void PaintScenery(bool fadedToo = false);
   void Paint(std::span<const Scenery::Item> items, DrawList& list, bool fadedToo);

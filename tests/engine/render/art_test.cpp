@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -235,8 +236,30 @@ TEST_F(Art, AtlasPagesGrowToWhatTheyHoldAndKeepIt) {
   for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
-// Once a scene's art is in, its page is cut to the rows it fills and a little room. It never grows: what comes later
-// fills its gaps, and then goes on a page of its own.
+// A picture goes into the gap beside a tall one even once a wider one has closed it over, rather than below them all.
+TEST_F(Art, AtlasFillsTheGapsThatWiderPicturesCloseOver) {
+  const auto rect = [](const char* id, int width, int height) {
+    return fmt::format(R"(<svg id="{}" viewBox="0 0 {} {}"><rect width="{}" height="{}" fill="currentColor"/></svg>)",
+                       id, width, height, width, height);
+  };
+  AddSheet("s", rect("tall", 998, 398) + rect("short", 3094, 98) + rect("wide", 4094, 98) + rect("block", 998, 248));
+  Atlas atlas(4096);
+  atlas.BeginFrame();
+  FakeDevice device;
+  std::vector<std::pair<uint32_t, Atlas::Region>> shown;
+  for (const char* name : {"s/tall", "s/short", "s/wide", "s/block"}) {
+    const auto blue = static_cast<uint32_t>(shown.size() + 1);
+    shown.emplace_back(blue, atlas.Find(Sprite(name, {.current = blue}), 1));
+  }
+  EXPECT_FALSE(atlas.HasMoved());
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  EXPECT_LE(atlas.Pages().begin()->second.Filled(), 500);
+  device.Update(atlas);
+  for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
+}
+
+// Once a scene's art is in, its page is cut to the rows it fills, with a column of room. It never grows: what comes
+// later fills its gaps, and then goes on a page of its own.
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
   Atlas atlas(4096);
