@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/anim/rig_placement.h"
@@ -93,7 +94,22 @@ void Skeleton::Draw(Painter& painter) {
   if (!rig_ || hidden) return;
   std::vector<BonePlacement> placed = Place();
   for (size_t i = 0; i < placed.size(); ++i) placed[i].color = placed[i].color * slotColors_[i];
-  PaintBones(painter, FigureToLocal(painter.state.artScale), placed, sprites_);
+  const Affine figure = FigureToLocal(painter.state.artScale);
+  if (painter.paintsFaded) DrawAhead(painter, figure, placed);
+  PaintBones(painter, figure, placed, sprites_);
+}
+
+// What the animations may switch a shown bone to, a face's blink or grin, where the bone stands now: so that the switch
+// rasterises nothing in the middle of play. A bone that shows nothing yet, a splash or a parcel, is left out: held for
+// every figure, it cost twice the memory for pictures that few of them ever show.
+void Skeleton::DrawAhead(Painter& painter, const Affine& figure, const std::vector<BonePlacement>& placed) const {
+  const Color unseen = Color{}.WithAlpha(0);
+  for (size_t picture = 0; picture < sprites_.size(); ++picture) {
+    const BonePlacement& bone = placed[rig_->pictures[picture].bone];
+    const Affine at = figure * bone.picture;
+    const bool other = bone.shown != BonePose::kNoPicture && bone.shown != static_cast<int>(picture);
+    if (sprites_[picture] && other && std::abs(at.Determinant()) > 0) painter.Draw(sprites_[picture], at, unseen);
+  }
 }
 
 Rect Skeleton::LocalBounds() const { return rig_ ? FigureToLocal(ArtScale()).Bounds(bounds_) : Rect{}; }

@@ -87,6 +87,7 @@ class Skeleton : public Graphic {
   TrackEntry* Entry(int track) const;
   RigPose Pose() const;
   std::vector<BonePlacement> Place() const;
+  void DrawAhead(Painter& painter, const Affine& figure, const std::vector<BonePlacement>& placed) const;
   Affine FigureToLocal(float artScale) const { return Affine::From({}, 0, scale * (rig_->scale * artScale)); }
 
   const Rig* rig_ = nullptr;

@@ -19,9 +19,13 @@ float Magnification(const Affine& transform) { return std::sqrt(std::abs(transfo
 }  // namespace
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
+  Draw(sprite, placement, color, Magnification(placement));
+}
+
+void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color, float scale) {
   auto corners = Quad(sprite.Bounds(), {{0, 0}, {1, 1}}, color);
   for (Corner& corner : corners) corner.at = placement * corner.at;
-  DrawPolygon(sprite, corners, Magnification(placement));
+  DrawPolygon(sprite, corners, scale);
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {

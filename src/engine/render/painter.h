@@ -35,6 +35,9 @@ class Painter {
 
   // `placement` takes the sprite's art units, measured from its pivot, to local units: it includes `state.artScale`.
   void Draw(const Sprite& sprite, const Affine& placement, Color color = {});
+  // The same, as sharp as `scale` local units per art unit: for what turns its edge to the view and is as large as
+  // ever, as a tumbling scrap of paper.
+  void Draw(const Sprite& sprite, const Affine& placement, Color color, float scale);
   // Stretched over the area.
   void Draw(const Sprite& sprite, const Rect& area, Color color = {});
   // The rim keeps its size, at `scale` local units per art unit; it shrinks if the area is too small for it.

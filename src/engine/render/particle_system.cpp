@@ -142,8 +142,9 @@ void ParticleSystem::Draw(Painter& painter) {
 
     Color shade = particle.color;
     shade.a *= Ramp(life, options.fadeIn) * Ramp(left, options.fadeOut);
+    // However far it has turned, it is as sharp as it is large, so that its turning asks for no smaller pixels.
     painter.Draw(sprite, Affine::From((particle.position + Vec2{sway, 0}) * unit, degrees, {scale, scale * flip}),
-                 shade);
+                 shade, scale);
   }
 }
 

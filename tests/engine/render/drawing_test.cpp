@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/skeleton.h"
 #include "engine/render/after_image.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -257,6 +258,39 @@ TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
   for (int frame = 0; frame < 50; ++frame) {
     Step();
     EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
+  }
+}
+
+// A scrap that tumbles turns its edge to the view, but it is as sharp as it is large: it asks for no smaller pixels.
+TEST_F(Drawing, ATumblingParticleIsRasterisedAtItsFullSize) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  auto& confetti = canvas.AddChild("effect").Add<ParticleSystem>(ParticleOptions{.sprites = {Sprite("ui/icons/star")},
+                                                                                 .burst = 60,
+                                                                                 .playOnEnable = false,
+                                                                                 .lifetime = 3,
+                                                                                 .size = {40, 60},
+                                                                                 .tumble = 1.4f});
+  EXPECT_GT(RasterisedInAFrame(), 0);
+  confetti.Play();
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
+  }
+}
+
+// A figure is drawn ahead with every picture that its animations may switch a bone to, so that a face that winks or
+// grins in the middle of play rasterises nothing.
+TEST_F(Drawing, AFiguresOtherFacesAreRasterisedBeforeItSwitchesToThem) {
+  auto& figure = Add("figure").Add<Skeleton>("hider");
+  EXPECT_GT(RasterisedInAFrame(), 0);
+  for (const char* animation : {"slide_loop", "jump_up1", "pose2"}) {
+    figure.Play(0, animation, true);
+    for (int frame = 0; frame < 20; ++frame) {
+      Step();
+      EXPECT_EQ(RasterisedInAFrame(), 0) << animation << " " << frame;
+    }
   }
 }
 

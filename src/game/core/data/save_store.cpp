@@ -24,11 +24,21 @@ Json Decode(const std::string& path) {
   return value;
 }
 
+// The key of each field, in field order: looked up by name once, rather than at every save.
+const std::vector<eData>& FieldKeys() {
+  static const std::vector<eData> keys = [] {
+    std::vector<eData> found;
+    for (const std::string_view name : GameDataSave::FieldTable().names) found.push_back(ParseEnum<eData>(name).value());
+    return found;
+  }();
+  return keys;
+}
+
 // Calls visit(key, field) for every field, in key order.
 template <class Save, class Visit>
 void ForEachField(Save& data, Visit visit) {
-  auto name = GameDataSave::FieldTable().names.begin();
-  data.VisitFields([&](auto&... fields) { (visit(ParseEnum<eData>(*name++).value(), fields), ...); });
+  auto key = FieldKeys().begin();
+  data.VisitFields([&](auto&... fields) { (visit(*key++, fields), ...); });
 }
 
 }  // namespace
