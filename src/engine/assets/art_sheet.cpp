@@ -71,16 +71,17 @@ class ArtSheet::Writer {
  public:
   Writer(const ArtSheet& sheet, const Palette& palette) : sheet_(sheet), palette_(palette) {}
 
-  std::string Document(const Entry& entry, int width, int height) {
+  // Moved by whole pixels, a part is drawn with the very pixels that it has in the whole.
+  std::string Document(const Entry& entry, int width, int height, const PixelArea& part) {
     const Rect& bounds = entry.bounds;
-    body_ = fmt::format(R"svg(<g transform="scale({:.9f} {:.9f}) translate({:f} {:f})">)svg",
-                        width * kOvershoot / bounds.Size().x, height * kOvershoot / bounds.Size().y, -bounds.min.x,
-                        bounds.max.y);
+    body_ = fmt::format(R"svg(<g transform="translate({} {}) scale({:.9f} {:.9f}) translate({:f} {:f})">)svg", -part.x,
+                        -part.y, width * kOvershoot / bounds.Size().x, height * kOvershoot / bounds.Size().y,
+                        -bounds.min.x, bounds.max.y);
     const Style style = Open("g", sheet_.document_.Root(), {});
     Write(*entry.element,
           {.color = palette_.current.value_or(style.color), .colorIsGiven = palette_.current.has_value()});
-    return fmt::format(R"(<svg width="{}" height="{}"><defs>{}</defs>{}</g></g></svg>)", width, height, gradients_,
-                       body_);
+    return fmt::format(R"(<svg width="{}" height="{}"><defs>{}</defs>{}</g></g></svg>)", part.width, part.height,
+                       gradients_, body_);
   }
 
  private:
@@ -241,5 +242,10 @@ const ArtSheet::Entry* ArtSheet::Find(std::string_view id) const {
 }
 
 std::string ArtSheet::Document(const Entry& entry, const Palette& palette, int width, int height) const {
-  return Writer(*this, palette).Document(entry, width, height);
+  return Document(entry, palette, width, height, {0, 0, width, height});
+}
+
+std::string ArtSheet::Document(const Entry& entry, const Palette& palette, int width, int height,
+                               const PixelArea& part) const {
+  return Writer(*this, palette).Document(entry, width, height, part);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/xml.h"
 
@@ -29,8 +30,9 @@ class ArtSheet {
   const std::vector<std::string>& Ids() const { return ids_; }
   const Entry* Find(std::string_view id) const;
 
-  // A document that shows the sprite stretched over that many pixels.
+  // A document that shows the sprite stretched over that many pixels, or only a part of them.
   std::string Document(const Entry& entry, const Palette& palette, int width, int height) const;
+  std::string Document(const Entry& entry, const Palette& palette, int width, int height, const PixelArea& part) const;
 
  private:
   class Writer;

@@ -102,6 +102,12 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
   return resized;
 }
 
+Bitmap Bitmap::Cut(const PixelArea& part) const {
+  Bitmap cut(part.width, part.height);
+  for (int y = 0; y < part.height; ++y) std::copy_n(&At(part.x, part.y + y), part.width, &cut.At(0, y));
+  return cut;
+}
+
 SDL_Surface* Bitmap::AsSurface() const {
   return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                             width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);

@@ -15,6 +15,12 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+// A rectangle of a picture's pixels, from its top left.
+struct PixelArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelArea&) const = default;
+};
+
 // A picture in memory, in rows from the top.
 struct Bitmap {
   int width = 0;
@@ -36,6 +42,8 @@ struct Bitmap {
 
   // Each new pixel is the average of those that it covers.
   Bitmap Resized(int newWidth, int newHeight) const;
+  // A copy of that part, which must lie inside.
+  Bitmap Cut(const PixelArea& part) const;
   // A surface that borrows these pixels. The caller frees it.
   SDL_Surface* AsSurface() const;
   bool SavePng(const std::string& file) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <sstream>
 
 #include "engine/assets/art_sheet.h"
 #include "engine/assets/assets.h"
@@ -16,6 +17,9 @@ constexpr float kGlowPixels = 96;
 
 constexpr std::string_view kFolder = "art/";
 constexpr std::string_view kEnding = ".svg";
+// Baked with the art (tools/bake_art): a line "<sheet>/<sprite> left top right bottom" for each sprite with a
+// transparent margin, giving the share of its pixels, from the top left, outside which it is transparent.
+constexpr std::string_view kOpaqueParts = "art/opaque.list";
 
 std::string FileOf(std::string_view sheet) { return fmt::format("{}{}{}", kFolder, sheet, kEnding); }
 
@@ -24,13 +28,16 @@ void ReportFault(std::string_view sheet, const XmlError& error) {
 }
 
 struct Drawing : Picture {
-  Bitmap Rasterize(int width, int height) const override {
+  Bitmap Rasterize(int width, int height) const override { return RasterizePart(width, height, {0, 0, width, height}); }
+
+  Bitmap RasterizePart(int width, int height, const PixelArea& part) const override {
     try {
-      if (auto bitmap = Bitmap::FromSvg(sheet->Document(*entry, palette, width, height))) return std::move(*bitmap);
+      if (auto bitmap = Bitmap::FromSvg(sheet->Document(*entry, palette, width, height, part)))
+        return std::move(*bitmap);
       throw XmlError(entry->element->line, "the sprite can't be drawn");
     } catch (const XmlError& error) {
       ReportFault(name.substr(0, name.rfind('/')), error);
-      return {width, height};
+      return {part.width, part.height};
     }
   }
 
@@ -60,6 +67,16 @@ struct WhiteDisc : Picture {
   }
 };
 
+std::map<std::string, Rect, std::less<>> ReadOpaqueParts() {
+  std::map<std::string, Rect, std::less<>> parts;
+  if (!Assets::Exists(kOpaqueParts)) return parts;
+  std::istringstream lines(Assets::Read(kOpaqueParts));
+  std::string name;
+  Rect share;
+  while (lines >> name >> share.min.x >> share.min.y >> share.max.x >> share.max.y) parts[name] = share;
+  return parts;
+}
+
 // The sheets and sprites that this run has asked for so far.
 class ArtLibrary {
  public:
@@ -88,6 +105,7 @@ class ArtLibrary {
     drawing->name = key;
     drawing->bounds = drawing->entry->bounds;
     drawing->slice = drawing->entry->slice;
+    if (const auto part = opaque_.find(name); part != opaque_.end()) drawing->opaque = part->second;
     if (drawing->entry->isGlow) drawing->finestScale = kGlowPixels / drawing->bounds.Size().x;
     drawing->palette = palette;
     return drawings_[key] = drawing;
@@ -98,9 +116,14 @@ class ArtLibrary {
  private:
   std::map<std::string, std::shared_ptr<const ArtSheet>, std::less<>> sheets_;
   std::map<std::string, std::shared_ptr<const Picture>> drawings_;
+  const std::map<std::string, Rect, std::less<>> opaque_ = ReadOpaqueParts();
 };
 
 }  // namespace
+
+Bitmap Picture::RasterizePart(int width, int height, const PixelArea& part) const {
+  return Rasterize(width, height).Cut(part);
+}
 
 Sprite::Sprite(std::string_view name, const Palette& palette) : Sprite(PerRun<ArtLibrary>().Find(name, palette)) {
   if (!picture_ && !name.empty()) Failures::Report(fmt::format("There is no sprite \"{}\"", name));

@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 
 struct Bitmap;
+struct PixelArea;
 
 // One art unit is one canvas unit, and this much of a world unit.
 inline constexpr float kWorldUnitsPerArtUnit = 0.01f;
@@ -36,11 +37,15 @@ struct Picture {
   virtual ~Picture() = default;
   // The bounds, stretched over that many pixels.
   virtual Bitmap Rasterize(int width, int height) const = 0;
+  // Of the same, only that part, which lies inside.
+  virtual Bitmap RasterizePart(int width, int height, const PixelArea& part) const;
 
   std::string name;  // Pictures of the same name look the same.
   Rect bounds;
   Insets slice;
   float finestScale = 16;  // The pixels per art unit beyond which it gets no sharper.
+  // The share of its pixels, from the top left, outside which it is transparent at any size.
+  Rect opaque{{0, 0}, {1, 1}};
 };
 
 // A picture to draw: a cheap value, made from its name. "ui/icons/coin" is the sprite "coin" of the sheet

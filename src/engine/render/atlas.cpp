@@ -48,17 +48,40 @@ Vec2 PixelSize(const Sprite& sprite, float scale) {
   return {pixels(sprite.Size().x), pixels(sprite.Size().y)};
 }
 
+// Of a sprite of that many pixels, what may show, and a pixel more on each side, so that its edges fade as they would
+// uncut. All of it when nothing is known.
+PixelArea KeptPart(const Sprite& sprite, Vec2 size) {
+  const Rect opaque = sprite ? sprite.Source().opaque : Rect{{0, 0}, {1, 1}};
+  // The shares are rounded outwards already: a whole number of pixels that they come to stays as it is.
+  constexpr float kRounding = 1e-3f;
+  const auto from = [](float share, float pixels) {
+    return std::clamp(static_cast<int>(std::floor(share * pixels + kRounding)) - 1, 0, static_cast<int>(pixels));
+  };
+  const auto to = [](float share, float pixels) {
+    return std::clamp(static_cast<int>(std::ceil(share * pixels - kRounding)) + 1, 0, static_cast<int>(pixels));
+  };
+  const int left = from(opaque.min.x, size.x), top = from(opaque.min.y, size.y);
+  const int right = to(opaque.max.x, size.x), bottom = to(opaque.max.y, size.y);
+  if (right <= left || bottom <= top) return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  return {left, top, right - left, bottom - top};
+}
+
+// The kept part as texture coordinates of the whole, y up.
+Rect KeptCoordinates(const PixelArea& part, Vec2 size) {
+  return {{part.x / size.x, 1 - (part.y + part.height) / size.y},
+          {(part.x + part.width) / size.x, 1 - part.y / size.y}};
+}
+
 // Without its rim. A picture that comes out at another size than asked for is left empty rather than spill over.
-Bitmap Rasterize(const Sprite& sprite, float scale) {
-  const Vec2 size = PixelSize(sprite, scale);
-  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+Bitmap Rasterize(const Sprite& sprite, float scale, const PixelArea& part) {
   if (!sprite) {
-    Bitmap white(width, height);
+    Bitmap white(part.width, part.height);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     return white;
   }
-  Bitmap drawn = sprite.Source().Rasterize(width, height);
-  if (drawn.width != width || drawn.height != height) return {width, height};
+  const Vec2 size = PixelSize(sprite, scale);
+  Bitmap drawn = sprite.Source().RasterizePart(static_cast<int>(size.x), static_cast<int>(size.y), part);
+  if (drawn.width != part.width || drawn.height != part.height) return {part.width, part.height};
   return drawn;
 }
 
@@ -147,8 +170,10 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
   entry.sprite = sprite;
   entry.level = level;
   const Vec2 size = PixelSize(sprite, kScales[level]);
-  entry.width = static_cast<int>(size.x) + 2;
-  entry.height = static_cast<int>(size.y) + 2;
+  entry.part = KeptPart(sprite, size);
+  entry.region.kept = KeptCoordinates(entry.part, size);
+  entry.width = entry.part.width + 2;
+  entry.height = entry.part.height + 2;
   if (gathering_ && !IsLarge(entry)) {
     entry.changed = changed_ = true;
     return entry;
@@ -219,7 +244,9 @@ bool Atlas::GrowToHold(int number, Entry& entry) {
 void Atlas::SetRegion(Entry& entry, int number) {
   const Page& page = pages_.at(number);
   const auto share = [&page](float x, float y) { return Vec2{x / page.width, y / page.height}; };
-  entry.region = {number, share(entry.x + 1, entry.y + 1), share(entry.width - 2, entry.height - 2)};
+  entry.region.page = number;
+  entry.region.corner = share(entry.x + 1, entry.y + 1);
+  entry.region.size = share(entry.width - 2, entry.height - 2);
 }
 
 namespace {
@@ -392,15 +419,16 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
     const int page = entry.region.page;
-    const Bitmap pixels =
-        entry.ready.width > 0 ? std::exchange(entry.ready, {}) : Rasterize(entry.sprite, kScales[entry.level]);
+    const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {})
+                                                : Rasterize(entry.sprite, kScales[entry.level], entry.part);
     CopyWithRim(pixels, entry.x, entry.y, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
   }
 }
 
 void Atlas::RasterizeChanges() {
   for (auto& [key, entry] : entries_) {
-    if (entry.changed && entry.ready.width == 0) entry.ready = Rasterize(entry.sprite, kScales[entry.level]);
+    if (entry.changed && entry.ready.width == 0)
+      entry.ready = Rasterize(entry.sprite, kScales[entry.level], entry.part);
   }
 }
 

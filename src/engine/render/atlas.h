@@ -18,11 +18,13 @@
 // draws them again if they have to move.
 class Atlas {
  public:
-  // Where a sprite is: its page, and its top left corner and size as shares of the page.
+  // Where a sprite is: its page, and its top left corner and size as shares of the page. A sprite's transparent
+  // margin is left out: what the region holds is `kept`, as texture coordinates of the whole sprite (y up).
   struct Region {
     int page = 0;
     Vec2 corner;
     Vec2 size;
+    Rect kept{{0, 0}, {1, 1}};
   };
 
   struct Page {
@@ -83,6 +85,8 @@ class Atlas {
     Region region;
     Sprite sprite;
     size_t level = 0;  // Of the scales that sprites are rasterised at.
+    // Of the sprite's pixels at its level, those that are kept.
+    PixelArea part;
     // Of its pixels, with a rim of one repeated pixel, so that filtering never reads a neighbour.
     int width = 0, height = 0;
     int x = 0, y = 0;

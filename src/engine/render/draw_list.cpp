@@ -5,8 +5,8 @@
 
 namespace {
 
-// Each side of a clip can add a corner.
-constexpr size_t kMostClippedCorners = Painter::kMostCorners + 4;
+// Each side of a clip can add a corner: of the screen's clip, and of the part that the atlas keeps of a picture.
+constexpr size_t kMostClippedCorners = Painter::kMostCorners + 8;
 
 struct Polygon {
   std::array<Corner, kMostClippedCorners> corners;
@@ -24,8 +24,8 @@ Polygon Cut(std::span<const Corner> corners, auto depth) {
   for (size_t i = 0; i < corners.size(); ++i) {
     const Corner& from = corners[i];
     const Corner& to = corners[(i + 1) % corners.size()];
-    const float fromDepth = depth(from.at);
-    const float toDepth = depth(to.at);
+    const float fromDepth = depth(from);
+    const float toDepth = depth(to);
     if (fromDepth >= 0) kept.Add(from);
     if (fromDepth * toDepth >= 0) continue;
     const float t = fromDepth / (fromDepth - toDepth);
@@ -34,12 +34,16 @@ Polygon Cut(std::span<const Corner> corners, auto depth) {
   return kept;
 }
 
+// The part of the polygon inside the rectangle, of its places or of its texture coordinates.
+template <Vec2 Corner::*kSpace>
 Polygon Clip(std::span<const Corner> corners, const Rect& clip) {
-  Polygon polygon = Cut(corners, [&](Vec2 at) { return at.x - clip.min.x; });
-  polygon = Cut(polygon.Corners(), [&](Vec2 at) { return clip.max.x - at.x; });
-  polygon = Cut(polygon.Corners(), [&](Vec2 at) { return at.y - clip.min.y; });
-  return Cut(polygon.Corners(), [&](Vec2 at) { return clip.max.y - at.y; });
+  Polygon polygon = Cut(corners, [&](const Corner& corner) { return (corner.*kSpace).x - clip.min.x; });
+  polygon = Cut(polygon.Corners(), [&](const Corner& corner) { return clip.max.x - (corner.*kSpace).x; });
+  polygon = Cut(polygon.Corners(), [&](const Corner& corner) { return (corner.*kSpace).y - clip.min.y; });
+  return Cut(polygon.Corners(), [&](const Corner& corner) { return clip.max.y - (corner.*kSpace).y; });
 }
+
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 using Triangle = std::array<DrawList::Vertex, 3>;
 
@@ -119,17 +123,28 @@ void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corn
 
   for (const Rect& clip : clips) {
     if (clip.Contains(bounds.min) && clip.Contains(bounds.max)) return Add(sprite, corners, scale);
-    if (clip.Overlaps(bounds)) Add(sprite, Clip(corners, clip).Corners(), scale);
+    if (clip.Overlaps(bounds)) Add(sprite, Clip<&Corner::at>(corners, clip).Corners(), scale);
   }
 }
 
 void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners, float scale) {
   if (corners.size() < 3) return;
   const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
+  // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
+  const Rect& kept = region.kept;
+  Polygon cut;
+  if (kept != kWholePicture &&
+      !std::ranges::all_of(corners, [&kept](const Corner& corner) { return kept.Contains(corner.uv); })) {
+    cut = Clip<&Corner::uv>(corners, kept);
+    corners = cut.Corners();
+    if (corners.size() < 3) return;
+  }
+  const Vec2 keptSize = kept.Size();
   std::array<DrawList::Vertex, kMostClippedCorners> vertices;
   for (size_t i = 0; i < corners.size(); ++i) {
     const Corner& corner = corners[i];
-    const Vec2 offset{Clamp01(corner.uv.x) * region.size.x, Clamp01(1 - corner.uv.y) * region.size.y};
+    const Vec2 share{(corner.uv.x - kept.min.x) / keptSize.x, (kept.max.y - corner.uv.y) / keptSize.y};
+    const Vec2 offset{Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
     vertices[i] = {corner.at, ToPixel(corner.color, state.additive), region.corner + offset};
   }
   list_.Add(region.page, {vertices.data(), corners.size()});

@@ -10,6 +10,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/files.h"
 #include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
 
@@ -28,6 +29,45 @@ TEST_F(ShippedArt, EverySpriteDrawsSomething) {
     EXPECT_TRUE(std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a > 0; }))
         << name;
   }
+}
+
+// The art's list of where each sprite may show holds at the size the atlas draws it: what the atlas leaves out is
+// transparent, and what it keeps is drawn with the pixels that it has in the whole, but for the rasteriser's rounding
+// of places moved by whole pixels, which changes a few edge pixels by a little.
+TEST_F(ShippedArt, TheAtlasLeavesOutOnlyWhatIsTransparent) {
+  Atlas atlas(4096);
+  int cut = 0;
+  for (const std::string& name : Sprite::Names()) {
+    const Sprite sprite(name);
+    if (sprite.Source().finestScale < 1) continue;  // A glow is drawn smaller.
+    const Rect kept = atlas.Find(sprite, 1).kept;
+    const auto pixels = [](float units) { return static_cast<int>(std::clamp(std::round(units), 1.f, 4094.f)); };
+    const int width = pixels(sprite.Size().x), height = pixels(sprite.Size().y);
+    const auto at = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels)); };
+    const PixelArea part{at(kept.min.x, width), at(1 - kept.max.y, height), at(kept.Size().x, width),
+                         at(kept.Size().y, height)};
+    if (part == PixelArea{0, 0, width, height}) continue;
+    ++cut;
+    const Bitmap whole = sprite.Source().Rasterize(width, height);
+    int shownOutside = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool inside = x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+        shownOutside += !inside && whole.At(x, y).a > 0;
+      }
+    }
+    EXPECT_EQ(shownOutside, 0) << name;
+    const Bitmap drawn = sprite.Source().RasterizePart(width, height, part), expected = whole.Cut(part);
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size()) << name;
+    int worst = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      const Pixel a = drawn.pixels[i], b = expected.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    }
+    // Moved by a pixel, an edge would differ by up to all of its colour.
+    EXPECT_LE(worst, 24) << name;
+  }
+  EXPECT_GT(cut, 100);
 }
 
 class Art : public testing::Test {
@@ -137,6 +177,33 @@ struct FakeDevice {
 
   std::map<int, Bitmap> pages;
 };
+
+// A picture's transparent margin is left out of the atlas, and what is drawn of it is cut to what is kept.
+TEST_F(Art, AtlasKeepsNoTransparentMarginAndDrawsNone) {
+  AddSheet("s",
+           R"(<svg id="dot" viewBox="0 0 100 100"><rect x="40" y="20" width="20" height="20" fill="#fff"/></svg>)");
+  WriteFile(dir / "art/opaque.list", "s/dot 0.4 0.2 0.6 0.4\n");
+  Atlas atlas(1024);
+  const Sprite dot("s/dot");
+  DrawList list;
+  DrawListPainter painter(list, atlas, {{0, 0}, {100, 100}}, 16);
+  painter.Draw(dot, Rect{{0, 0}, {100, 100}});
+  const Atlas::Region& region = atlas.Find(dot, 1);
+  // A pixel more on each side, so that the square's edges fade as they would uncut; y is up.
+  const Rect kept{{0.39f, 0.59f}, {0.61f, 0.81f}};
+  const Vec2 page{1024, static_cast<float>(atlas.Pages().at(region.page).height)};
+  EXPECT_NEAR(region.size.x * page.x, 22, 1e-3);
+  EXPECT_NEAR(region.size.y * page.y, 22, 1e-3);
+  ASSERT_EQ(list.vertices.size(), 4);
+  for (const DrawList::Vertex& vertex : list.vertices) {
+    EXPECT_TRUE(kept.Grown({1e-4f, 1e-4f}).Contains(vertex.at / 100)) << vertex.at.x << " " << vertex.at.y;
+    // The kept corner of the picture at that place.
+    const Vec2 share{(vertex.at.x / 100 - kept.min.x) / kept.Size().x,
+                     (kept.max.y - vertex.at.y / 100) / kept.Size().y};
+    EXPECT_NEAR(vertex.uv.x, region.corner.x + share.x * region.size.x, 1e-5);
+    EXPECT_NEAR(vertex.uv.y, region.corner.y + share.y * region.size.y, 1e-5);
+  }
+}
 
 TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
   AddSheet("s", R"(<svg id="a" viewBox="0 0 30 20"><rect width="30" height="20" fill="currentColor"/></svg>)");
