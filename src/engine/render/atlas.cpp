@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -66,10 +67,11 @@ PixelArea KeptPart(const Sprite& sprite, Vec2 size) {
   return {left, top, right - left, bottom - top};
 }
 
-// The kept part as texture coordinates of the whole, y up.
-Rect KeptCoordinates(const PixelArea& part, Vec2 size) {
-  return {{part.x / size.x, 1 - (part.y + part.height) / size.y},
-          {(part.x + part.width) / size.x, 1 - part.y / size.y}};
+// How far into its pixels what is drawn of a kept part starts and ends: in the middle of those of a cut side.
+Rect DrawnPixels(const PixelArea& part, const auto& rim) {
+  const auto inset = [](bool rimmed) { return rimmed ? 0.f : 0.5f; };
+  return {{part.x + inset(rim.left), part.y + inset(rim.top)},
+          {part.x + part.width - inset(rim.right), part.y + part.height - inset(rim.bottom)}};
 }
 
 // Without its rim. A picture that comes out at another size than asked for is left empty rather than spill over.
@@ -85,21 +87,27 @@ Bitmap Rasterize(const Sprite& sprite, float scale, const PixelArea& part) {
   return drawn;
 }
 
-// Hands over the picture at (x + 1, y + 1) and then its rim, one pixel wide, which repeats its edges. The rim goes in
-// strips, so that the picture is never copied whole.
-void CopyWithRim(const Bitmap& inner, int x, int y, const std::function<void(int x, int y, const Bitmap&)>& copy) {
-  copy(x + 1, y + 1, inner);
-  Bitmap edge(inner.width + 2, 1);
-  for (const auto& [from, to] : {std::pair{0, y}, std::pair{inner.height - 1, y + inner.height + 1}}) {
+// Hands over the picture inside its rim, whose top left is at (x, y), and then the rim, one pixel wide, which repeats
+// its edges. The rim goes in strips, so that the picture is never copied whole.
+void CopyWithRim(const Bitmap& inner, int x, int y, const auto& rim,
+                 const std::function<void(int x, int y, const Bitmap&)>& copy) {
+  const int left = rim.left ? 1 : 0, top = rim.top ? 1 : 0;
+  copy(x + left, y + top, inner);
+  Bitmap edge(inner.width + left + (rim.right ? 1 : 0), 1);
+  for (const auto& [rimmed, from, to] :
+       {std::tuple{rim.top, 0, y}, std::tuple{rim.bottom, inner.height - 1, y + top + inner.height}}) {
+    if (!rimmed) continue;
     edge.At(0, 0) = inner.At(0, from);
-    std::copy_n(&inner.At(0, from), inner.width, &edge.At(1, 0));
-    edge.At(inner.width + 1, 0) = inner.At(inner.width - 1, from);
+    std::copy_n(&inner.At(0, from), inner.width, &edge.At(left, 0));
+    edge.At(edge.width - 1, 0) = inner.At(inner.width - 1, from);
     copy(x, to, edge);
   }
   Bitmap side(1, inner.height);
-  for (const auto& [from, to] : {std::pair{0, x}, std::pair{inner.width - 1, x + inner.width + 1}}) {
+  for (const auto& [rimmed, from, to] :
+       {std::tuple{rim.left, 0, x}, std::tuple{rim.right, inner.width - 1, x + left + inner.width}}) {
+    if (!rimmed) continue;
     for (int row = 0; row < inner.height; ++row) side.At(0, row) = inner.At(from, row);
-    copy(to, y + 1, side);
+    copy(to, y + top, side);
   }
 }
 
@@ -170,10 +178,15 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
   entry.sprite = sprite;
   entry.level = level;
   const Vec2 size = PixelSize(sprite, kScales[level]);
-  entry.part = KeptPart(sprite, size);
-  entry.region.kept = KeptCoordinates(entry.part, size);
-  entry.width = entry.part.width + 2;
-  entry.height = entry.part.height + 2;
+  const PixelArea& part = entry.part = KeptPart(sprite, size);
+  entry.rim = {.left = part.x == 0,
+               .top = part.y == 0,
+               .right = part.x + part.width == static_cast<int>(size.x),
+               .bottom = part.y + part.height == static_cast<int>(size.y)};
+  const Rect drawn = DrawnPixels(part, entry.rim);
+  entry.region.kept = {{drawn.min.x / size.x, 1 - drawn.max.y / size.y}, {drawn.max.x / size.x, 1 - drawn.min.y / size.y}};
+  entry.width = part.width + entry.rim.left + entry.rim.right;
+  entry.height = part.height + entry.rim.top + entry.rim.bottom;
   if (gathering_ && !IsLarge(entry)) {
     entry.changed = changed_ = true;
     return entry;
@@ -244,9 +257,13 @@ bool Atlas::GrowToHold(int number, Entry& entry) {
 void Atlas::SetRegion(Entry& entry, int number) {
   const Page& page = pages_.at(number);
   const auto share = [&page](float x, float y) { return Vec2{x / page.width, y / page.height}; };
+  // Where the sprite's pixel (0, 0) would be on the page, were it all kept.
+  const Vec2 origin{static_cast<float>(entry.x + entry.rim.left - entry.part.x),
+                    static_cast<float>(entry.y + entry.rim.top - entry.part.y)};
+  const Rect drawn = DrawnPixels(entry.part, entry.rim);
   entry.region.page = number;
-  entry.region.corner = share(entry.x + 1, entry.y + 1);
-  entry.region.size = share(entry.width - 2, entry.height - 2);
+  entry.region.corner = share(origin.x + drawn.min.x, origin.y + drawn.min.y);
+  entry.region.size = share(drawn.Size().x, drawn.Size().y);
 }
 
 namespace {
@@ -421,7 +438,8 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
     const int page = entry.region.page;
     const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {})
                                                 : Rasterize(entry.sprite, kScales[entry.level], entry.part);
-    CopyWithRim(pixels, entry.x, entry.y, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
+    CopyWithRim(pixels, entry.x, entry.y, entry.rim,
+                [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
   }
 }
 

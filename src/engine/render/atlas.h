@@ -81,13 +81,21 @@ class Atlas {
   void MarkAllChanged();
 
  private:
+  // The sides of a kept part that have a rim of one repeated pixel, so that filtering never reads a neighbour: those at
+  // the sprite's edge. A side cut from its transparent margin needs none: what is drawn of it ends in the middle of
+  // its last pixel, which is transparent.
+  struct Rim {
+    bool left = true, top = true, right = true, bottom = true;
+  };
+
   struct Entry {
     Region region;
     Sprite sprite;
     size_t level = 0;  // Of the scales that sprites are rasterised at.
     // Of the sprite's pixels at its level, those that are kept.
     PixelArea part;
-    // Of its pixels, with a rim of one repeated pixel, so that filtering never reads a neighbour.
+    Rim rim;
+    // Of the kept pixels with their rim.
     int width = 0, height = 0;
     int x = 0, y = 0;
     int lastFrame = 0;

@@ -43,9 +43,11 @@ TEST_F(ShippedArt, TheAtlasLeavesOutOnlyWhatIsTransparent) {
     const Rect kept = atlas.Find(sprite, 1).kept;
     const auto pixels = [](float units) { return static_cast<int>(std::clamp(std::round(units), 1.f, 4094.f)); };
     const int width = pixels(sprite.Size().x), height = pixels(sprite.Size().y);
-    const auto at = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels)); };
-    const PixelArea part{at(kept.min.x, width), at(1 - kept.max.y, height), at(kept.Size().x, width),
-                         at(kept.Size().y, height)};
+    // What is drawn of a cut side ends in the middle of its last pixel, which is kept.
+    const auto first = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels - 0.25f)); };
+    const auto end = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels + 0.25f)); };
+    const int left = first(kept.min.x, width), top = first(1 - kept.max.y, height);
+    const PixelArea part{left, top, end(kept.max.x, width) - left, end(1 - kept.min.y, height) - top};
     if (part == PixelArea{0, 0, width, height}) continue;
     ++cut;
     const Bitmap whole = sprite.Source().Rasterize(width, height);
@@ -189,11 +191,12 @@ TEST_F(Art, AtlasKeepsNoTransparentMarginAndDrawsNone) {
   DrawListPainter painter(list, atlas, {{0, 0}, {100, 100}}, 16);
   painter.Draw(dot, Rect{{0, 0}, {100, 100}});
   const Atlas::Region& region = atlas.Find(dot, 1);
-  // A pixel more on each side, so that the square's edges fade as they would uncut; y is up.
-  const Rect kept{{0.39f, 0.59f}, {0.61f, 0.81f}};
+  // A transparent pixel more on each side, so that the square's edges fade as they would uncut, to the middle of which
+  // it is drawn; y is up.
+  const Rect kept{{0.395f, 0.595f}, {0.605f, 0.805f}};
   const Vec2 page{1024, static_cast<float>(atlas.Pages().at(region.page).height)};
-  EXPECT_NEAR(region.size.x * page.x, 22, 1e-3);
-  EXPECT_NEAR(region.size.y * page.y, 22, 1e-3);
+  EXPECT_NEAR(region.size.x * page.x, 21, 1e-3);
+  EXPECT_NEAR(region.size.y * page.y, 21, 1e-3);
   ASSERT_EQ(list.vertices.size(), 4);
   for (const DrawList::Vertex& vertex : list.vertices) {
     EXPECT_TRUE(kept.Grown({1e-4f, 1e-4f}).Contains(vertex.at / 100)) << vertex.at.x << " " << vertex.at.y;
