@@ -45,6 +45,37 @@ Polygon Clip(std::span<const Corner> corners, const Rect& clip) {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
+// A quad of one colour, with upright texture coordinates on a parallelogram, as a sprite is mostly drawn: it goes from
+// its first corner along the second and the fourth.
+bool IsUprightQuad(std::span<const Corner> corners) {
+  if (corners.size() != 4) return false;
+  const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+  const bool upright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+                       a.uv.x != b.uv.x && a.uv.y != d.uv.y;
+  constexpr float kTolerance = 1e-3f;
+  const Vec2 skew = a.at + c.at - b.at - d.at;
+  const float extent = std::abs(c.at.x - a.at.x) + std::abs(c.at.y - a.at.y) + std::abs(b.at.x - d.at.x);
+  return upright && a.color == b.color && a.color == c.color && a.color == d.color &&
+         std::abs(skew.x) + std::abs(skew.y) <= kTolerance * extent;
+}
+
+// The part of the polygon inside the rectangle of texture coordinates. An upright quad is cut by moving its corners.
+Polygon CutToPicture(std::span<const Corner> corners, const Rect& kept) {
+  if (!IsUprightQuad(corners)) return Clip<&Corner::uv>(corners, kept);
+  const Corner& origin = corners[0];
+  const Rect shown{origin.uv, corners[2].uv};
+  const Vec2 alongU = (corners[1].at - origin.at) / (shown.max.x - shown.min.x);
+  const Vec2 alongV = (corners[3].at - origin.at) / (shown.max.y - shown.min.y);
+  Polygon cut;
+  const Vec2 first = kept.Nearest(shown.min), last = kept.Nearest(shown.max);
+  if (first.x == last.x || first.y == last.y) return cut;  // It shows nothing that is kept.
+  for (const Corner& corner : corners) {
+    const Vec2 uv = kept.Nearest(corner.uv);
+    cut.Add({origin.at + alongU * (uv.x - shown.min.x) + alongV * (uv.y - shown.min.y), uv, corner.color});
+  }
+  return cut;
+}
+
 using Triangle = std::array<DrawList::Vertex, 3>;
 
 DrawList::Vertex Halfway(const DrawList::Vertex& a, const DrawList::Vertex& b) {
@@ -135,7 +166,7 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
   Polygon cut;
   if (kept != kWholePicture &&
       !std::ranges::all_of(corners, [&kept](const Corner& corner) { return kept.Contains(corner.uv); })) {
-    cut = Clip<&Corner::uv>(corners, kept);
+    cut = CutToPicture(corners, kept);
     corners = cut.Corners();
     if (corners.size() < 3) return;
   }

@@ -180,31 +180,52 @@ struct FakeDevice {
   std::map<int, Bitmap> pages;
 };
 
-// A picture's transparent margin is left out of the atlas, and what is drawn of it is cut to what is kept.
+// A picture's transparent margin is left out of the atlas, and what is drawn of it is cut to what is kept: a quad that
+// is turned, and a polygon of several colours, as well as an upright quad.
 TEST_F(Art, AtlasKeepsNoTransparentMarginAndDrawsNone) {
   AddSheet("s",
            R"(<svg id="dot" viewBox="0 0 100 100"><rect x="40" y="20" width="20" height="20" fill="#fff"/></svg>)");
   WriteFile(dir / "art/opaque.list", "s/dot 0.4 0.2 0.6 0.4\n");
   Atlas atlas(1024);
   const Sprite dot("s/dot");
-  DrawList list;
-  DrawListPainter painter(list, atlas, {{0, 0}, {100, 100}}, 16);
-  painter.Draw(dot, Rect{{0, 0}, {100, 100}});
-  const Atlas::Region& region = atlas.Find(dot, 1);
+  const Atlas::Region region = atlas.Find(dot, 1);
   // A transparent pixel more on each side, so that the square's edges fade as they would uncut, to the middle of which
   // it is drawn; y is up.
   const Rect kept{{0.395f, 0.595f}, {0.605f, 0.805f}};
   const Vec2 page{1024, static_cast<float>(atlas.Pages().at(region.page).height)};
   EXPECT_NEAR(region.size.x * page.x, 21, 1e-3);
   EXPECT_NEAR(region.size.y * page.y, 21, 1e-3);
-  ASSERT_EQ(list.vertices.size(), 4);
-  for (const DrawList::Vertex& vertex : list.vertices) {
-    EXPECT_TRUE(kept.Grown({1e-4f, 1e-4f}).Contains(vertex.at / 100)) << vertex.at.x << " " << vertex.at.y;
-    // The kept corner of the picture at that place.
-    const Vec2 share{(vertex.at.x / 100 - kept.min.x) / kept.Size().x,
-                     (kept.max.y - vertex.at.y / 100) / kept.Size().y};
-    EXPECT_NEAR(vertex.uv.x, region.corner.x + share.x * region.size.x, 1e-5);
-    EXPECT_NEAR(vertex.uv.y, region.corner.y + share.y * region.size.y, 1e-5);
+
+  const Color faded{1, 1, 1, 0.5f};
+  const std::array<Corner, 4> square{
+      {{{0, 0}, {0, 0}}, {{100, 0}, {1, 0}}, {{100, 100}, {1, 1}, faded}, {{0, 100}, {0, 1}}}};
+  for (const float degrees : {0.f, 30.f}) {
+    for (const bool ofOneColour : {true, false}) {
+      DrawList list;
+      DrawListPainter painter(list, atlas, {{-200, -200}, {200, 200}}, 16);
+      painter.state.transform = Affine::From({20, -10}, degrees);
+      if (ofOneColour) {
+        painter.Draw(dot, Rect{{0, 0}, {100, 100}});
+      } else {
+        painter.DrawPolygon(dot, square, 1);
+      }
+      ASSERT_EQ(list.vertices.size(), 4);
+      Rect drawn{{1, 1}, {0, 0}};
+      for (const DrawList::Vertex& vertex : list.vertices) {
+        // Where in the whole picture the vertex takes its pixels from: the place it is drawn at shows that part.
+        const Vec2 share{(vertex.uv.x - region.corner.x) / region.size.x,
+                         (vertex.uv.y - region.corner.y) / region.size.y};
+        const Vec2 uv{kept.min.x + share.x * kept.Size().x, kept.max.y - share.y * kept.Size().y};
+        drawn = drawn.Including(uv);
+        const Vec2 at = painter.state.transform * (uv * 100);
+        EXPECT_NEAR(vertex.at.x, at.x, 1e-3) << degrees << ofOneColour;
+        EXPECT_NEAR(vertex.at.y, at.y, 1e-3) << degrees << ofOneColour;
+      }
+      for (const auto& [corner, expected] : {std::pair{drawn.min, kept.min}, std::pair{drawn.max, kept.max}}) {
+        EXPECT_NEAR(corner.x, expected.x, 1e-5) << degrees << ofOneColour;
+        EXPECT_NEAR(corner.y, expected.y, 1e-5) << degrees << ofOneColour;
+      }
+    }
   }
 }
 
