@@ -184,7 +184,8 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
                .right = part.x + part.width == static_cast<int>(size.x),
                .bottom = part.y + part.height == static_cast<int>(size.y)};
   const Rect drawn = DrawnPixels(part, entry.rim);
-  entry.region.kept = {{drawn.min.x / size.x, 1 - drawn.max.y / size.y}, {drawn.max.x / size.x, 1 - drawn.min.y / size.y}};
+  entry.region.kept = {{drawn.min.x / size.x, 1 - drawn.max.y / size.y},
+                       {drawn.max.x / size.x, 1 - drawn.min.y / size.y}};
   entry.width = part.width + entry.rim.left + entry.rim.right;
   entry.height = part.height + entry.rim.top + entry.rim.bottom;
   if (gathering_ && !IsLarge(entry)) {
@@ -438,8 +439,7 @@ void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const B
     const int page = entry.region.page;
     const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {})
                                                 : Rasterize(entry.sprite, kScales[entry.level], entry.part);
-    CopyWithRim(pixels, entry.x, entry.y, entry.rim,
-                [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
+    CopyWithRim(pixels, entry.x, entry.y, entry.rim, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
   }
 }
 
