@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -163,11 +164,11 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
   const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
   // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
   const Rect& kept = region.kept;
-  Polygon cut;
+  std::optional<Polygon> cut;  // Made only when needed: it is large, and a frame adds many polygons.
   if (kept != kWholePicture &&
       !std::ranges::all_of(corners, [&kept](const Corner& corner) { return kept.Contains(corner.uv); })) {
     cut = CutToPicture(corners, kept);
-    corners = cut.Corners();
+    corners = cut->Corners();
     if (corners.size() < 3) return;
   }
   const Vec2 keptSize = kept.Size();
