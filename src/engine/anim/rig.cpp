@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -86,6 +87,42 @@ RigPose Rig::SetupPose() const {
   pose.reserve(bones.size());
   for (const Bone& bone : bones) pose.push_back(bone.setup);
   return pose;
+}
+
+namespace {
+
+// The most that the channel enlarges its bone's pictures against the setup pose, by their area, which is what their
+// sharpness goes by: a squash of s stretches the height s times and the width 1 / sqrt(s) times.
+float MostGrowth(const RigChannel& channel, const BonePose& setup) {
+  using enum BoneProperty;
+  float power = 0;  // Of the value, that gives the growth of the side of a square of the same area.
+  if (channel.property == Scale) power = 1;
+  if (channel.property == ScaleX || channel.property == ScaleY) power = 0.5f;
+  if (channel.property == Squash) power = 0.25f;
+  const float rest = setup[channel.property];
+  float most = 1;
+  for (const RigChannel::Key& key : channel.keys) {
+    if (power > 0 && rest != 0) most = std::max(most, std::pow(std::abs(key.value / rest), power));
+  }
+  return most;
+}
+
+}  // namespace
+
+std::vector<float> Rig::MeasureGrowth() const {
+  std::vector<float> most(bones.size(), 1);
+  for (const auto& [name, animation] : animations) {
+    std::vector<float> own(bones.size(), 1);
+    for (const RigChannel& channel : animation.channels) {
+      own[channel.bone] *= MostGrowth(channel, bones[channel.bone].setup);
+    }
+    for (const int bone : parentsFirst) {
+      const int parent = bones[bone].parent;
+      if (parent >= 0) own[bone] *= own[parent];
+      most[bone] = std::max(most[bone], own[bone]);
+    }
+  }
+  return most;
 }
 
 std::vector<Sprite> Rig::Dress(const std::vector<std::string>& skinNames) const {

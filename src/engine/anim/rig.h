@@ -98,6 +98,9 @@ struct Rig {
   const RigAnimation* FindAnimation(std::string_view animationName) const;
 
   RigPose SetupPose() const;
+  // For each bone, how many times larger than in the setup pose one of the animations shows it at most, by the side of
+  // a square of its area, its parents' scaling included: the size to have its pictures ready at.
+  std::vector<float> MeasureGrowth() const;
   // A sprite for each picture, under those skins laid over "default" in their order. Unknown skins are skipped.
   std::vector<Sprite> Dress(const std::vector<std::string>& skinNames) const;
 
@@ -106,6 +109,7 @@ struct Rig {
   float mixSeconds = 0.12f;
   std::vector<Bone> bones;  // Back to front.
   std::vector<int> parentsFirst;
+  std::vector<float> growth;  // MeasureGrowth's, for each bone.
   std::vector<Picture> pictures;
   std::vector<Limb> limbs;
   std::map<std::string, Skin, std::less<>> skins;

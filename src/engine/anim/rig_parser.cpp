@@ -61,6 +61,7 @@ class RigParser {
     links_.push_back({});
     ReadFile(name, text, 0);
     LinkBones();
+    rig_.growth = rig_.MeasureGrowth();
     return std::move(rig_);
   }
 

@@ -13,6 +13,9 @@ namespace {
 
 // A pose is taken to reach this much farther from the origin than the drawing does, in any direction.
 constexpr float kPoseReach = 1.4f;
+// Drawn ahead grown up to this much. What grows more is a close-up, such as a monster's leap at the screen: ready at
+// that size, it would hold several times its pixels in every scene that can show it.
+constexpr float kMostGrowthAhead = 2;
 
 }  // namespace
 
@@ -95,20 +98,27 @@ void Skeleton::Draw(Painter& painter) {
   std::vector<BonePlacement> placed = Place();
   for (size_t i = 0; i < placed.size(); ++i) placed[i].color = placed[i].color * slotColors_[i];
   const Affine figure = FigureToLocal(painter.state.artScale);
-  if (painter.paintsFaded) DrawAhead(painter, figure, placed);
   PaintBones(painter, figure, placed, sprites_);
+  if (painter.paintsFaded) DrawAhead(painter, figure, placed);
 }
 
-// What the animations may switch a shown bone to, a face's blink or grin, where the bone stands now: so that the switch
-// rasterises nothing in the middle of play. A bone that shows nothing yet, a splash or a parcel, is left out: held for
-// every figure, it cost twice the memory for pictures that few of them ever show.
+// What the animations may switch a shown bone to, a face's blink or grin, where the bone stands now; and what they
+// may blow up, a doll's head as it lunges, at the largest size they give it: so that neither rasterises anything in the
+// middle of play. A bone that shows nothing yet, a splash or a parcel, is left out: held for every figure, it cost
+// twice the memory for pictures that few of them ever show. It comes after the figure as shown, whose pictures then get
+// pixels at the size they are shown at rather than being drawn from the larger ones, which a scene that shows them
+// larger still may leave out.
 void Skeleton::DrawAhead(Painter& painter, const Affine& figure, const std::vector<BonePlacement>& placed) const {
   const Color unseen = Color{}.WithAlpha(0);
   for (size_t picture = 0; picture < sprites_.size(); ++picture) {
-    const BonePlacement& bone = placed[rig_->pictures[picture].bone];
+    const int boneIndex = rig_->pictures[picture].bone;
+    const BonePlacement& bone = placed[boneIndex];
     const Affine at = figure * bone.picture;
-    const bool other = bone.shown != BonePose::kNoPicture && bone.shown != static_cast<int>(picture);
-    if (sprites_[picture] && other && std::abs(at.Determinant()) > 0) painter.Draw(sprites_[picture], at, unseen);
+    if (!sprites_[picture] || bone.shown == BonePose::kNoPicture || std::abs(at.Determinant()) == 0) continue;
+    if (bone.shown != static_cast<int>(picture)) painter.Draw(sprites_[picture], at, unseen);
+    const auto grown = static_cast<size_t>(boneIndex) < rig_->growth.size() ? rig_->growth[boneIndex] : 1.f;
+    if (grown > 1 && grown <= kMostGrowthAhead)
+      painter.Draw(sprites_[picture], at * Affine::From({}, 0, {grown, grown}), unseen);
   }
 }
 

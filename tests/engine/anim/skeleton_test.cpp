@@ -157,6 +157,29 @@ TEST_F(SkeletonTest, LaterSkinsWinAndAnUnsetVariableShowsNothing) {
             (std::vector<Sprite>{"cast/common/swipe", Sprite("cast/common/dust", {.current = 0xff0000})}));
 }
 
+// The size at which a bone's pictures are made ready: the largest, by area, that one animation shows it at, its
+// parents' scaling included.
+TEST(RigGrowth, IsTheLargestAreaOfAnyOneAnimationWithItsParents) {
+  const Rig rig = Rig::Parse("grows", R"(
+bone body root 0 0
+bone head body 0 10
+bone hat head 0 20
+bone tail body 0 -10
+anim nod 1
+  head scale 1 1.5 1
+  hat sy 1 4 1
+anim curl 1
+  body squash 1 16 1
+  tail sx 1 -4 1
+)");
+  const auto growth = [&](const char* bone) { return rig.growth.at(rig.FindBone(bone)); };
+  EXPECT_FLOAT_EQ(growth("body"), 2);  // Sixteen times as high and a quarter as wide.
+  EXPECT_FLOAT_EQ(growth("head"), 2);  // With its body, more than its own nod.
+  EXPECT_FLOAT_EQ(growth("hat"), 3);   // Twice its area's side on its head's 1.5, in the same animation.
+  EXPECT_FLOAT_EQ(growth("tail"), 4);  // Mirrored, it counts by its size.
+  EXPECT_FLOAT_EQ(growth("root"), 1);
+}
+
 TEST_F(SkeletonTest, AMalformedRigNamesItsFileAndLine) {
   for (const char* lastLine : {"bone b nobody 0 0", "bone b b 0 0", "bone b root one 0", "include nothing", "wiggle 3",
                                "anim b 0", "anim b 1 like c", "  nobody x 1", "  root size 1", "  root x",

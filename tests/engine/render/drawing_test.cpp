@@ -280,16 +280,22 @@ TEST_F(Drawing, ATumblingParticleIsRasterisedAtItsFullSize) {
   }
 }
 
-// A figure is drawn ahead with every picture that its animations may switch a bone to, so that a face that winks or
-// grins in the middle of play rasterises nothing.
-TEST_F(Drawing, AFiguresOtherFacesAreRasterisedBeforeItSwitchesToThem) {
-  auto& figure = Add("figure").Add<Skeleton>("hider");
+// A figure is drawn ahead with every picture that its animations may switch a bone to, and at the largest size that
+// they blow a bone up to, so that a face that winks or grins, or a head that lunges, rasterises nothing in play.
+TEST_F(Drawing, AFiguresOtherFacesAndGrownPartsAreRasterisedBeforeItShowsThem) {
+  const std::pair<const char*, std::vector<const char*>> figures[] = {
+      {"hider", {"slide_loop", "jump_up1", "pose2"}},
+      {"slow_merla", {"turn", "attack", "roar"}},
+  };
+  for (const auto& [rig, animations] : figures) Add(rig).Add<Skeleton>(rig);
   EXPECT_GT(RasterisedInAFrame(), 0);
-  for (const char* animation : {"slide_loop", "jump_up1", "pose2"}) {
-    figure.Play(0, animation, true);
-    for (int frame = 0; frame < 20; ++frame) {
-      Step();
-      EXPECT_EQ(RasterisedInAFrame(), 0) << animation << " " << frame;
+  for (const auto& [rig, animations] : figures) {
+    for (const char* animation : animations) {
+      World::Current().Find(rig)->Get<Skeleton>()->Play(0, animation, true);
+      for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        EXPECT_EQ(RasterisedInAFrame(), 0) << rig << " " << animation << " " << frame;
+      }
     }
   }
 }

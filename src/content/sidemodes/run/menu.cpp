@@ -47,9 +47,10 @@ void AddProgressBar(Object& root, RunModeMenu& menu) {
   Object& bar =
       kit::Picture(root, "destinationProgressObj", {"ui/kit/pill", {0x6a5fb0}}, {{0, -84}, {width + 24, 54}, kit::kTop})
           .GetObject();
-  Object& fill =
-      kit::Picture(bar, "destinationProgressFillRect", {"ui/kit/bar_fill", {kit::kLime}}, {{-width / 2, 0}, {1, 1}})
-          .GetObject();
+  const Sprite fillSprite{"ui/kit/bar_fill", {kit::kLime}};
+  Object& fill = kit::Picture(bar, "destinationProgressFillRect", fillSprite, {{-width / 2, 0}, {1, 1}}).GetObject();
+  // The fill is as wide as the run is far: none at all until it starts.
+  kit::Spares(bar, {fillSprite}, {width, RunModeMenu::kFillHeight});
   fill.pivot = kit::kLeft;
   kit::Picture(bar, "flag", "run/course/flag", {{24, 20}, {90, 100}, kit::kRight});
   const Ref<GameData> data = GameData::Instance();
