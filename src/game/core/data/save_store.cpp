@@ -28,7 +28,8 @@ Json Decode(const std::string& path) {
 const std::vector<eData>& FieldKeys() {
   static const std::vector<eData> keys = [] {
     std::vector<eData> found;
-    for (const std::string_view name : GameDataSave::FieldTable().names) found.push_back(ParseEnum<eData>(name).value());
+    for (const std::string_view name : GameDataSave::FieldTable().names)
+      found.push_back(ParseEnum<eData>(name).value());
     return found;
   }();
   return keys;
