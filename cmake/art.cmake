@@ -12,4 +12,8 @@ add_custom_command(
   COMMENT "Measuring the art"
   VERBATIM)
 add_custom_target(art ALL DEPENDS ${opaque_list})
-add_dependencies(game art)
+# The programs that draw read the list as they run, so they are linked once it is made; what they compile need not wait
+# for the measuring, which waits for the engine to be built.
+foreach(program pimbolo pimbolo_tests playtest tour benchmark listen contact_sheet)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${opaque_list})
+endforeach()
