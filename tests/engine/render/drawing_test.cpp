@@ -50,6 +50,21 @@ class Drawing : public EngineTest {
     return TakeRasterised();
   }
 
+  // An effect on a canvas, which is drawn ahead as it comes on, and rasterises nothing as it plays for that many
+  // frames.
+  void ExpectDrawnAheadOfPlay(const ParticleOptions& options, int frames) {
+    engine.SetScreenSize(Canvas::kReferenceSize);
+    Object& canvas = Add("canvas");
+    canvas.Add<Canvas>();
+    auto& effect = canvas.AddChild("effect").Add<ParticleSystem>(options);
+    EXPECT_GT(RasterisedInAFrame(), 0);
+    effect.Play();
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
+    }
+  }
+
   // What is painted, in square pixels.
   float PaintedArea() {
     const Frame& frame = renderer.BuildFrame();
@@ -242,42 +257,25 @@ TEST_F(Drawing, ANumberDrawnAheadHasAllItsDigits) {
 // An effect that has not played yet is drawn ahead with its scene at the sizes its particles will have, so that its
 // first burst, growing and shrinking, rasterises nothing.
 TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
-  engine.SetScreenSize(Canvas::kReferenceSize);
-  Object& canvas = Add("canvas");
-  canvas.Add<Canvas>();
-  const ParticleOptions growing{.sprites = {Sprite("ui/icons/star")},
-                                .burst = 6,
-                                .playOnEnable = false,
-                                .lifetime = 1,
-                                .size = {20, 60},
-                                .endScale = 4,
-                                .shrinkOut = 0.3f};
-  auto& burst = canvas.AddChild("effect").Add<ParticleSystem>(growing);
-  EXPECT_GT(RasterisedInAFrame(), 0);
-  burst.Play();
-  for (int frame = 0; frame < 50; ++frame) {
-    Step();
-    EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
-  }
+  ExpectDrawnAheadOfPlay({.sprites = {Sprite("ui/icons/star")},
+                          .burst = 6,
+                          .playOnEnable = false,
+                          .lifetime = 1,
+                          .size = {20, 60},
+                          .endScale = 4,
+                          .shrinkOut = 0.3f},
+                         50);
 }
 
 // A scrap that tumbles turns its edge to the view, but it is as sharp as it is large: it asks for no smaller pixels.
 TEST_F(Drawing, ATumblingParticleIsRasterisedAtItsFullSize) {
-  engine.SetScreenSize(Canvas::kReferenceSize);
-  Object& canvas = Add("canvas");
-  canvas.Add<Canvas>();
-  auto& confetti = canvas.AddChild("effect").Add<ParticleSystem>(ParticleOptions{.sprites = {Sprite("ui/icons/star")},
-                                                                                 .burst = 60,
-                                                                                 .playOnEnable = false,
-                                                                                 .lifetime = 3,
-                                                                                 .size = {40, 60},
-                                                                                 .tumble = 1.4f});
-  EXPECT_GT(RasterisedInAFrame(), 0);
-  confetti.Play();
-  for (int frame = 0; frame < 150; ++frame) {
-    Step();
-    EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
-  }
+  ExpectDrawnAheadOfPlay({.sprites = {Sprite("ui/icons/star")},
+                          .burst = 60,
+                          .playOnEnable = false,
+                          .lifetime = 3,
+                          .size = {40, 60},
+                          .tumble = 1.4f},
+                         150);
 }
 
 // A figure is drawn ahead with every picture that its animations may switch a bone to, and at the largest size that
