@@ -21,10 +21,11 @@ class PackedSound;
 // false and plays nothing.
 class AudioClip {
  public:
-  // Longer clips are never held in memory: a tune, a doll's song, a victory, a scream. Few of them play at once, and a
-  // voice heard from its file holds its decoder only while it plays, where their samples would take 1.8 MB for as long
-  // as a night lasts.
-  static constexpr float kLongestInMemory = 1.5f;
+  // Longer clips are never held in memory: a tune, a victory, a scream, a voice's line, a monster's roar. They play now
+  // and then, and a voice heard from its file holds its decoder only while it plays, where their samples would take
+  // 4.2 of the 5.4 MB of a night's effects for as long as it lasts. What plays again and again, a step, a coin, a
+  // jump, a click, is shorter, and is not opened anew each time.
+  static constexpr float kLongestInMemory = 0.75f;
 
   AudioClip() = default;
 
