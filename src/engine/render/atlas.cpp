@@ -30,9 +30,15 @@ constexpr int kFirstPageHeight = 512;
 constexpr int kPageStep = 256;
 constexpr float kPageGrowth = 1.25f;
 constexpr float kPageRoom = 1.15f;
-// A scene's art, once packed, leaves this share of its page's width free for what is first drawn later: a column at
-// the right, as high as the page, so that a figure that comes on later fits as well as a glyph.
-constexpr float kSettledRoom = 0.1f;
+// A scene's art, once packed, leaves room for what is first drawn later: a column at the right, as high as the page, so
+// that a figure that comes on later fits as well as a glyph. It holds about this many pixels, a little more than a
+// night draws after its level is made (its companions, props and monsters, 0.8 to 1.1 MB in 90 s), and is at least
+// as wide as such a figure and at most a tenth of the page.
+constexpr int64_t kSettledRoom = 330'000;
+constexpr int kNarrowestRoom = 200;
+constexpr float kWidestRoom = 0.1f;
+// The share of the rows that packed pictures fill, for reckoning a page's height before it is packed.
+constexpr float kPackedShare = 0.95f;
 constexpr int kSpillNarrowing = 4;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
@@ -400,12 +406,7 @@ void Atlas::Settle() {
     const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
     if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
   }
-  // Room to pack into, short of the room kept; the rows left over are cut off below.
-  int widest = 0;
-  for (const auto& [key, entry] : entries_) {
-    if (!IsLarge(entry)) widest = std::max(widest, entry.width);
-  }
-  const int packed = std::clamp(static_cast<int>(pageSize_ * (1 - kSettledRoom)), widest, pageSize_);
+  const int packed = SettledWidth();
   for (auto& [number, page] : pages_) {
     if (page.shared) page.Resize(packed, pageSize_);
   }
@@ -420,6 +421,22 @@ void Atlas::Settle() {
     page.settled = page.shared;
   }
   for (auto& [key, entry] : entries_) SetRegion(entry, entry.region.page);
+}
+
+// How wide a new scene's pictures are packed: short of the room kept, which is as wide as it must be to hold its
+// pixels beside as many rows as the pictures will take. The rows left over are cut off once they are packed.
+int Atlas::SettledWidth() const {
+  int widest = 0;
+  int64_t area = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (IsLarge(entry)) continue;
+    widest = std::max(widest, entry.width);
+    area += Area(entry);
+  }
+  const float rows = std::max(1.f, static_cast<float>(area) / (pageSize_ * kPackedShare));
+  const float room =
+      std::min(std::max(kSettledRoom / rows, static_cast<float>(kNarrowestRoom)), pageSize_ * kWidestRoom);
+  return std::clamp(pageSize_ - static_cast<int>(std::ceil(room)), widest, pageSize_);
 }
 
 void Atlas::Repack() {

@@ -117,6 +117,7 @@ class Atlas {
   void SetRegion(Entry& entry, int page);
   bool IsLarge(const Entry& entry) const;
   void DropStale(bool large, int64_t budget);
+  int SettledWidth() const;
   void Repack();
   void PackTallestFirst();
 
