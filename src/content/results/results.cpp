@@ -60,7 +60,9 @@ void BuildLosePopup(Object& root) {
       kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -346}, .size = {380, 60}});
 
   popup.currencyObj = AddCurrencyBar(root, {.tappable = false});
-  popup.fearBossSkeleton = cast::Figure(root, "fearBossSkeleton", cast::FearRig(BossType::Grobbel));
+  // It takes the rig of whichever monster made the catch as it shows: made with one, that would be drawn ahead in every
+  // level for nothing, 1 MB of its pictures.
+  popup.fearBossSkeleton = cast::Figure(root, "fearBossSkeleton", {});
   popup.fearBossSkeleton->SetActive(false);
   SetAudioEnable& crying = AddSoundOnEnable(root, eSoundName::Cry);
   crying.audioControl->audioSource->spatial = false;
