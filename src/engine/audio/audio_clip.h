@@ -21,11 +21,11 @@ class PackedSound;
 // false and plays nothing.
 class AudioClip {
  public:
-  // Longer clips are never held in memory: a tune, a victory, a scream, a voice's line, a monster's roar. They play now
-  // and then, and a voice heard from its file holds its decoder only while it plays, where their samples would take
-  // 4.2 of the 5.4 MB of a night's effects for as long as it lasts. What plays again and again, a step, a coin, a
-  // jump, a click, is shorter, and is not opened anew each time.
-  static constexpr float kLongestInMemory = 0.75f;
+  // Longer clips are never held in memory: a tune, a victory, a scream, a voice's line, a monster's roar, a jump. They
+  // play now and then, and a voice heard from its file holds its decoder only while it plays, where their samples would
+  // take 4.9 of the 5.4 MB of a night's effects for as long as it lasts. What plays again and again in a moment, a
+  // step, a coin, a click, a hit, is shorter, and is not opened anew each time.
+  static constexpr float kLongestInMemory = 0.6f;
 
   AudioClip() = default;
 
