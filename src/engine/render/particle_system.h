@@ -61,7 +61,8 @@ struct ParticleOptions {
 };
 
 // While one lives, the particle systems that are made draw no seed: copies that are only drawn ahead and never play,
-// such as those of a scene's pooled effects, so that every system made after them gets the seed it would have had.
+// such as those of effects that a game makes only as they first play, so that every system made after them gets the
+// seed it would have had.
 class UnseededParticles {
  public:
   UnseededParticles();
