@@ -2,6 +2,7 @@
 
 #include "engine/render/offscreen_indicator.h"
 #include "engine/render/particle_system.h"
+#include "game/core/pooling/prefab_pool.h"
 
 // The shared stock of visual effects. Each is made of ParticleSystems: the one that is returned
 // leads the rest. Sizes are in art units; scale the object for another size.
@@ -34,5 +35,9 @@ inline constexpr const char* kBeamSprite = "effects/bits/beam";
 
 // Gives the pools the templates of all keys that are nothing but an effect. Each plays whenever it is taken.
 void RegisterPools();
+
+// Hidden copies of the pooled effects that a scene may play in the world, drawn ahead with it, so that none is
+// rasterised as it first plays. They never play.
+void PooledAhead(Object& scene, std::initializer_list<ePrefabPool> keys);
 
 }  // namespace effects

@@ -244,4 +244,15 @@ void RegisterPools() {
   table.Add(ePrefabPool::FlashStarVFX, BuildStarFlash);
 }
 
+void PooledAhead(Object& scene, std::initializer_list<ePrefabPool> keys) {
+  Object& copies = scene.AddChild("pooledAhead");
+  copies.drawnAhead = true;
+  copies.SetActive(false);
+  const UnseededParticles unseeded;
+  const PoolingTable& table = PerRun<PoolingTable>();
+  for (const ePrefabPool key : keys) {
+    for (int index = 0; index < table.VariantCount(key); ++index) table.Build(key, index, copies.AddChild(NameOf(key)));
+  }
+}
+
 }  // namespace effects

@@ -1,6 +1,7 @@
 #include "content/nights/nights.h"
 
 #include "content/cast/cast.h"
+#include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/nights/figures.h"
 #include "content/nights/hud.h"
@@ -56,6 +57,7 @@ void BuildNightScene(Object& scene) {
   kit::SceneCanvas(scene, kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup,
                                              eUIName::NewSkinPopup, eUIName::NewPetPopup}));
   scene.AddChild("GameController").Add<GameController>().canvasScreenSpace = AddVignette(scene);
+  effects::PooledAhead(scene, {ePrefabPool::SoulExplosion, ePrefabPool::Blood});
 }
 
 // "Body" is the solid part of a companion or monster, which only doors and walls stop. Its agent avoids the rest.

@@ -48,7 +48,8 @@ bool Graphic::IsOnCanvas() const { return Canvas::Of(GetObject()) != nullptr; }
 float Graphic::ArtScale() const { return IsOnCanvas() ? 1 : kWorldUnitsPerArtUnit; }
 
 void Graphic::Enlist(const DrawState& state, Scenery& scenery) {
-  if (!state.canvas && !state.transform.Bounds(LocalBounds()).Overlaps(scenery.screen)) return;
+  if (!state.canvas && (scenery.canvasesOnly || !state.transform.Bounds(LocalBounds()).Overlaps(scenery.screen)))
+    return;
   DrawState& own = scenery.graphics.emplace_back(Scenery::Item{this, state}).state;
   if (state.canvas && !maskable) own.clip.reset();
   if (!state.canvas && (!state.group || sorting.IsInterface()))

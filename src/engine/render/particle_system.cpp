@@ -14,6 +14,9 @@ constexpr float kSwayRadiansPerSecond = 2.2f;
 
 struct Seeds {
   Rng rng;
+  int unseeded = 0;  // How many UnseededParticles live.
+
+  uint32_t Next() { return unseeded > 0 ? 0 : rng.Next(); }
 };
 
 // Rises from 0 to 1 while `value` goes from 0 to `span`.
@@ -24,8 +27,11 @@ constexpr float kSmallestAhead = 1 / 8.f;
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleOptions options)
-    : options(std::move(options)), rng_(PerRun<Seeds>().rng.Next()) {
+UnseededParticles::UnseededParticles() { ++PerRun<Seeds>().unseeded; }
+
+UnseededParticles::~UnseededParticles() { --PerRun<Seeds>().unseeded; }
+
+ParticleSystem::ParticleSystem(ParticleOptions options) : options(std::move(options)), rng_(PerRun<Seeds>().Next()) {
   material = this->options.material;
 }
 

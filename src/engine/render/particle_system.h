@@ -60,6 +60,17 @@ struct ParticleOptions {
   Material material;
 };
 
+// While one lives, the particle systems that are made draw no seed: copies that are only drawn ahead and never play,
+// such as those of effects that a game makes only as they first play, so that every system made after them gets the
+// seed it would have had.
+class UnseededParticles {
+ public:
+  UnseededParticles();
+  ~UnseededParticles();
+  UnseededParticles(const UnseededParticles&) = delete;
+  UnseededParticles& operator=(const UnseededParticles&) = delete;
+};
+
 // Emits, moves and draws short-lived sprites. It has its own random stream, so effects never change how a seed plays.
 // An effect of several kinds of particle is a system with further systems on or under its object.
 class ParticleSystem : public Graphic {

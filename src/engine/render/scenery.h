@@ -26,6 +26,9 @@ struct Scenery {
   // The foremost graphic of a canvas that blocks input at that pixel.
   Ref<Graphic> HitTest(Vec2 pixel) const;
 
+  // Leaves out the graphics of the world, which input never hits: for a hit test, which then walks the scene in a
+  // third of the time.
+  bool canvasesOnly = false;
   Rect screen;
   // From back to front. Those of the world that are out of view are left out.
   std::vector<Item> graphics;

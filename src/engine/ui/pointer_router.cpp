@@ -38,7 +38,7 @@ Pointer MakePointer(int finger, Vec2 pixel, Vec2 previousPixel) {
 }  // namespace
 
 Ref<Object> PointerRouter::HitAt(Vec2 pixel) {
-  Scenery scenery;
+  Scenery scenery{.canvasesOnly = true};
   scenery.Gather();
   const Ref<Graphic> hit = scenery.HitTest(pixel);
   return hit ? Ref<Object>(hit->GetObject()) : nullptr;

@@ -267,6 +267,28 @@ TEST_F(Drawing, ParticlesAreRasterisedBeforeTheyFirstPlay) {
                          50);
 }
 
+// An effect that is made only as it first plays, as a pooled one is, is drawn ahead by a hidden copy in its scene.
+TEST_F(Drawing, AHiddenCopyDrawsALaterEffectAhead) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  const ParticleOptions burst{
+      .sprites = {Sprite("ui/icons/star")}, .burst = 6, .lifetime = 1, .size = {20, 60}, .endScale = 4};
+  Object& copies = canvas.AddChild("copies");
+  copies.drawnAhead = true;
+  copies.SetActive(false);
+  {
+    const UnseededParticles unseeded;
+    copies.AddChild("copy").Add<ParticleSystem>(burst);
+  }
+  EXPECT_GT(RasterisedInAFrame(), 0);
+  canvas.AddChild("played").Add<ParticleSystem>(burst);
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    EXPECT_EQ(RasterisedInAFrame(), 0) << frame;
+  }
+}
+
 // A scrap that tumbles turns its edge to the view, but it is as sharp as it is large: it asks for no smaller pixels.
 TEST_F(Drawing, ATumblingParticleIsRasterisedAtItsFullSize) {
   ExpectDrawnAheadOfPlay({.sprites = {Sprite("ui/icons/star")},

@@ -2,6 +2,7 @@
 
 #include "content/cast/cast.h"
 #include "content/core/sound.h"
+#include "content/effects/effects.h"
 #include "content/nights/pieces.h"
 #include "content/sidemodes/maze/maze_parts.h"
 #include "content/world/game_camera.h"
@@ -141,6 +142,7 @@ void BuildScene(Object& scene) {
   auto& manager = scene.AddChild("MazeEscapeModeManager").Add<MazeEscapeModeManager>();
   manager.spawnLevelTrans = scene.AddChild("spawnLevelTrans");
   manager.delayTimeShowRevive = 0.4f;
+  effects::PooledAhead(scene, {ePrefabPool::Blood});
 }
 
 void BuildCorpse(Object& root) {

@@ -1,5 +1,6 @@
 #include "content/sidemodes/run/run.h"
 
+#include "content/effects/effects.h"
 #include "content/sidemodes/run/run_parts.h"
 #include "content/world/game_camera.h"
 #include "game/core/data/game_constants.h"
@@ -17,6 +18,8 @@ void BuildScene(Object& scene) {
   managers.Add<RunModeGameManager>();
   managers.Add<RunModeGameControlCharacter>();
   scene.AddChild("RunModeLevelManager").Add<RunModeLevelManager>().bossPrefab = run::ChaserTemplates();
+  using enum ePrefabPool;
+  effects::PooledAhead(scene, {ObstacleExplosionVFX, SmokeJumpUp, SmokeJumpDown});
 }
 
 }  // namespace
