@@ -289,6 +289,35 @@ TEST_F(Drawing, AHiddenCopyDrawsALaterEffectAhead) {
   }
 }
 
+// Where an effect's particles are painted some frames into its play, in a run of its own, with or without a hidden
+// copy of it made first.
+std::vector<Vec2> PaintedAfterACopy(bool copied) {
+  Engine engine{{.assetDirs = {kSourceAssetsDir, kBakedAssetsDir}}};
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = World::Current().SceneRoot().AddChild("canvas");
+  canvas.Add<Canvas>();
+  const ParticleOptions burst{.sprites = {Sprite("ui/icons/star")}, .burst = 6, .lifetime = 1, .size = {20, 60}};
+  if (copied) {
+    Object& copies = canvas.AddChild("copies");
+    copies.SetActive(false);
+    const UnseededParticles unseeded;
+    copies.AddChild("copy").Add<ParticleSystem>(burst);
+  }
+  canvas.AddChild("played").Add<ParticleSystem>(burst);
+  for (int frame = 0; frame < 10; ++frame) engine.Step(1.f / 60);
+  Renderer renderer;
+  std::vector<Vec2> corners;
+  for (const DrawList::Vertex& vertex : renderer.BuildFrame().unlit.vertices) corners.push_back(vertex.at);
+  return corners;
+}
+
+// A hidden copy draws no seed, so the effects made after it play as they would without it.
+TEST(HiddenCopies, LeaveTheSeedsOfLaterEffectsAsTheyWere) {
+  const std::vector<Vec2> alone = PaintedAfterACopy(false);
+  EXPECT_FALSE(alone.empty());
+  EXPECT_EQ(PaintedAfterACopy(true), alone);
+}
+
 // A scrap that tumbles turns its edge to the view, but it is as sharp as it is large: it asks for no smaller pixels.
 TEST_F(Drawing, ATumblingParticleIsRasterisedAtItsFullSize) {
   ExpectDrawnAheadOfPlay({.sprites = {Sprite("ui/icons/star")},
