@@ -1,15 +1,37 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "engine/base/log.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// Closes the file when it goes out of scope.
+class OpenFile {
+ public:
+  explicit OpenFile(int file) : file_(file) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (file_ >= 0) close(file_);
+  }
+  int Get() const { return file_; }
+  // Returns whether the close succeeded, which is when written bytes are known to have reached the system.
+  bool Close() { return close(std::exchange(file_, -1)) == 0; }
+
+ private:
+  int file_;
+};
 
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -21,11 +43,23 @@ bool WriteAll(int file, std::string_view bytes) {
 }
 
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return false;
-  const bool written = WriteAll(file, bytes) && fsync(file) == 0;
-  return close(file) == 0 && written;
+  OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (file.Get() < 0) return false;
+  const bool written = WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
+  return file.Close() && written;
 }
+
+FileRead Failed(FileRead::Outcome outcome, std::string problem) {
+  return {.outcome = outcome, .problem = std::move(problem)};
+}
+
+FileRead Unreadable() { return Failed(FileRead::Outcome::Unreadable, std::strerror(errno)); }
+
+FileRead TooLarge(size_t largest) {
+  return Failed(FileRead::Outcome::TooLarge, fmt::format("it holds more than {} bytes", largest));
+}
+
+FileReader dataFileReader = ReadBounded;
 
 }  // namespace
 
@@ -40,10 +74,47 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return failed ? std::nullopt : std::optional(std::move(bytes));
 }
 
+FileRead ReadBounded(const std::string& path, size_t largest) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
+  OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileRead{} : Unreadable();
+  }
+  struct stat facts {};
+  if (fstat(file.Get(), &facts) != 0) return Unreadable();
+  if (!S_ISREG(facts.st_mode)) return Failed(FileRead::Outcome::NotAFile, "it is not a file");
+  if (static_cast<size_t>(facts.st_size) > largest) return TooLarge(largest);
+
+  FileRead read{.outcome = FileRead::Outcome::Read};
+  // One byte more than allowed tells a file that grew since its size was taken.
+  read.bytes.resize(largest + 1);
+  size_t filled = 0;
+  while (filled < read.bytes.size()) {
+    const ssize_t count = ::read(file.Get(), read.bytes.data() + filled, read.bytes.size() - filled);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return Unreadable();
+    if (count > 0) filled += count;
+  }
+  if (filled > largest) return TooLarge(largest);
+  read.bytes.resize(filled);
+  read.bytes.shrink_to_fit();
+  return read;
+}
+
+FileRead ReadDataFile(const std::string& path, size_t largest) { return dataFileReader(path, largest); }
+
+void UseDataFileReader(FileReader reader) { dataFileReader = reader; }
+
 bool WriteFile(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   Log::Error("can't write {}: {}", path, std::strerror(errno));
   unlink(temporary.c_str());
   return false;
+}
+
+std::optional<std::string> SetAside(const std::string& path, std::string_view ending) {
+  const std::string aside = fs::path(path).replace_extension(ending);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  return aside;
 }

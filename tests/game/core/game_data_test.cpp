@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 
 #include "engine/base/files.h"
 #include "support/services_test.h"
@@ -71,6 +74,61 @@ TEST_F(GameDataTest, ADamagedFileIsSetAsideAndCostsNothingElse) {
     EXPECT_FALSE(Data().CheckSkinUnlock(4));
     EXPECT_EQ(ReadFile(fs::path(path).replace_extension(".damaged")), bytes);
     EXPECT_THAT(Data().ListSkinChildren(), ElementsAre(3));
+  }
+}
+
+// As with too few file handles, or a save that belongs to another user: every save and the preferences are there,
+// and none can be opened.
+FileRead BusyMachine(const std::string& path, size_t largest) {
+  if (path.ends_with(".dat") || path.ends_with("preferences.json")) {
+    return {.outcome = FileRead::Outcome::Unreadable, .problem = "Too many open files"};
+  }
+  return ReadBounded(path, largest);
+}
+
+TEST_F(GameDataTest, ASaveThatCantBeReadNowIsLeftAsItIsForTheNextLaunch) {
+  Launch();
+  Data().SetCoin(5000);
+  Data().SetDiamond(300);
+  const auto kept = [this] {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+      if (file.path().filename() != "notifications.json" && file.path().extension() != ".jsonl") {
+        files[file.path()] = ReadFile(file.path());
+      }
+    }
+    return files;
+  };
+  const auto before = kept();
+
+  UseDataFileReader(BusyMachine);
+  Launch();
+  UseDataFileReader(ReadBounded);
+  EXPECT_EQ(Data().Coin(), 0);
+  Data().AddCurrency(ItemResourceType::Coin, 50);
+  RunFor(3);
+  for (const auto& [file, bytes] : kept()) EXPECT_EQ(bytes, before.at(file)) << file;
+
+  Launch();
+  EXPECT_EQ(Data().Coin(), 5000);
+  EXPECT_EQ(Data().Diamond(), 300);
+}
+
+// None of them is read: a pipe would block for ever, and a huge file would take all memory at every launch.
+TEST_F(GameDataTest, ASaveTooLargeOrNotAFileIsSetAsideUnread) {
+  Launch();
+  const std::string path = SaveUtility::PathOf(eData::Coin);
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {".too-large", [&] { fs::resize_file(path, size_t{100} << 20); }},
+      {".damaged", [&] { fs::remove(path), mkfifo(path.c_str(), 0644); }}};
+  for (const auto& [aside, make] : cases) {
+    Launch();
+    Data().SetCoin(5000);
+    make();
+    Launch();
+    EXPECT_EQ(Data().Coin(), 0) << aside;
+    EXPECT_EQ(Stored(eData::Coin), R"({"value":0})") << aside;
+    EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(aside))) << aside;
   }
 }
 
