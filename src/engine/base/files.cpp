@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// More than anyone sets aside by hand; past it, something keeps damaging the file and one more copy tells nothing new.
+constexpr int kMostSetAside = 1000;
+
 // Closes the file when it goes out of scope.
 class OpenFile {
  public:
@@ -114,7 +117,13 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> SetAside(const std::string& path, std::string_view ending) {
-  const std::string aside = fs::path(path).replace_extension(ending);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
-  return aside;
+  const fs::path stem = fs::path(path).replace_extension();
+  for (int copy = 0; copy < kMostSetAside; ++copy) {
+    const std::string aside =
+        copy == 0 ? fmt::format("{}{}", stem.string(), ending) : fmt::format("{}.{}{}", stem.string(), copy, ending);
+    // Only where nothing stands yet, so no earlier copy is ever replaced.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) break;
+  }
+  return std::nullopt;
 }

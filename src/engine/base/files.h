@@ -36,5 +36,6 @@ void UseDataFileReader(FileReader reader);
 // the file holds either its old bytes or the new ones. A failure is logged, leaves the old file and returns false.
 bool WriteFile(const std::string& path, std::string_view bytes);
 
-// Moves the file to its name with `ending` in place of its extension. Returns the new path.
+// Moves the file to its name with `ending` in place of its extension, or with a number before the ending when that is
+// taken (X.damaged, X.1.damaged, ...), so that a copy set aside never replaces an earlier one. Returns the new path.
 std::optional<std::string> SetAside(const std::string& path, std::string_view ending);

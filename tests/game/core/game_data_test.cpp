@@ -62,18 +62,23 @@ TEST_F(GameDataTest, AFirstLaunchWritesEveryKeyAndARelaunchReadsThem) {
   EXPECT_EQ(Data().PlayerName(), "Player #4587");
 }
 
+// Each damage is kept beside the earlier ones, for the first set aside may have been the one good copy.
 TEST_F(GameDataTest, ADamagedFileIsSetAsideAndCostsNothingElse) {
   Launch();
   Data().AddSkinChildren(3);
-  for (const std::string damage : {"", "garbage", "{}", R"({"value":"many"})", R"({"value":[4,"x"]})"}) {
-    const fs::path path = SaveUtility::PathOf(eData::ListSkinUnlockedID);
-    const std::string bytes = SaveUtility::ToByte(damage);
-    Put(path.filename(), bytes);
+  const std::vector<std::string> damages = {"", "garbage", "{}", R"({"value":"many"})", R"({"value":[4,"x"]})"};
+  const fs::path path = SaveUtility::PathOf(eData::ListSkinUnlockedID);
+  for (const std::string& damage : damages) {
+    Put(path.filename(), SaveUtility::ToByte(damage));
     Launch();
     EXPECT_EQ(Stored(eData::ListSkinUnlockedID), R"({"value":[0]})") << damage;
     EXPECT_FALSE(Data().CheckSkinUnlock(4));
-    EXPECT_EQ(ReadFile(fs::path(path).replace_extension(".damaged")), bytes);
     EXPECT_THAT(Data().ListSkinChildren(), ElementsAre(3));
+  }
+  const fs::path stem = fs::path(path).replace_extension();
+  for (size_t copy = 0; copy < damages.size(); ++copy) {
+    const std::string aside = stem.string() + (copy ? "." + std::to_string(copy) : "") + ".damaged";
+    EXPECT_EQ(ReadFile(aside), SaveUtility::ToByte(damages[copy])) << aside;
   }
 }
 
@@ -120,7 +125,8 @@ TEST_F(GameDataTest, ASaveTooLargeOrNotAFileIsSetAsideUnread) {
   const std::string path = SaveUtility::PathOf(eData::Coin);
   const std::vector<std::pair<std::string, std::function<void()>>> cases = {
       {".too-large", [&] { fs::resize_file(path, size_t{100} << 20); }},
-      {".damaged", [&] { fs::remove(path), mkfifo(path.c_str(), 0644); }}};
+      {".damaged", [&] { fs::remove(path), mkfifo(path.c_str(), 0644); }},
+      {".1.damaged", [&] { fs::remove(path), fs::create_directory(path); }}};
   for (const auto& [aside, make] : cases) {
     Launch();
     Data().SetCoin(5000);
