@@ -45,8 +45,10 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+// The temporary is always made anew: whatever stands at its name, a link planted there included, is never followed.
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
-  OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  unlink(path.c_str());
+  OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (file.Get() < 0) return false;
   const bool written = WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
   return file.Close() && written;
