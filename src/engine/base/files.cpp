@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kTemporaryEnding[] = ".tmp";
+
 // More than anyone sets aside by hand; past it, something keeps damaging the file and one more copy tells nothing new.
 constexpr int kMostSetAside = 1000;
 
@@ -110,8 +112,10 @@ FileRead ReadDataFile(const std::string& path, size_t largest) { return dataFile
 
 void UseDataFileReader(FileReader reader) { dataFileReader = reader; }
 
+std::string TemporaryOf(const std::string& path) { return fmt::format("{}.{}{}", path, getpid(), kTemporaryEnding); }
+
 bool WriteFile(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
+  const std::string temporary = TemporaryOf(path);
   if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   Log::Error("can't write {}: {}", path, std::strerror(errno));
   unlink(temporary.c_str());

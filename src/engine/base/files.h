@@ -33,8 +33,12 @@ FileRead ReadDataFile(const std::string& path, size_t largest);
 void UseDataFileReader(FileReader reader);
 
 // Replaces the file by way of a temporary one, a sync and a rename, so that whenever the process or the machine stops,
-// the file holds either its old bytes or the new ones. A failure is logged, leaves the old file and returns false.
+// the file holds either its old bytes or the new ones. The temporary is named after the process, so that two processes
+// never write into the same one. A failure is logged, leaves the old file and returns false.
 bool WriteFile(const std::string& path, std::string_view bytes);
+
+// Where WriteFile writes the bytes before they take the file's place.
+std::string TemporaryOf(const std::string& path);
 
 // Moves the file to its name with `ending` in place of its extension, or with a number before the ending when that is
 // taken (X.damaged, X.1.damaged, ...), so that a copy set aside never replaces an earlier one. Returns the new path.

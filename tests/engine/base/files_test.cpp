@@ -43,11 +43,11 @@ TEST(Files, ALinkPlantedAtTheTemporaryIsReplacedNotFollowed) {
   TempDir folder;
   const std::string target = folder / "precious", path = folder / "save";
   WriteFile(target, "precious");
-  ASSERT_EQ(symlink(target.c_str(), (path + ".tmp").c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), TemporaryOf(path).c_str()), 0);
   EXPECT_TRUE(WriteFile(path, "new"));
   EXPECT_EQ(ReadFile(target), "precious");
   EXPECT_EQ(ReadFile(path), "new");
-  EXPECT_FALSE(fs::exists(fs::symlink_status((path + ".tmp"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryOf(path))));
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(GameDataTest, ASaveTooLargeOrNotAFileIsSetAsideUnread) {
 TEST_F(GameDataTest, AFailedWriteLeavesTheOldFile) {
   Launch();
   Data().SetDiamond(5);
-  fs::create_directory(SaveUtility::PathOf(eData::Diamond) + ".tmp");
+  fs::create_directory(TemporaryOf(SaveUtility::PathOf(eData::Diamond)));
   Data().SetDiamond(9);
   EXPECT_EQ(Data().Diamond(), 9);
   EXPECT_EQ(Stored(eData::Diamond), R"({"value":5})");
