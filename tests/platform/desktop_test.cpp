@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "game/services/ads/api.h"
 #include "platform/ads.h"
@@ -43,6 +45,15 @@ TEST_F(DesktopTest, NoStandInAnswersInsideTheRequestNotEvenToRefuse) {
     EXPECT_EQ(answers, 0);
     Engine::Current().Step(0.02f);
     EXPECT_EQ(answers, 4);
+  }
+}
+
+// A kill between a temporary's making and its rename leaves it behind; the next launch clears it before any write.
+TEST_F(DesktopTest, NoTemporaryOfAnEndedLaunchSurvivesTheNext) {
+  for (const char* stray : {"a.dat.tmp", "a.dat.999999999.tmp", "preferences.json.999999999.tmp"}) Put(stray, "half");
+  Launch();
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_NE(file.path().extension(), ".tmp") << file.path();
   }
 }
 

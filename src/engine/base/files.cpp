@@ -1,10 +1,12 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +70,21 @@ FileRead TooLarge(size_t largest) {
 
 FileReader dataFileReader = ReadBounded;
 
+// The process that a temporary's name gives, or 0 when the name gives none.
+pid_t WriterOf(const std::string& name) {
+  const std::string_view stem = std::string_view(name).substr(0, name.size() - std::strlen(kTemporaryEnding));
+  const std::string_view digits = stem.substr(stem.rfind('.') + 1);
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  return error == std::errc() && end == digits.data() + digits.size() ? writer : 0;
+}
+
+// This process writes nothing while it tidies up, so its own name is among those of the ended ones (a process of an
+// earlier launch may have had the same number).
+bool IsRunning(pid_t process) {
+  return process > 0 && process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -120,6 +137,14 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   Log::Error("can't write {}: {}", path, std::strerror(errno));
   unlink(temporary.c_str());
   return false;
+}
+
+void RemoveStrayTemporaries(const std::string& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(kTemporaryEnding) && !IsRunning(WriterOf(name))) unlink(entry.path().c_str());
+  }
 }
 
 std::optional<std::string> SetAside(const std::string& path, std::string_view ending) {

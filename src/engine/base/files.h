@@ -40,6 +40,9 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 // Where WriteFile writes the bytes before they take the file's place.
 std::string TemporaryOf(const std::string& path);
 
+// Removes what an interrupted WriteFile left in the folder: every temporary except those of processes still running.
+void RemoveStrayTemporaries(const std::string& folder);
+
 // Moves the file to its name with `ending` in place of its extension, or with a number before the ending when that is
 // taken (X.damaged, X.1.damaged, ...), so that a copy set aside never replaces an earlier one. Returns the new path.
 std::optional<std::string> SetAside(const std::string& path, std::string_view ending);

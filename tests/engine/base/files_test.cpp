@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,24 @@ TEST(Files, ALinkPlantedAtTheTemporaryIsReplacedNotFollowed) {
   EXPECT_EQ(ReadFile(target), "precious");
   EXPECT_EQ(ReadFile(path), "new");
   EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryOf(path))));
+}
+
+// Those of ended processes and of earlier builds go; a running process's may still be renamed into place.
+TEST(Files, StrayTemporariesGoAndThoseOfARunningProcessStay) {
+  TempDir folder;
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string running = folder / "a.dat.1.tmp";
+  for (const std::string& name : {folder / "a.dat.tmp", folder / ("a.dat." + std::to_string(ended) + ".tmp"),
+                                  TemporaryOf(folder / "b.dat"), running, folder / "a.dat"}) {
+    WriteFile(name, "half");
+  }
+  RemoveStrayTemporaries(folder.Path());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "a.dat.1.tmp"}));
 }
 
 }  // namespace
