@@ -58,6 +58,13 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
   return file.Close() && written;
 }
 
+// A rename is only kept through a power cut once the folder that holds the name has reached the disk.
+bool SyncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  OpenFile file(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return file.Get() >= 0 && fsync(file.Get()) == 0;
+}
+
 FileRead Failed(FileRead::Outcome outcome, std::string problem) {
   return {.outcome = outcome, .problem = std::move(problem)};
 }
@@ -133,10 +140,17 @@ std::string TemporaryOf(const std::string& path) { return fmt::format("{}.{}{}",
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
   const std::string temporary = TemporaryOf(path);
-  if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  Log::Error("can't write {}: {}", path, std::strerror(errno));
-  unlink(temporary.c_str());
-  return false;
+  if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Log::Error("can't write {}: {}", path, std::strerror(error));
+    return false;
+  }
+  if (!SyncFolderOf(path)) {
+    Log::Error("can't be sure that {} is kept: its folder can't be synced: {}", path, std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 void RemoveStrayTemporaries(const std::string& folder) {

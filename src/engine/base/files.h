@@ -32,9 +32,10 @@ using FileReader = FileRead (*)(const std::string& path, size_t largest);
 FileRead ReadDataFile(const std::string& path, size_t largest);
 void UseDataFileReader(FileReader reader);
 
-// Replaces the file by way of a temporary one, a sync and a rename, so that whenever the process or the machine stops,
-// the file holds either its old bytes or the new ones. The temporary is named after the process, so that two processes
-// never write into the same one. A failure is logged, leaves the old file and returns false.
+// Replaces the file by way of a temporary one, a sync, a rename and a sync of the folder, so that whenever the process
+// or the machine stops, the file holds either its old bytes or the new ones. The temporary is named after the process,
+// so that two processes never write into the same one. A failure is logged and returns false; the old file stays
+// unless only the folder's sync failed.
 bool WriteFile(const std::string& path, std::string_view bytes);
 
 // Where WriteFile writes the bytes before they take the file's place.
