@@ -21,8 +21,9 @@ using ProcessSweep = PlayTest;
 
 TEST_F(ProcessSweep, BadOptionsEndWithOneClearLine) {
   WriteFile(dataDir / "file", "");
-  for (const std::string& arguments : std::vector<std::string>{
-           "--wings", "--size 12", "--seed", "--assets " + dataDir.Path(), "--data-dir " + dataDir / "file/under"}) {
+  for (const std::string& arguments :
+       std::vector<std::string>{"--wings", "--size 12", "--seed", "--assets " + dataDir.Path(),
+                                "--data-dir " + dataDir / "file/under", "--data-dir ''"}) {
     const int status = std::system((Program("pimbolo") + " " + arguments + " 2>" + dataDir / "said").c_str());
     const std::string said = *ReadFile(dataDir / "said");
     EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
