@@ -31,6 +31,17 @@ TEST_F(ProcessSweep, BadOptionsEndWithOneClearLine) {
   }
 }
 
+// Rather than play on unseen. The game has begun to start by then, so its last line is the one that says why it ends.
+TEST_F(ProcessSweep, WithoutADisplayTheGameEndsAtOnce) {
+  const std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dataDir.Path() +
+                              " " + Program("pimbolo") + " --data-dir " + dataDir / "data" + " 2>" + dataDir / "said";
+  const int status = std::system(command.c_str());
+  const std::string said = *ReadFile(dataDir / "said");
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Split(Trim(said), '\n').back(),
+            "pimbolo: Can't start the video system: there is no display to show the game on");
+}
+
 // The playtest program, reading its commands from a pipe, so that the test knows what it has been told when it dies.
 class Typist {
  public:
