@@ -21,6 +21,12 @@ std::string MakeUniqueId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
+int CountSaves(const std::string& folder) {
+  std::error_code ignored;
+  return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder, ignored),
+                                                [](const auto& file) { return file.path().extension() == ".dat"; }));
+}
+
 std::string LoadUniqueId(const std::string& folder) {
   const std::string path = folder + "/device-id";
   const FileRead stored = ReadDataFile(path, kLargestIdFile);
@@ -30,6 +36,12 @@ std::string LoadUniqueId(const std::string& folder) {
   }
   std::string id(Trim(Split(stored.bytes, '\n').front()));
   if (!id.empty()) return id;
+  if (const int saves = CountSaves(folder)) {
+    Log::Warning(
+        "{} is missing or empty beside {} saves, which can't be read without it; they stay in the folder, "
+        "and this launch starts afresh",
+        path, saves);
+  }
   id = MakeUniqueId();
   if (!WriteFile(path, id + "\n")) throw std::runtime_error("can't write " + path);
   return id;
