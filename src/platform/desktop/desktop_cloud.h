@@ -35,7 +35,7 @@ class FileRemoteConfig : public RemoteConfigService {
 // ending, in place of the one there, and a fresh one starts: a long launch keeps its last events, in two files at most.
 class EventFile {
  public:
-  static constexpr size_t kLargestFile = 4 * 1024 * 1024;
+  static constexpr size_t kLargestFile = size_t{4} << 20;
 
   explicit EventFile(std::string path);
   void Append(const char* sink, const std::string& event, const Json& parameters);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kIndent = 2;
 // A thousand times the identifier's line.
-constexpr size_t kLargestIdFile = 32 * 1024;
+constexpr size_t kLargestIdFile = size_t{32} << 10;
 
 // Not drawn from the run's stream: a first launch must play like any other.
 std::string MakeUniqueId() {

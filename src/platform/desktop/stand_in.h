@@ -12,7 +12,7 @@ void AnswerLater(const Callback<Params...>& callback, Args... args) {
 }
 
 // A thousand times the largest of the data folder's JSON files that play makes.
-constexpr size_t kLargestObjectFile = 4 * 1024 * 1024;
+constexpr size_t kLargestObjectFile = size_t{4} << 20;
 
 // Hands the file's JSON object to `take`. A missing file is no matter. One that is damaged, makes `take` throw
 // JsonError, or is a folder, a pipe or a device, costs a warning; one too large is set aside under ".too-large" unread.

@@ -10,7 +10,7 @@
 namespace SaveUtility {
 
 // A thousand times the largest save that play makes. A larger file was not written by the game.
-constexpr size_t kLargestSave = 1024 * 1024;
+constexpr size_t kLargestSave = size_t{1} << 20;
 
 const std::string& GetUDID();
 // Mixing twice gives the bytes back.
