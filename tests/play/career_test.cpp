@@ -1,7 +1,7 @@
 // One player, by touch alone, from an empty data folder through all that the game has.
 
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "support/play_test.h"
 #include "support/way_home.h"
 

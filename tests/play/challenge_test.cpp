@@ -5,7 +5,7 @@
 #include "game/challenge/challenge_gifts.h"
 #include "game/challenge/challenge_popup.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "support/play_test.h"
 
 namespace {

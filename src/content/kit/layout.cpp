@@ -2,7 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 
 namespace kit {
 

@@ -10,7 +10,7 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "game/results/mode_launch.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"

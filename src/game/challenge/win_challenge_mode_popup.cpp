@@ -10,7 +10,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/results/mode_launch.h"
 #include "game/rewards/add_item_effect_manager.h"

@@ -5,15 +5,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
-#include "game/characters/hiders/character_control.h"
-#include "game/characters/tags.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/pooling/pooling_manager.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/tags.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "game/services/ads/api.h"
 
 namespace {

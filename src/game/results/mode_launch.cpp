@@ -2,7 +2,7 @@
 
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 
 void LaunchMode(int mode) {
   GameData& data = *GameData::Instance();

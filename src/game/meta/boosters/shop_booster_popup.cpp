@@ -7,7 +7,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"

@@ -3,7 +3,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/events.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 
 namespace {
 
