@@ -1,7 +1,7 @@
 #include <set>
 
 #include "game/core/data/game_data.h"
-#include "game/night/game_controller.h"
+#include "game/core/run_state.h"
 #include "game/night/hiders/character_control.h"
 #include "game/night/lesson/tutorial_scene_manager.h"
 #include "game/night/level_controller.h"
@@ -104,7 +104,7 @@ TEST_F(Lessons, TheNightShiftCanBeWonOnEveryLayout) {
     options.seed = seed;
     MakeVeteran();
     LaunchToHome();
-    GameController::Shared().previousMapMode2 = 0;  // Or the first layout would never be drawn.
+    RunState::Shared().previousMapMode2 = 0;  // Or the first layout would never be drawn.
     game->StartMode(Night::kTasks);
     const std::string layout = LevelController::Instance()->GetObject().name;
     ASSERT_EQ(Autoplay(*game), "win") << layout << ", seed " << seed;

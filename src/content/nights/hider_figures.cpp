@@ -16,6 +16,7 @@
 #include "game/core/audio/audio_object_controller.h"
 #include "game/night/hiders/character_ai.h"
 #include "game/night/hiders/character_control.h"
+#include "game/night/pet_ingame_controller.h"
 #include "game/night/props/props.h"
 #include "game/night/tags.h"
 

@@ -17,6 +17,7 @@
 #include "game/night/objectives/stations.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
+#include "game/tasks/popups/task_popup.h"
 
 using AnalyticID::GamePlayingState;
 
@@ -42,6 +43,7 @@ EventParameters GameController::ModeParameter() {
 
 void GameController::OnCreate() {
   SingletonComponent::OnCreate();
+  PerRun<TaskPopupLevel>() = {{this, [this](bool& lost) { lost = isLose; }}};
   Shared().listSkillAdded.clear();
   CanvasManager::Instance()->Push(eUIName::GamePlayMenu);
 }

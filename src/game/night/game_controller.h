@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/game_enums.h"
+#include "game/core/run_state.h"
 #include "game/core/singleton.h"
 #include "game/services/analytics/event_parameters.h"
 
@@ -13,18 +14,9 @@ struct LevelPlayInfoData;
 // the loss, and leads to the popup that follows. The popups read what they need from its fields.
 class GameController : public SingletonComponent<GameController> {
  public:
-  // What outlives the scene.
-  struct Statics {
-    // The boosters taken for this level, in order.
-    std::vector<SkillNameType> listSkillAdded;
-    // The last layout of the first three nights, which is not drawn again next.
-    int previousMapMode2 = 1;
-    // The challenge that is under way: its mode indexes, and the place among them of the one being played.
-    bool isPlayChallenge = false;
-    std::vector<int> listIdModeChallenge;
-    int currentIndexModeChallenge = -1;
-  };
-  static Statics& Shared() { return PerRun<Statics>(); }
+  // What outlives the scene: the night reads it under its own name.
+  using Statics = RunState;
+  static Statics& Shared() { return RunState::Shared(); }
   // The extra parameter of a level's events. Its key is "mode" in a challenge and "challenge_mode" outside one; the
   // reports that read it expect it that way round.
   static EventParameters ModeParameter();

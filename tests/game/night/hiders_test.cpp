@@ -6,6 +6,7 @@
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/night/monsters/boss_marlowick.h"
 #include "game/night/objectives/stations.h"
+#include "game/night/pet_ingame_controller.h"
 #include "game/night/props/props.h"
 #include "support/night_test.h"
 
