@@ -163,6 +163,7 @@ struct FakeDevice {
     }
     std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
     atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
+      ++copies;
       Bitmap& page = pages.at(number);
       for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &page.At(x, y + row));
     });
@@ -178,6 +179,7 @@ struct FakeDevice {
   }
 
   std::map<int, Bitmap> pages;
+  int copies = 0;
 };
 
 // A picture's transparent margin is left out of the atlas, and what is drawn of it is cut to what is kept: a quad that
@@ -373,6 +375,37 @@ TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   EXPECT_EQ(onSettled, 40);
   device.Update(atlas);
   for (uint32_t blue = 0; blue < 60; ++blue)
+    EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
+}
+
+// What comes after a scene has settled goes onto narrow pages of its own, so that what the atlas held stays where it
+// is and nothing is rasterised again in the middle of play; only past a page's worth of those is it all packed anew.
+TEST_F(Art, AtlasSpillsWhatComesLaterWithoutMovingWhatItHolds) {
+  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  Atlas atlas(1024);
+  atlas.BeginFrame();
+  FakeDevice device;
+  const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 1); };
+  for (uint32_t blue = 0; blue < 10; ++blue) find(blue);
+  atlas.Settle();
+  device.Update(atlas);
+  // A spill page is a quarter of the page wide: two columns of ten pictures of 102 pixels with their rims. A picture
+  // is handed over in at most five pieces, itself and its rims.
+  constexpr uint32_t kPerSpill = 20;
+  constexpr int kPiecesAPicture = 5;
+  uint32_t shown = 10;
+  long spillPages = 0;
+  for (int copied = 0; copied <= kPiecesAPicture && shown < 10 + 8 * kPerSpill; ++shown) {
+    spillPages = std::ranges::count_if(atlas.Pages(), [](const auto& page) { return page.second.spill; });
+    atlas.BeginFrame();
+    for (uint32_t blue = 0; blue <= shown; ++blue) find(blue);
+    const int before = device.copies;
+    device.Update(atlas);
+    copied = device.copies - before;
+  }
+  EXPECT_GE(shown, 10 + 4 * kPerSpill);
+  EXPECT_EQ(spillPages, 4);
+  for (uint32_t blue = 0; blue < shown; ++blue)
     EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
 }
 
