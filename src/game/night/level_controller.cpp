@@ -6,6 +6,8 @@
 #include "engine/anim/skeleton.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/per_run.h"
 #include "game/characters/camera_controller.h"
 #include "game/core/animation/spine_controller.h"
 #include "game/core/data/game_data.h"
@@ -56,6 +58,13 @@ constexpr float kNearPoint = 2;
 constexpr float kNearHider = 1.5f;
 constexpr int kMachinesPerLevel = 3;
 constexpr Vec2 kHalfSize{kFigureScale, kFigureScale};
+
+// The companions' looks are decoration, and come from a stream of their own that runs on from night to night: deciding
+// them as the level is made, rather than as the companions come on, changes nothing of how a seed plays.
+struct LooksStream {
+  static constexpr uint64_t kSalt = 0x6c6f6f6b73;
+  Rng rng{Engine::Current().Options().seed ^ kSalt};
+};
 
 // Each level shuffles the order that the last one left.
 struct RandomTasks {
@@ -215,11 +224,12 @@ void LevelController::SpawnPlayerMonster() {
 void LevelController::DecideCompanionLooks() {
   const int count = Night::Current() == Night::kRace ? kRaceCompanions : kCompanions;
   const auto& pets = GameData::Instance()->petResourceData.listPetResource;
+  Rng& looks = PerRun<LooksStream>().rng;
   looks_.clear();
   for (int i = 0; i < count; ++i) {
     Look& look = looks_.emplace_back(Look{.plain = i < static_cast<int>(count / kCompanionsPerPlainOne)});
-    look.skin = Random::Range(0, look.plain ? kCompanionSkins : kBorrowedSkins);
-    if (look.plain) look.pet = Utils::GetRandom(pets).id;
+    look.skin = looks.Range(0, look.plain ? kCompanionSkins : kBorrowedSkins);
+    if (look.plain && !pets.empty()) look.pet = pets.at(looks.Range(0, static_cast<int>(pets.size()))).id;
   }
   for (size_t i = 0; i < companionLooks.size(); ++i) {
     Skeleton& figure = *companionLooks[i];
@@ -251,8 +261,13 @@ void LevelController::Instance_CharAI(int count) {
     const Vec2 at = startPoint->Position() + Vec2{Random::Range(-kCompanionSpread, kCompanionSpread), kCompanionStartY};
     auto& companion = Spawn<CharacterAI>(ePrefabPool::Character_AI, {character_point, at, kHalfSize});
     const Look& look = looks_.at(i);
+    // The draws that once chose the look here, so that the run's stream moves on as it always has.
+    static_cast<void>(Random::Range(0, look.plain ? kCompanionSkins : kBorrowedSkins));
     companion.SetDataInit(i + 1, look.skin, hud->listNamePlayer.at(i), !look.plain);
-    if (look.plain) companion.SpawnPet(look.pet);
+    if (look.plain) {
+      static_cast<void>(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource));
+      companion.SpawnPet(look.pet);
+    }
     hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);
     if (Night::IsDelivery(Night::Current())) companion.radiusDetect *= kCarriersWariness;
     if (spend(budget.speed, kSpeedBoosterChance)) companion.Accelation_Skill();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
@@ -351,16 +352,25 @@ TEST_F(Art, AtlasFillsTheGapsThatWiderPicturesCloseOver) {
   for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
+// A square sheet "s/a" of 100 art units, in the colour that it is given.
+constexpr char kSquare[] =
+    R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)";
+
+// A new scene that shows `count` squares, each in a blue of its own, and settles.
+void SettleScene(Atlas& atlas, const std::function<Atlas::Region(uint32_t)>& find, uint32_t count) {
+  atlas.BeginFrame();
+  for (uint32_t blue = 0; blue < count; ++blue) find(blue);
+  atlas.Settle();
+}
+
 // Once a scene's art is in, its page is cut to the rows it fills, with a column of room. It never grows: what comes
 // later fills its gaps, and then goes on a page of its own.
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
-  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  AddSheet("s", kSquare);
   Atlas atlas(4096);
-  atlas.BeginFrame();
   FakeDevice device;
   const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 2); };
-  for (uint32_t blue = 0; blue < 30; ++blue) find(blue);
-  atlas.Settle();
+  SettleScene(atlas, find, 30);
   ASSERT_EQ(atlas.Pages().size(), 1u);
   const auto [settled, page] = *atlas.Pages().begin();
   // Twenty sprites of 202 pixels fill a row, and ten more half of the next.
@@ -381,13 +391,11 @@ TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
 // What comes after a scene has settled goes onto narrow pages of its own, so that what the atlas held stays where it
 // is and nothing is rasterised again in the middle of play; only past a page's worth of those is it all packed anew.
 TEST_F(Art, AtlasSpillsWhatComesLaterWithoutMovingWhatItHolds) {
-  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  AddSheet("s", kSquare);
   Atlas atlas(1024);
-  atlas.BeginFrame();
   FakeDevice device;
   const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 1); };
-  for (uint32_t blue = 0; blue < 10; ++blue) find(blue);
-  atlas.Settle();
+  SettleScene(atlas, find, 10);
   device.Update(atlas);
   // A spill page is a quarter of the page wide: two columns of ten pictures of 102 pixels with their rims. A picture
   // is handed over in at most five pieces, itself and its rims.
