@@ -211,6 +211,37 @@ std::string Decibels(double value, const char* unit) {
   return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
 }
 
+// Every effect as the baker means it to stand: its loudest 0.15 s at -14 LUFS, or as much under as its `level`.
+void PrintEffects() {
+  constexpr double kLoudness = -14;
+  constexpr double kStretch = 0.15;
+  constexpr double kNear = 1;  // LU
+  const TempDir data;
+  const App app({.dataDir = data.Path()});
+  std::vector<double> missed;
+  std::vector<double> loudness;
+  std::vector<double> peaks;
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(kSourceAssetsDir) / "sounds/effects")) {
+    for (const Recipe& recipe : ReadRecipes(file.path())) {
+      if (recipe.head.kind != "sound") continue;
+      for (const AudioClip& clip : AudioClip::Variants(recipe.head.name)) {
+        const Level level = MeasureClip(SoundFile::ReadWhole(clip), kStretch);
+        missed.push_back(level.loudest - (kLoudness + recipe.head.Number("level", 0)));
+        loudness.push_back(level.loudest);
+        peaks.push_back(level.truePeak);
+      }
+    }
+  }
+  const auto near = std::ranges::count_if(missed, [](double by) { return std::abs(by) <= kNear; });
+  fmt::print(
+      "\nEffects, {} files: loudest {:g} s at a median of {:.1f} LUFS, {:.1f} LU from where they should stand "
+      "({:.0f} % within {:g} LU of it); true peaks at a median of {:.1f} dBTP, {:.1f} at most\n",
+      missed.size(), kStretch, Percentile(loudness, 0.5), Percentile(missed, 0.5),
+      100.0 * static_cast<double>(near) / static_cast<double>(std::max<size_t>(missed.size(), 1)), kNear,
+      Percentile(peaks, 0.5), Percentile(peaks, 1));
+}
+
 // Each tune's bar, in frames, as its recipe sets its tempo and beats.
 std::map<std::string, double> BarFrames() {
   std::map<std::string, double> bars;
@@ -303,6 +334,7 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
     fmt::print("\n| fanfare in | its loudest moment | the play's before it |\n|---|---|---|\n");
     for (const std::string& row : jingles) fmt::print("{}\n", row);
   }
+  PrintEffects();
   PrintTunes(folder);
   for (const std::string& failure : Failures::Take()) throw std::runtime_error(failure);
   return 0;

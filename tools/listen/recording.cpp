@@ -222,6 +222,34 @@ Jingle MeasureJingle(const Recording& recording, const std::string& sound) {
   return jingle;
 }
 
+Level MeasureClip(const Pcm& pcm, double seconds) {
+  const auto window = static_cast<unsigned long>(std::lround(seconds * 1000));
+  const auto channels = static_cast<unsigned>(pcm.channels);
+  ebur128_state* state =
+      ebur128_init(channels, static_cast<unsigned long>(pcm.rate), EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK);
+  if (!state) throw std::runtime_error("the loudness meter can't start");
+  const Meter meter(state, [](ebur128_state* used) { ebur128_destroy(&used); });
+  ebur128_set_max_window(state, std::max(window, 400ul));
+  // Fed a few milliseconds at a time, so that the loudest window is found wherever it falls.
+  constexpr size_t kStride = 441;
+  Level level{.loudest = -HUGE_VAL};
+  const size_t frames = pcm.samples.size() / channels;
+  for (size_t first = 0; first < frames; first += kStride) {
+    ebur128_add_frames_short(state, pcm.samples.data() + first * channels, std::min(kStride, frames - first));
+    double loudness = -HUGE_VAL;
+    if (ebur128_loudness_window(state, window, &loudness) == EBUR128_SUCCESS)
+      level.loudest = std::max(level.loudest, loudness);
+  }
+  double peak = 0;
+  for (unsigned side = 0; side < channels; ++side) {
+    double channel = 0;
+    ebur128_true_peak(state, side, &channel);
+    peak = std::max(peak, channel);
+  }
+  level.truePeak = 20 * std::log10(std::max(peak, 1e-9));
+  return level;
+}
+
 double RepeatedBarShare(std::span<const float> samples, double barFrames) {
   // The same notes played again differ only by a player's unevenness and the encoder's noise; a bar with a part
   // added, taken away or played otherwise falls well under this.

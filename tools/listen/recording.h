@@ -56,6 +56,13 @@ Figures Measure(const Recording& recording);
 Moments MeasureMoments(const Recording& recording, const std::vector<std::string>& sounds);
 // At the first cue of `sound`; nothing if it wasn't heard.
 Jingle MeasureJingle(const Recording& recording, const std::string& sound);
+// A clip's loudest stretch of `seconds` and its true peak, as the baker measures them, in LUFS and dBTP.
+struct Level {
+  double loudest = 0;
+  double truePeak = 0;
+};
+Level MeasureClip(const Pcm& pcm, double seconds);
+
 // The share of the bars of `frames` of stereo samples that repeat an earlier bar literally, wave for wave.
 double RepeatedBarShare(std::span<const float> samples, double barFrames);
 
