@@ -14,6 +14,7 @@
 
 #include "app/build_info.h"
 #include "bake_sounds/recipe.h"
+#include "bake_sounds/studio.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -211,10 +212,10 @@ std::string Decibels(double value, const char* unit) {
   return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
 }
 
-// Every effect as the baker means it to stand: its loudest 0.15 s at -14 LUFS, or as much under as its `level`.
+// Every effect as the baker means it to stand: its loudest stretch at its loudness, moved by its `level`.
 void PrintEffects() {
-  constexpr double kLoudness = -14;
-  constexpr double kStretch = 0.15;
+  constexpr double kLoudness = Studio::kSoundLoudness;
+  constexpr double kStretch = Studio::kSoundStretch;
   constexpr double kNear = 1;  // LU
   const TempDir data;
   const App app({.dataDir = data.Path()});
