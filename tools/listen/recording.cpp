@@ -252,13 +252,13 @@ Level MeasureClip(const Pcm& pcm, double seconds) {
 
 double RepeatedBarShare(std::span<const float> samples, double barFrames) {
   // The same notes played again differ only by a player's unevenness and the encoder's noise; a bar with a part
-  // added, taken away or played otherwise falls well under this.
+  // doubling them added stays over this too, but a bar of other notes falls well under it.
   constexpr double kSameWave = 0.9;  // correlation
   constexpr int kMostLag = 1;        // frames either way, for the rounding of where a bar starts
   const size_t frames = samples.size() / 2;
   const auto length = static_cast<size_t>(barFrames);
   const auto bars = static_cast<size_t>(static_cast<double>(frames) / barFrames);
-  if (bars < 2 || length < 2 * kMostLag) return 0;
+  if (bars < 2) return 0;
   std::vector<float> middle(frames);
   for (size_t i = 0; i < frames; ++i) middle[i] = samples[2 * i] + samples[2 * i + 1];
   const auto startOf = [&](size_t bar) {
