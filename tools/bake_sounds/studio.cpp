@@ -9,14 +9,14 @@
 namespace {
 
 // A tune's level is its loudness over the whole loop and a sound's that of its loudest 0.15 s, both in LUFS.
-// Peaks are true peaks, in dB below full scale. A sound is as loud at its loudest as a tune is over its loop, and
-// heard from the middle it plays on both sides, so it stands 3 LU over the music: a find or a catch is heard over it.
-// Every sound reaches its loudness, its peaks limited where they would rise over a ceiling that leaves the tune's
-// peaks room; the rare moment when both peak together is the mixer's limiter's to hold.
+// Peaks are true peaks, in dB below full scale. A sound aims to be as loud at its loudest as a tune is over its loop,
+// and heard from the middle it plays on both sides, 3 LU louder than its mono file reads. Its peaks stay under a
+// ceiling that leaves the tune's peaks room, so that a sound landing on one leaves the mixer's limiter alone, which
+// holds a sound with a sharp attack under its loudness.
 constexpr float kTuneLoudness = Studio::kTuneLoudness;
 constexpr float kTunePeak = -3.5f;
 constexpr float kSoundLoudness = Studio::kSoundLoudness;
-constexpr float kSoundPeak = -9;
+constexpr float kSoundPeak = -12;
 // A jingle that ends a night may stand this much over the other sounds.
 constexpr float kMostLift = 4;
 constexpr float kNoteWindow = Studio::kSoundStretch;
@@ -37,11 +37,10 @@ void TurnUp(Channels& channels, float decibels) {
   for (Samples& channel : channels) Amplify(channel, GainOf(decibels));
 }
 
-// A sound with a sharp attack loses the top of its first moments to the limiter, by a few dB at most: a click made
-// of little else would be flattened, so it stays a little under its loudness. A `level` moves its ceiling with it,
-// so that it keeps its shape.
+// A sound with a sharp attack gives the top of its first moments to the limiter to come nearer its loudness, by 6 dB
+// at most, so that it isn't flattened. A `level` moves its ceiling with it, so that it keeps its shape.
 void MasterSound(Channels& channels, float trim, bool loops) {
-  constexpr float kMostLimiting = 4;
+  constexpr float kMostLimiting = 6;
   const float ceiling = kSoundPeak + trim;
   TurnUp(channels, std::min(kSoundLoudness + trim - LoudestStretch(channels, kNoteWindow),
                             ceiling + kMostLimiting - TruePeak(channels)));
