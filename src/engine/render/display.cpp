@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 constexpr int kIconSize = 256;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+// How long a new size must stay put before the scene is drawn afresh for it: dragging a window's edge resizes it in
+// every frame.
+constexpr std::chrono::milliseconds kResizeSettling{400};
+
+using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("Can't {}: {}", what, SDL_GetError()));
@@ -78,6 +84,7 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   if (!device_) Fail("draw in the window");
   renderer_ = std::make_unique<Renderer>(PageSizeOn(device_.get(), PageSizeFor(options)));
   blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
+  lastSize_ = PixelSize();
 }
 
 Display::~Display() = default;
@@ -157,14 +164,37 @@ void Display::ReloadTextures() {
 }
 
 void Display::Draw() {
-  Engine::Current().SetScreenSize(PixelSize());
+  const Vec2 size = PixelSize();
+  Engine::Current().SetScreenSize(size);
+  const bool afresh = HasSettledAfterResize(size);
+  if (afresh) renderer_->StartOver();
+  const Clock::time_point start = Clock::now();
   const Frame& frame = renderer_->BuildFrame();
   UpdatePages();
+  if (afresh) {
+    const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+    Log::Info("drew the scene afresh for {}x{} pixels in {:.0f} ms", size.x, size.y, took.count());
+  }
   if (frame.hasLighting) DrawLightMap(frame);
   Clear(device_.get(), frame.background);
   Submit(frame.lit);
   if (frame.hasLighting) SDL_RenderCopy(device_.get(), lightMap_.get(), nullptr, nullptr);
   Submit(frame.unlit);
+}
+
+// Art is rasterised at the size shown, so a window made larger fills the atlas with larger pictures, and made smaller
+// again would keep its pages at that size. Once the window has kept its size for a moment after a resize, its scene is
+// drawn afresh, as a new scene is, with pages only as large as that size needs.
+bool Display::HasSettledAfterResize(Vec2 size) {
+  const Clock::time_point now = Clock::now();
+  if (size != lastSize_) {
+    lastSize_ = size;
+    resizedAt_ = now;
+    resized_ = true;
+  }
+  if (!resized_ || now - resizedAt_ < kResizeSettling) return false;
+  resized_ = false;
+  return true;
 }
 
 void Display::UpdatePages() {

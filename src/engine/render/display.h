@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,7 @@ class Display {
   void Draw();
   void UpdatePages();
   void LetGoOfDestroyedPages();
+  bool HasSettledAfterResize(Vec2 size);
   void DrawLightMap(const Frame& frame);
   void Submit(const DrawList& list);
   void SubmitAsItIs(const DrawList& list);
@@ -89,4 +91,9 @@ class Display {
   Texture blank_;  // Draws nothing that stays; see LetGoOfDestroyedPages.
   Texture lightMap_;
   Vec2 lightMapSize_;
+  // The size in pixels drawn last, and since when; and whether the scene was drawn at another size since it was last
+  // drawn afresh.
+  Vec2 lastSize_;
+  std::chrono::steady_clock::time_point resizedAt_;
+  bool resized_ = false;
 };

@@ -31,6 +31,9 @@ class Renderer {
   static void RasterizeWholeSceneNext();
 
   const Frame& BuildFrame();
+  // Has the next frame draw the scene afresh, as it draws a new scene: the atlas lets go of all it holds and rasterises
+  // the whole scene at the size that it then shows. For a screen whose size has changed for good.
+  void StartOver() { sceneWitness_ = {}; }
   const Frame& LastFrame() const { return frame_; }
   Atlas& Sprites() { return atlas_; }
 

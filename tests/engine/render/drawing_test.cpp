@@ -373,6 +373,33 @@ TEST_F(Drawing, LaterArtIsRasterisedWholeAndOutOfViewOnlyWhenAsked) {
   EXPECT_EQ(TakeRasterised(), 0);
 }
 
+// A window dragged much larger and back draws its scene afresh: its pages come back to what the smaller size needs,
+// and hold the scene at that size, sharp.
+TEST_F(Drawing, ASceneDrawnAfreshHoldsOnlyWhatItsScreenNowNeeds) {
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  for (const auto& [name, x] :
+       {std::pair{"ui/icons/coin", -300.f}, {"ui/icons/star", 0.f}, {"ui/icons/diamond", 300.f}})
+    Panel(canvas, name, {x, 0}, {240, 240}).sprite = Sprite(name);
+  const auto drawnAt = [&](Vec2 screen) {
+    engine.SetScreenSize(screen);
+    renderer.BuildFrame();
+    int64_t pixels = 0;
+    for (const auto& [number, page] : renderer.Sprites().Pages()) pixels += int64_t{page.width} * page.height;
+    return pixels;
+  };
+  const int64_t small = drawnAt(Canvas::kReferenceSize / 2);
+  TakeRasterised();
+  EXPECT_GT(drawnAt(Canvas::kReferenceSize * 2), small);
+  EXPECT_EQ(TakeRasterised(), 3);
+
+  drawnAt(Canvas::kReferenceSize / 2);
+  renderer.StartOver();
+  EXPECT_EQ(drawnAt(Canvas::kReferenceSize / 2), small);
+  EXPECT_EQ(TakeRasterised(), 3);
+  EXPECT_EQ(RasterisedInAFrame(), 0);
+}
+
 TEST_F(Drawing, ALargeMapDrawsOnlyWhatIsInViewInOneCall) {
   TileMap& map = Add("map").Add<TileMap>();
   for (int i = 0; i < 100 * 100; ++i) map.SetTile({i % 100 - 50, i / 100 - 50}, Sprite::Disc());
