@@ -280,7 +280,16 @@ void Display::SubmitAsItIs(const DrawList& list) {
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : list.batches) {
     const DrawList::Vertex& first = list.vertices[batch.firstVertex];
-    SDL_Texture* texture = batch.page == DrawList::kNoPage ? nullptr : pages_.at(batch.page).get();
+    SDL_Texture* texture = nullptr;
+    if (batch.page != DrawList::kNoPage) {
+      // A page that the frame's repaints could not keep in place: its pictures miss this one frame, not the game.
+      const auto page = pages_.find(batch.page);
+      if (page == pages_.end()) {
+        Log::Warning("a frame drew with atlas page {}, which it no longer has, and leaves it out", batch.page);
+        continue;
+      }
+      texture = page->second.get();
+    }
     SDL_RenderGeometryRaw(device_.get(), texture, &first.at.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                           batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));

@@ -15,6 +15,8 @@ constexpr float kLightMapHeight = 270;
 constexpr float kFinestMagnification = 4;
 // In pixels around the screen: further than any level reaches.
 constexpr float kPreloadMargin = 40000;
+// Repaints of a frame whose regions moved; one is nearly always enough.
+constexpr int kMostRepaints = 4;
 
 // Takes the hole out of each of the rectangles.
 void Subtract(std::vector<Rect>& rects, const Rect& hole) {
@@ -57,8 +59,10 @@ const Frame& Renderer::BuildFrame() {
   RasterizeWholeScene();
   scenery_.Gather();
   PaintScenery();
-  // Sprites from two pages would take turns all through the frame, at a draw call a turn.
-  if (atlas_.HasMoved()) PaintScenery();
+  // What was drawn with regions that moved in the frame must be drawn again: a page that grew took a new number, and
+  // the device no longer has the old one. A repaint can itself move regions (a repack that still overflows, at a
+  // window of many pixels), so it repeats until nothing moved; each pass finds more of the frame's pictures in place.
+  for (int repaint = 0; atlas_.HasMoved() && repaint < kMostRepaints; ++repaint) PaintScenery();
   const Ref<Camera> camera = Camera::Main();
   frame_.background = camera ? camera->background : Camera::kDefaultBackground;
   BuildLighting();
