@@ -30,7 +30,6 @@ constexpr float kStartDelay = 0.5f;
 constexpr float kWarningFromSeconds = 10;
 constexpr float kPulseScale = 1.2f;
 constexpr float kClockPulseSeconds = 0.5f;
-constexpr Color kAlarmColor{1, 0, 0};
 constexpr size_t kNamesPerLevel = 20;
 
 constexpr float kPauseBeforeTalk = 1;
@@ -210,7 +209,7 @@ Routine GamePlayMenu::CooldownTimeGame() {
   game->CheckLose(true);
   Tween::Kill(txtTimeGame);
   txtTimeGame->text = "TIME'S UP!!!";
-  txtTimeGame->color = kAlarmColor;
+  txtTimeGame->color = alarmColor;
 }
 
 void GamePlayMenu::ShowTime() { txtTimeGame->text = AbbrevationUtility::AbbrevationTimeAuto(currentTimeCountdown); }
@@ -232,7 +231,7 @@ void GamePlayMenu::EffectCountdownTimeUp() {
   clock.SetLocalScale(1);
   txtTimeGame->color = {};
   Tween::Scale(clock, kPulseScale, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
-  Tween::Tint(txtTimeGame, kAlarmColor, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
+  Tween::Tint(txtTimeGame, alarmColor, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
 }
 
 // --- Buttons ---

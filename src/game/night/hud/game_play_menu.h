@@ -40,6 +40,8 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
 
   // --- The clock, in seconds ---
   Ref<Text> txtTimeGame;
+  // What the clock turns as it runs out.
+  Color alarmColor;
   float timeGamePlay = 45;
   float currentTimeCountdown = 45;
 
