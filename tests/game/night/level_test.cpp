@@ -9,7 +9,7 @@
 #include "game/night/door_object.h"
 #include "game/night/monsters/boss_marlowick.h"
 #include "game/night/objectives/stations.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 #include "game/night/props/props.h"
 #include "game/night/roaming_points.h"
 #include "game/night/room_control.h"

@@ -23,7 +23,7 @@
 #include "game/night/nights.h"
 #include "game/night/objectives/deliveries.h"
 #include "game/night/objectives/stations.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 #include "game/night/props/props.h"
 #include "game/night/tags.h"
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/core/screens/base_ui.h"
+#include "game/level/avatar_slot_controller.h"
 #include "game/night/hud/hud_slots.h"
 #include "game/night/nights.h"
 
