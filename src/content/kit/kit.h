@@ -1,5 +1,7 @@
 #pragma once
 
+// The kit of screen pieces, as functions and their options: no class.
+
 #include "content/kit/tags.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/button.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing whole files, as functions: no class.
+
 #include <optional>
 #include <string>
 #include <string_view>

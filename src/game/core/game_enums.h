@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's shared vocabulary, as enums: no class.
+
 #include "engine/base/named_enum.h"
 
 // The vocabulary that the whole game shares. The numbers are saved and arrive in remote records, and the names are

@@ -1,5 +1,7 @@
 #pragma once
 
+// The coins and diamonds that lie in a level, and their hook: several classes of one topic.
+
 #include <optional>
 
 #include "game/core/game_enums.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The night's tags, as constants: no class.
+
 #include "game/core/helpers/names.h"
 
 // What the figures and props of a level recognise each other by when they touch.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The skins' prefixes and records: several of one topic.
+
 #include <string>
 #include <vector>
 
