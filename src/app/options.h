@@ -1,5 +1,7 @@
 #pragma once
 
+// The options of a start, from the command line: two records, named for what they hold.
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ad services' interfaces and records: several of one topic.
+
 #include <memory>
 #include <optional>
 #include <string>

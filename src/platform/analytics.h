@@ -1,5 +1,7 @@
 #pragma once
 
+// The analytics services' interfaces: several of one topic.
+
 #include <string>
 
 #include "engine/base/json.h"

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "game/core/data/game_data.h"
 #include "playtest/commands.h"
 #include "support/play_test.h"
 
@@ -15,6 +17,39 @@ TEST_F(Playtest, RefusesWhatAFingerCouldNotDoAndWhatItCannotRead) {
                            "key Nope down", "date 2026-13-01", "down 1 1 99", "autoplay", "shot /no/such/folder.png"}) {
     EXPECT_FALSE(RunCommand(*game, line)["ok"].AsBool()) << line;
   }
+}
+
+TEST_F(Playtest, StateShowsTheToastWhileItShows) {
+  MakeVeteran([](GameData& save) { save.SetCountGamePlay(2); });  // whom the daily gift awaits
+  LaunchToHome();
+  ASSERT_TRUE(RunCommand(*game, "until button claim")["ok"].AsBool());
+  EXPECT_EQ(RunCommand(*game, "state")["toasts"].Dump(), "[]");
+  RunCommand(*game, "tap claim");
+  RunCommand(*game, "wait 0.5");
+  EXPECT_EQ(RunCommand(*game, "state")["toasts"].Dump(), R"(["SUCCESS REWARD"])");
+  RunCommand(*game, "wait 3");
+  EXPECT_EQ(RunCommand(*game, "state")["toasts"].Dump(), "[]");
+}
+
+// The nursery's walkers carry no tag, and the scene's first frame comes a curtain's opening before a player sees it.
+TEST_F(Playtest, TheNurseryShowsItsWalkersAndItsFirstFrameComesBeforeTheCurtainOpens) {
+  MakeVeteran([](GameData& save) {
+    for (int skin : {1, 2, 3}) save.AddSkinChildren(skin);
+  });
+  LaunchToHome();
+  ASSERT_TRUE(RunCommand(*game, "tap childrenModeButton")["ok"].AsBool());
+  ASSERT_TRUE(RunCommand(*game, "until loaded ChildrenGamePlay")["ok"].AsBool());
+  const Json loaded = RunCommand(*game, "state");
+  EXPECT_FALSE(game->IsInScene("ChildrenGamePlay"));
+  ASSERT_TRUE(RunCommand(*game, "until scene ChildrenGamePlay")["ok"].AsBool());
+  const Json open = RunCommand(*game, "state");
+  EXPECT_GT(open["time"].AsFloat() - loaded["time"].AsFloat(), 0.2f);
+
+  int walkers = 0;
+  for (const Json& actor : open["actors"].Items()) walkers += actor["tag"].AsString() == "Untagged";
+  EXPECT_EQ(walkers, 4);  // the three children and the player's own
+  const Vec2 camera{open["camera"]["x"].AsFloat(), open["camera"]["y"].AsFloat()};
+  EXPECT_LT(Distance(camera, Camera::Main()->GetObject().Position()), 0.01f);
 }
 
 TEST_F(Playtest, TheSameSeedAndTouchesGiveTheSameRunWithOrWithoutDrawing) {

@@ -48,11 +48,12 @@ class Arguments {
 void Until(Driver& driver, Arguments& arguments, Json&) {
   static const std::map<std::string, void (Driver::*)(const std::string&, float)> kWaits = {
       {"scene", &Driver::UntilScene},
+      {"loaded", &Driver::UntilLoaded},
       {"screen", &Driver::UntilScreen},
       {"button", &Driver::UntilButton},
       {"text", &Driver::UntilText}};
   const auto wait = kWaits.find(arguments.Word());
-  if (wait == kWaits.end()) throw DriverError("until wants scene, screen, button or text");
+  if (wait == kWaits.end()) throw DriverError("until wants scene, loaded, screen, button or text");
   const std::string name = arguments.Word();
   (driver.*wait->second)(name, arguments.NumberOr(Driver::kPatience));
 }
@@ -69,7 +70,8 @@ void State(Driver& driver, Arguments&, Json& answer) {
     actors.Append(Json().Set("name", actor->name).Set("tag", actor->tag).Set("x", at.x).Set("y", at.y));
   }
   answer.Set("scene", driver.Scene()).Set("screens", ToJson(driver.Screens())).Set("texts", ToJson(driver.Texts()));
-  answer.Set("buttons", buttons).Set("actors", actors);
+  answer.Set("buttons", buttons).Set("actors", actors).Set("toasts", ToJson(driver.Toasts()));
+  if (const auto camera = driver.CameraPosition()) answer.Set("camera", Json().Set("x", camera->x).Set("y", camera->y));
   answer.Set("timeScale", Time::Scale()).Set("time", float(Time::RealNow())).Set("failures", Failures::Count());
 }
 

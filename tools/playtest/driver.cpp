@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/window_events.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/text.h"
 #include "game/core/loading/loading_transition_fx.h"
 #include "game/core/screens/base_ui.h"
+#include "game/core/screens/toast_mgr.h"
+#include "game/night/hiders/character_manager.h"
 #include "platform/desktop/desktop.h"
 
 namespace {
@@ -104,6 +107,10 @@ void Driver::Require(const std::function<bool()>& condition, float seconds, cons
 
 void Driver::UntilScene(const std::string& name, float seconds) {
   Require([&] { return IsInScene(name); }, seconds, "scene " + name);
+}
+
+void Driver::UntilLoaded(const std::string& name, float seconds) {
+  Require([&] { return Scene() == name; }, seconds, "scene " + name + " loaded");
 }
 
 void Driver::UntilScreen(const std::string& name, float seconds) {
@@ -281,12 +288,26 @@ std::vector<Ref<Object>> Driver::Actors() const {
   std::vector<Ref<Object>> actors;
   const auto gather = [&](const auto& self, Object& object) -> void {
     if (!object.IsActiveInScene() || object.Get<Canvas>()) return;
-    if (object.tag != "Untagged" && object.tag != "Wall") actors.push_back(object);
+    // The nursery's walkers carry no tag: nothing there tells them apart by one.
+    if ((object.tag != "Untagged" && object.tag != "Wall") || object.Get<CharacterManager>()) actors.push_back(object);
     for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
   };
   gather(gather, World::Current().SceneRoot());
   gather(gather, World::Current().PersistentRoot());
   return actors;
+}
+
+std::vector<std::string> Driver::Toasts() const {
+  if (!ToastMgr::IsInstanceValid()) return {};
+  const Ref<ToastMgr> toast = ToastMgr::Instance();
+  if (toast->animator->CurrentState() != ToastMgr::toastPlayNameAnim) return {};
+  return {toast->toastText->text};
+}
+
+std::optional<Vec2> Driver::CameraPosition() const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  return camera->GetObject().Position();
 }
 
 Vec2 Driver::PixelOf(const Object& element) { return PointerRouter::CenterPixel(element); }

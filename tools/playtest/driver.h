@@ -36,7 +36,11 @@ class Driver {
   void Wait(float seconds);
   // Returns whether the condition came true in time.
   bool RunUntil(const std::function<bool()>& condition, float seconds = kPatience);
+  // Until the scene is loaded and its curtain open, as a player first sees it.
   void UntilScene(const std::string& name, float seconds = kPatience);
+  // Until the scene's first frame has run, while its curtain may still be closed: a time taken from here is the
+  // scene's own.
+  void UntilLoaded(const std::string& name, float seconds = kPatience);
   void UntilScreen(const std::string& name, float seconds = kPatience);
   // Scrolls a list, by dragging it, if that is what it takes.
   void UntilButton(const std::string& name, float seconds = kPatience);
@@ -84,8 +88,12 @@ class Driver {
   std::vector<Ref<Object>> Buttons() const;
   Ref<Object> FindButton(const std::string& name) const;
   bool CanTap(const std::string& name) const { return static_cast<bool>(FindButton(name)); }
-  // The tagged objects of the world, walls aside.
+  // The tagged objects of the world, walls aside, and every figure that walks, tagged or not.
   std::vector<Ref<Object>> Actors() const;
+  // The notice that shows over everything, while it shows.
+  std::vector<std::string> Toasts() const;
+  // Where the main camera looks, in the world.
+  std::optional<Vec2> CameraPosition() const;
   // The middle of a canvas element.
   static Vec2 PixelOf(const Object& element);
   void Shot(const std::string& file);

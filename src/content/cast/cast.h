@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of every figure, as functions in a namespace: no class.
+
 #include <string>
 #include <string_view>
 #include <vector>

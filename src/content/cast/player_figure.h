@@ -1,5 +1,7 @@
 #pragma once
 
+// One builder, as a function: no class.
+
 #include "content/cast/cast.h"
 
 namespace cast {

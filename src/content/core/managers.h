@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder of the persistent root, as a function: no class.
+
 #include "engine/scene/object.h"
 
 // The persistent root, with every manager that outlives the scenes.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the overlays, as functions: no class.
+
 #include "engine/scene/object.h"
 
 // Each is a canvas of its own over all of a scene's screens.

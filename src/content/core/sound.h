@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the sound's managers, as functions: no class.
+
 #include "game/core/audio/audio_object_controller.h"
 
 // The AudioManager with its mixer and its two speakers. It belongs under the persistent root.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the visual effects, as functions in a namespace: no class.
+
 #include "engine/render/offscreen_indicator.h"
 #include "engine/render/particle_system.h"
 #include "game/core/pooling/prefab_pool.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The pieces of the effects, as functions in a namespace: no class.
+
 #include "engine/render/particle_system.h"
 
 // The pieces that several effects are put together from.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the home screen, as functions: no class.
+
 #include "engine/scene/object.h"
 
 class ItemSelectModeController;

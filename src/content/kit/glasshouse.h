@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder of the glasshouse's backdrop, as a function: no class.
+
 #include "engine/scene/object.h"
 
 namespace kit {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The kit of screen pieces, as functions and their options: no class.
+
 #include "content/kit/tags.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/button.h"
@@ -30,6 +32,8 @@ inline constexpr Rgb kGreen = 0x5fc653;
 inline constexpr Rgb kLime = 0x8be06a;
 inline constexpr Rgb kGold = 0xffbf3a;
 inline constexpr Rgb kRed = 0xef4f6b;
+// A clock that is running out.
+inline constexpr Rgb kAlarm = 0xff0000;
 inline constexpr Rgb kGrey = 0x9a9ab2;
 inline constexpr Rgb kSand = 0xe9c98f;
 inline constexpr Rgb kCream = 0xfff6e0;

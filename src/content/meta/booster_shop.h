@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the booster shops, as functions: no class.
+
 struct SkillInfoData;
 
 void FillBoosters(SkillInfoData& boosters);

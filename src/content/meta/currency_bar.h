@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder of the currency bar, as a function with its options: no class.
+
 #include "engine/scene/object.h"
 
 class Button;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the screens between levels, as functions: no class.
+
 class Object;
 
 // The screens between levels: the shops and offers, the wheel, the daily reward and the rescued children's nursery.

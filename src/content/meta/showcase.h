@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of a showcase, as functions: no class.
+
 #include "content/kit/kit.h"
 
 class Skeleton;

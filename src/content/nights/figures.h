@@ -1,5 +1,7 @@
 #pragma once
 
+// The templates of the nights' figures, as functions: no class.
+
 #include "engine/scene/object.h"
 #include "game/core/game_enums.h"
 

@@ -65,6 +65,7 @@ void AddClockAndCounter(GamePlayMenu& hud) {
   kit::Icon(clock, "clock", {-140, 4}, 116);
   hud.txtTimeGame = kit::Heading(clock, "txtTimeGame", {.at = {36, 3}, .size = {226, 84}, .fontSize = 76});
   hud.txtTimeGame->style.wrap = false;
+  hud.alarmColor = Color::Hex(kit::kAlarm);
 
   Object& counter =
       kit::Picture(hud.GetObject(), "itemDisplayIngame", Art("plate"), {kObjectivesAt, {250, 96}, kit::kBottom})

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the nights' HUD, as functions: no class.
+
 #include "game/night/controls/control_button_player.h"
 
 class Button;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the nights' layouts, as functions: no class.
+
 namespace nights {
 
 // Makes a resource of each map in assets/levels/nights. Besides the scenery of top_down_map.h, a map places:

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the nights' scene, as functions: no class.
+
 class GameData;
 
 // The scene of the four nights, its HUD, its layouts and all that they take from the pools.

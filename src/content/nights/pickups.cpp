@@ -4,7 +4,7 @@
 #include "content/nights/pieces.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/physics/collider.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 
 namespace nights {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The templates of the pickups, as functions: no class.
+
 #include "engine/scene/object.h"
 
 namespace nights {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The parts of the nights' figures and props, as functions: no class.
+
 #include "engine/render/offscreen_indicator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the popups that end a level, as functions: no class.
+
 #include "engine/scene/object.h"
 
 // The popups that end a level in every mode.

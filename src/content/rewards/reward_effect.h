@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder of the flying rewards, as a function: no class.
+
 #include "engine/scene/object.h"
 
 class AddItemEffectManager;

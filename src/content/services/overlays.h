@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the services' overlays, as functions: no class.
+
 #include "engine/scene/object.h"
 
 class API;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the services' managers, as functions: no class.
+
 #include "content/kit/kit.h"
 #include "game/services/ads/ad_reward_button.h"
 

@@ -94,6 +94,7 @@ Object& AddClock(TimedLevelMenu& menu, Vec2 at) {
   menu.timeCoundownText = kit::Counter(menu.GetObject(), "timeCoundownText", kit::IconSprite("clock"),
                                        {.at = at, .size = {310, 88}, .anchor = kit::kTop});
   menu.timeCoundownText->style.wrap = false;
+  menu.alarmColor = Color::Hex(kit::kAlarm);
   return *menu.timeCoundownText->GetObject().Parent();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The pieces of the timed side modes, as functions: no class.
+
 #include "content/kit/kit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layer.h"

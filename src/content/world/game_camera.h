@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder of a gameplay camera, as a function with its options: no class.
+
 #include <optional>
 
 #include "game/characters/camera_controller.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Placing a rig's bones, as functions: no class.
+
 #include <optional>
 #include <span>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The shipped files, as functions in a namespace: no class.
+
 #include <string>
 #include <string_view>
 #include <vector>

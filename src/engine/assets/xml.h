@@ -1,5 +1,7 @@
 #pragma once
 
+// An XML document and its elements: several classes of one topic.
+
 #include <stdexcept>
 #include <string>
 #include <string_view>

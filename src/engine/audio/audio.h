@@ -1,5 +1,7 @@
 #pragma once
 
+// The mixer, as functions in a namespace: no class.
+
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The failures' count, as functions in a namespace: no class.
+
 #include <exception>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing whole files, as functions and the record of a read: no class of that name.
+
 #include <cstddef>
 #include <optional>
 #include <string>

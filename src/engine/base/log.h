@@ -1,5 +1,7 @@
 #pragma once
 
+// The log, as functions in a namespace: no class.
+
 #include <fmt/core.h>
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Plane geometry: its small value types and functions.
+
 #include <cmath>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A macro that names an enum's values: no class.
+
 #include <optional>
 #include <string>
 #include <string_view>

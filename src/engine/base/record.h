@@ -1,5 +1,7 @@
 #pragma once
 
+// JSON records, as macros and functions: no class.
+
 #include <type_traits>
 
 #include "engine/base/json.h"

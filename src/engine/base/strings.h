@@ -1,5 +1,7 @@
 #pragma once
 
+// Text helpers, as functions: no class.
+
 #include <optional>
 #include <string_view>
 #include <vector>

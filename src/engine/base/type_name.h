@@ -1,5 +1,7 @@
 #pragma once
 
+// A type's name, as a function: no class.
+
 #include <string>
 #include <typeinfo>
 

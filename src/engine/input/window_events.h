@@ -1,5 +1,7 @@
 #pragma once
 
+// The window's events, as a function: no class.
+
 #include <string_view>
 
 class Display;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Contacts and their reporter: two classes of one topic.
+
 #include <cstdint>
 #include <vector>
 

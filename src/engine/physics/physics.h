@@ -1,5 +1,7 @@
 #pragma once
 
+// The physics world's settings and queries, as functions in a namespace: no class.
+
 #include <optional>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a camera moves: its bounds, follower and shakes, several classes of one topic.
+
 #include <optional>
 #include <string>
 #include <vector>

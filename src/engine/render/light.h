@@ -1,5 +1,7 @@
 #pragma once
 
+// The lights: several classes of one topic.
+
 #include "engine/render/draw_node.h"
 
 // Turns the lighting on for its scene: all that is lit is multiplied by this colour, except where PointLights bring it

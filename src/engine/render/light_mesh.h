@@ -1,5 +1,7 @@
 #pragma once
 
+// A light's triangles, as a function: no class.
+
 #include <span>
 
 #include "engine/render/draw_list.h"

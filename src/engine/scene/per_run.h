@@ -1,5 +1,7 @@
 #pragma once
 
+// Per-run state, as a function template and its systems: no class of that name.
+
 #include <memory>
 #include <type_traits>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run's random numbers, as functions in a namespace: no class.
+
 #include <stdexcept>
 
 #include "engine/base/rng.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Routines and what they wait for: several classes of one topic.
+
 #include <coroutine>
 #include <exception>
 #include <functional>

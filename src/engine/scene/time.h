@@ -1,5 +1,7 @@
 #pragma once
 
+// The clocks, as functions in a namespace: no class.
+
 #include <cstdint>
 
 #include "engine/base/date_time.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Keeping floating labels apart: two classes of one topic.
+
 #include <vector>
 
 #include "engine/scene/component.h"

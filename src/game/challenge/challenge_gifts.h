@@ -1,5 +1,7 @@
 #pragma once
 
+// The gifts of a challenge: several classes of one topic.
+
 #include <optional>
 
 #include "engine/assets/sprite.h"

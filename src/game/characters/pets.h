@@ -1,5 +1,7 @@
 #pragma once
 
+// The pet that follows, with its animations' names: more than one thing of one topic.
+
 #include "engine/scene/component.h"
 
 class RigidBody;

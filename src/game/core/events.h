@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's broadcast channel, as functions and records: no class of that name.
+
 #include <array>
 #include <bit>
 #include <optional>

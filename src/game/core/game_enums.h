@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's shared vocabulary, as enums: no class.
+
 #include "engine/base/named_enum.h"
 
 // The vocabulary that the whole game shares. The numbers are saved and arrive in remote records, and the names are
@@ -12,6 +14,8 @@ inline constexpr int kPlayedModeCount = 7;
 // The player's role in a night: Pimbolo hides, and the three after it are the monster roles.
 NAMED_ENUM(TypeCharacter, None, Pimbolo, PlushkoMonster, SpindraMonster, CubbetMonster, KorrinBird, BrummockTobb,
            BrummockTobbHand, Tizzara, SlowMerla, Grobbel, Wuzzel);
+// A figure's id in a level: the player is 0, and the companions count on from 1.
+inline constexpr int kPlayerCharacterId = 0;
 
 // A kind of monster, and so also a cause of death.
 NAMED_ENUM(BossType, None, Plushko, Spindrella, Cubbetwick, KorrinBird, BrummockTobb, BrummockTobbHand, Tizzara,

@@ -1,5 +1,7 @@
 #pragma once
 
+// The managers' base and the persistent root: several classes of one topic.
+
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Screens with no behaviour of their own: several classes of one topic.
+
 #include "game/core/screens/base_ui.h"
 
 // Screens with no behaviour beyond the stack's own.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The map booster's light, as a function: no class.
+
 #include "engine/anim/tween.h"
 #include "engine/render/light.h"
 

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "game/characters/camera_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/level/hud_habits.h"
+#include "game/level/pickups.h"
 #include "game/night/hiders/character_control.h"
 #include "game/night/hud/game_play_menu.h"
-#include "game/night/hud/hud_habits.h"
 #include "game/night/level_controller.h"
 #include "game/night/monsters/player_boss.h"
 #include "game/night/nights.h"
@@ -44,6 +46,13 @@ EventParameters GameController::ModeParameter() {
 void GameController::OnCreate() {
   SingletonComponent::OnCreate();
   PerRun<TaskPopupLevel>() = {{this, [this](bool& lost) { lost = isLose; }}};
+  LevelPickups& pickups = PerRun<LevelPickups>();
+  pickups.onNightTouch = {this, [](Collider& figure, std::optional<bool>& credited) {
+                            if (const Ref<CharacterManager> hider = figure.Get<CharacterManager>()) {
+                              credited = hider->IsPlayer();
+                            }
+                          }};
+  pickups.onNightCoin = {this, [this](int coins) { coinValue += coins; }};
   Shared().listSkillAdded.clear();
   CanvasManager::Instance()->Push(eUIName::GamePlayMenu);
 }

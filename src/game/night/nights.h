@@ -1,5 +1,7 @@
 #pragma once
 
+// The four nights, as constants and functions: no class.
+
 #include "game/core/audio/audio_names.h"
 
 // The four nights, by their mode index.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The roaming points, as functions: no class.
+
 #include <vector>
 
 #include "engine/base/math.h"

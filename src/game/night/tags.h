@@ -1,11 +1,16 @@
 #pragma once
 
+// The night's tags, as constants: no class.
+
+#include "game/core/helpers/names.h"
+
 // What the figures and props of a level recognise each other by when they touch.
 namespace Tags {
 
-inline constexpr char kNone[] = "Untagged";
+// The tags that every mode knows are written with the others, in core.
+inline constexpr const char* kNone = TagName::Untagged;
 // Every hider, and the straw decoys.
-inline constexpr char kPlayer[] = "Player";
+inline constexpr const char* kPlayer = TagName::Player;
 inline constexpr char kBoss[] = "Boss";
 inline constexpr char kCabinet[] = "Cabinet";
 inline constexpr char kMission[] = "Mission";

@@ -1,5 +1,7 @@
 #pragma once
 
+// The level being played, as functions in a namespace: no class.
+
 #include <optional>
 
 #include "engine/scene/callback.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The flying rewards: several classes of one topic.
+
 #include "game/core/game_enums.h"
 #include "game/core/pooling/base_pooling.h"
 

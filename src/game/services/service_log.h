@@ -1,5 +1,7 @@
 #pragma once
 
+// The services' log line, as a function: no class.
+
 #include <string_view>
 
 // An information line under the maker's tag.

@@ -4,12 +4,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/night/hud/hud_habits.h"
+#include "game/level/hud_habits.h"
 
 namespace {
 
 constexpr float kPulseSeconds = 0.25f;
-constexpr Color kAlarm{1, 0, 0};
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void TimedLevelMenu::EffectTimeUp() {
   clock.SetLocalScale(1);
   timeCoundownText->color = {};
   Tween::Scale(clock, 1.1f, kPulseSeconds).Loops(2, Loop::Yoyo);
-  Tween::Tint(timeCoundownText, kAlarm, kPulseSeconds).Loops(2, Loop::Yoyo);
+  Tween::Tint(timeCoundownText, alarmColor, kPulseSeconds).Loops(2, Loop::Yoyo);
 }
 
 void TimedLevelMenu::SetActiveShopBoosterButton(bool active) { boosterBtn->SetActive(active); }

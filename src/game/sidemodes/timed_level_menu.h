@@ -14,6 +14,8 @@ class TimedLevelMenu : public BaseUI {
   Ref<Button> settingButton;
   Ref<Button> boosterBtn;
   Ref<Text> timeCoundownText;
+  // What the clock turns as it runs out.
+  Color alarmColor;
   Ref<Skeleton> grobbelSkeleton;
   // His speech bubbles, in the order he says them.
   std::vector<Ref<Object>> talkBabyObjs;

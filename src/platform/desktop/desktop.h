@@ -1,5 +1,7 @@
 #pragma once
 
+// The desktop platform, as functions with its options and state: no class of that name.
+
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The desktop's ad services: several classes of one topic.
+
 #include "platform/ads.h"
 
 // The desktop's ad services. They show house cards, which pay nothing, and they fill or fail as Desktop().ads says.

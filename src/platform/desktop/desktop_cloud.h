@@ -1,5 +1,7 @@
 #pragma once
 
+// The desktop's cloud services: several classes of one topic.
+
 #include <fstream>
 #include <memory>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The house cards, as functions in a namespace: no class.
+
 #include "platform/ads.h"
 
 // What the desktop shows in place of ads: cards with tips about the game, on canvases of their own that outlive scenes.

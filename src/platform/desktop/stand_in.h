@@ -1,5 +1,7 @@
 #pragma once
 
+// What the desktop's stand-ins share, as functions: no class.
+
 #include "engine/base/json.h"
 #include "engine/scene/engine.h"
 

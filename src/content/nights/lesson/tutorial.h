@@ -1,5 +1,7 @@
 #pragma once
 
+// The builders of the lessons, as functions: no class.
+
 #include "engine/scene/object.h"
 
 // The lessons' scene and its HUD.

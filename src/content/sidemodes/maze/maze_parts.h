@@ -1,5 +1,7 @@
 #pragma once
 
+// What the maze's builders share, as functions: no class.
+
 #include "content/sidemodes/timed_pieces.h"
 #include "content/world/text_map.h"
 

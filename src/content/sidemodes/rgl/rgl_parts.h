@@ -1,5 +1,7 @@
 #pragma once
 
+// What the red-light race's builders share, as functions: no class.
+
 #include "content/sidemodes/timed_pieces.h"
 #include "engine/base/named_enum.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the run mode's builders share, as functions: no class.
+
 #include <string_view>
 #include <vector>
 

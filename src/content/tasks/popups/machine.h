@@ -1,5 +1,7 @@
 #pragma once
 
+// The pieces of the task popups, as functions: no class.
+
 #include <functional>
 
 #include "content/kit/kit.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The characters' animation names, as constants: no class.
+
 #include <array>
 
 // The names of the characters' animations. An array holds the variants of one animation.

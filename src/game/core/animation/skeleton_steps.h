@@ -1,5 +1,7 @@
 #pragma once
 
+// What the skeleton players share, as functions: no class.
+
 #include "engine/anim/skeleton.h"
 
 // What MixSkinManager and SpineAnimationController have in common.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Operations on a skeleton, as functions in a namespace: no class.
+
 #include "engine/anim/skeleton.h"
 
 // Operations that act on a skeleton at once and keep nothing. A "data asset" is the name of a rig.

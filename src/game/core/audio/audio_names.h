@@ -1,5 +1,7 @@
 #pragma once
 
+// The sounds' names, as enums: no class.
+
 #include "engine/base/named_enum.h"
 
 // Each key has a recipe of the same name under assets/sounds.

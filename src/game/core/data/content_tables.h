@@ -1,5 +1,7 @@
 #pragma once
 
+// The content's tables: many small records of one topic.
+
 #include <string>
 #include <vector>
 

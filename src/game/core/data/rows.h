@@ -1,5 +1,7 @@
 #pragma once
 
+// Look-ups in tables, as functions: no class.
+
 #include <algorithm>
 #include <iterator>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The saved files, as functions in namespaces: no class.
+
 #include <functional>
 
 #include "game/core/data/game_data_save.h"

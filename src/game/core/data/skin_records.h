@@ -1,5 +1,7 @@
 #pragma once
 
+// The skins' prefixes and records: several of one topic.
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,10 @@ inline constexpr char SkinCharacterDiePath[] = "skin/B";
 inline constexpr char SkinCharacterBotDiePath[] = "skin/A";
 }  // namespace CharacterSkinPath
 
-// In the nights.
+// In the nights. A figure's prefixes are the same as on screens, and are written there.
 namespace CharSkinPath {
-inline constexpr char CharacterControlPath[] = "Char/B";
-inline constexpr char CharacterAIPath[] = "Char/A";
+inline constexpr const char* CharacterControlPath = CharacterSkinPath::SkinCharacterPath;
+inline constexpr const char* CharacterAIPath = CharacterSkinPath::SkinCharacterBotPath;
 inline constexpr char ItemsPath[] = "Item/item";
 inline constexpr char BirdPath[] = "Bird/I";
 inline constexpr char TubePath[] = "Tube/";

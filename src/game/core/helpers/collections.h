@@ -1,5 +1,7 @@
 #pragma once
 
+// Helpers for collections, as functions: no class.
+
 #include <any>
 #include <iterator>
 #include <map>

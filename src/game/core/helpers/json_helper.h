@@ -1,5 +1,7 @@
 #pragma once
 
+// Lists as JSON, as functions in a namespace: no class.
+
 #include "engine/base/record.h"
 
 // Lists as JSON text. What is malformed throws JsonError.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Plane formulas, as functions: no class.
+
 #include <algorithm>
 #include <span>
 #include <vector>

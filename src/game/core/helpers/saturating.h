@@ -1,5 +1,7 @@
 #pragma once
 
+// Arithmetic that stops at an int's limits, as functions: no class.
+
 #include <cstdint>
 
 #include "engine/base/math.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Short texts for counters and clocks, as functions: no class.
+
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The kinds of pooled object, as an enum: no class.
+
 #include "engine/base/named_enum.h"
 
 // The kinds of object that are taken from pools.

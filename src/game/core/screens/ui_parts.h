@@ -1,5 +1,7 @@
 #pragma once
 
+// Small interface components: several classes of one topic.
+
 #include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/pointer.h"

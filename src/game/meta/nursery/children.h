@@ -1,5 +1,7 @@
 #pragma once
 
+// The children's voices, as functions in a namespace: no class.
+
 #include "game/core/audio/audio_names.h"
 #include "game/core/data/skin_records.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The popups of a rescue: several classes of one topic.
+
 #include "game/core/audio/audio_names.h"
 #include "game/core/screens/base_ui.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The offers after a victory: several classes of one topic.
+
 #include "game/core/game_enums.h"
 #include "game/core/screens/base_ui.h"
 #include "game/services/analytics/analytic_id.h"

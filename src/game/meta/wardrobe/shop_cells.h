@@ -1,5 +1,7 @@
 #pragma once
 
+// The cells of the shops: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "game/core/game_enums.h"

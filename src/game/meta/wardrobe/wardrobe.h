@@ -1,5 +1,7 @@
 #pragma once
 
+// What the shops share, as functions in a namespace: no class.
+
 #include "engine/scene/ref.h"
 #include "game/core/audio/audio_names.h"
 #include "game/core/game_enums.h"

@@ -14,6 +14,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
 #include "game/core/pooling/pooling_manager.h"
+#include "game/level/pickups.h"
 #include "game/night/full_light.h"
 #include "game/night/game_controller.h"
 #include "game/night/hud/game_play_menu.h"
@@ -23,7 +24,6 @@
 #include "game/night/nights.h"
 #include "game/night/objectives/deliveries.h"
 #include "game/night/objectives/stations.h"
-#include "game/night/pickups.h"
 #include "game/night/props/props.h"
 #include "game/night/tags.h"
 

@@ -52,7 +52,7 @@ inline constexpr char DeadPunch_param[] = "DeadPunch";
 // A hider ends won, lost or dead. One that has lost can still die; one that has won can't.
 class CharacterManager : public Component {
  public:
-  static constexpr int kPlayerId = 0;
+  static constexpr int kPlayerId = kPlayerCharacterId;
   static constexpr float kWalkingSpeed = 8;
 
   // --- Set by the template ---

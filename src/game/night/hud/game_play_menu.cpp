@@ -11,9 +11,9 @@
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/helpers/text.h"
+#include "game/level/hud_habits.h"
 #include "game/night/game_controller.h"
 #include "game/night/hiders/character_control.h"
-#include "game/night/hud/hud_habits.h"
 #include "game/night/level_controller.h"
 #include "game/night/monsters/boss_marlowick.h"
 #include "game/night/objectives/deliveries.h"
@@ -30,7 +30,6 @@ constexpr float kStartDelay = 0.5f;
 constexpr float kWarningFromSeconds = 10;
 constexpr float kPulseScale = 1.2f;
 constexpr float kClockPulseSeconds = 0.5f;
-constexpr Color kAlarmColor{1, 0, 0};
 constexpr size_t kNamesPerLevel = 20;
 
 constexpr float kPauseBeforeTalk = 1;
@@ -210,7 +209,7 @@ Routine GamePlayMenu::CooldownTimeGame() {
   game->CheckLose(true);
   Tween::Kill(txtTimeGame);
   txtTimeGame->text = "TIME'S UP!!!";
-  txtTimeGame->color = kAlarmColor;
+  txtTimeGame->color = alarmColor;
 }
 
 void GamePlayMenu::ShowTime() { txtTimeGame->text = AbbrevationUtility::AbbrevationTimeAuto(currentTimeCountdown); }
@@ -232,7 +231,7 @@ void GamePlayMenu::EffectCountdownTimeUp() {
   clock.SetLocalScale(1);
   txtTimeGame->color = {};
   Tween::Scale(clock, kPulseScale, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
-  Tween::Tint(txtTimeGame, kAlarmColor, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
+  Tween::Tint(txtTimeGame, alarmColor, kClockPulseSeconds).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
 }
 
 // --- Buttons ---

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/core/screens/base_ui.h"
+#include "game/level/avatar_slot_controller.h"
 #include "game/night/hud/hud_slots.h"
 #include "game/night/nights.h"
 
@@ -40,6 +41,8 @@ class GamePlayMenu : public SingletonUI<GamePlayMenu> {
 
   // --- The clock, in seconds ---
   Ref<Text> txtTimeGame;
+  // What the clock turns as it runs out.
+  Color alarmColor;
   float timeGamePlay = 45;
   float currentTimeCountdown = 45;
 

@@ -51,7 +51,9 @@ void GamePlayMenu::LoadItemsCollectIngame(int count) {
 
 void GamePlayMenu::LoadAlivePanel(int idChar, int idSkin, bool botHasSkin) {
   if (Night::Current() == Night::kRace) return;
-  AddSlot(avatarSloList, avatarSlot_prefab, *alivePanel).InitData(idChar, idSkin, botHasSkin);
+  AvatarSlotController& slot = AddSlot(avatarSloList, avatarSlot_prefab, *alivePanel);
+  slot.showsCarried = Night::IsDelivery(Night::Current());
+  slot.InitData(idChar, idSkin, botHasSkin);
 }
 
 void GamePlayMenu::CheckStateAlive(bool isOut, int idChar, int value) {

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr float kTintSeconds = 0.5f;
-constexpr Color kOutTint{0.5f, 0.5f, 0.5f};
-
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kMissingItemAlpha = 0.35f;
 constexpr float kOpenTaskAlpha = 0.8f;
@@ -36,34 +33,6 @@ const MissionIngameInfo& TaskInfo(int task) {
 }
 
 }  // namespace
-
-// --- AvatarSlotController ---
-
-void AvatarSlotController::InitData(int id, int idSkin, bool botHasSkin) {
-  const SkinResourceData& skins = GameData::Instance()->skinResourceData;
-  idChar = id;
-  border->sprite = alive;
-  avatar->sprite = id == CharacterManager::kPlayerId || botHasSkin ? skins.IconOf(idSkin) : skins.BotIconOf(idSkin);
-  if (!avatar->sprite) avatar->sprite = skins.IconOf(0);
-  ShowCount(true);
-}
-
-void AvatarSlotController::UpdateState(bool isOut, int value) {
-  totalValue = isOut ? 0 : totalValue + value;
-  ShowCount(!isOut);
-  xIconObj->SetActive(isOut);
-  border->sprite = isOut ? unalive : alive;
-  Tween::Kill(avatar);
-  Tween::Tint(avatar, isOut ? kOutTint : Color{}, kTintSeconds);
-  if (!isOut) return;
-  dotween->Restart();
-  AudioManager::Instance()->Shot(eSoundName::Remove);
-}
-
-void AvatarSlotController::ShowCount(bool show) {
-  txtItemCollectValue->text = fmt::format("x{}", totalValue);
-  txtItemCollectValue->SetActive(show && Night::IsDelivery(Night::Current()));
-}
 
 // --- SlotItemsIngame ---
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The HUD's slots: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "game/core/game_enums.h"
@@ -7,29 +9,6 @@
 class Image;
 class Text;
 class TweenAnimation;
-
-// A hider's portrait, with what it carries, and a cross once it is out.
-class AvatarSlotController : public Component {
- public:
-  Ref<Image> avatar;
-  Ref<Image> border;
-  Sprite alive;
-  Sprite unalive;
-  Ref<Object> xIconObj;
-  Ref<Text> txtItemCollectValue;
-  // Plays when the hider is caught.
-  Ref<TweenAnimation> dotween;
-
-  int idChar = 0;
-  int totalValue = 0;
-
-  void InitData(int id, int idSkin, bool botHasSkin);
-  // `value` is added to the carried count of a hider who is not out.
-  void UpdateState(bool isOut, int value);
-
- private:
-  void ShowCount(bool show);
-};
 
 // One item to gather or one task to do.
 class SlotItemsIngame : public Component {

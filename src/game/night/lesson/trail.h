@@ -1,5 +1,7 @@
 #pragma once
 
+// The lesson's trail: two classes of one topic.
+
 #include "engine/scene/component.h"
 
 class SpriteRenderer;

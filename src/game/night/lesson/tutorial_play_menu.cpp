@@ -11,7 +11,7 @@
 #include "game/characters/controls/single_joystick.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
-#include "game/night/hud/hud_habits.h"
+#include "game/level/hud_habits.h"
 #include "game/night/hud/hud_slots.h"
 #include "game/night/lesson/tutorial_scene_manager.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The monsters that stay in place, and what they strike with: several classes of one topic.
+
 #include "engine/scene/component.h"
 #include "game/core/game_enums.h"
 

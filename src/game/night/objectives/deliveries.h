@@ -1,5 +1,7 @@
 #pragma once
 
+// What is carried home, and where: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The objectives' arrows, as functions in a namespace: no class.
+
 class Object;
 
 // The one rule for the arrows that point at a night's objectives. Each takes the arrow's object, and does nothing in

@@ -1,5 +1,7 @@
 #pragma once
 
+// The nights' props: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 

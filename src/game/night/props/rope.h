@@ -1,5 +1,7 @@
 #pragma once
 
+// The rope and its head: two classes of one topic.
+
 #include "engine/scene/component.h"
 
 class CharacterManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ad surfaces in the world: several classes of one topic.
+
 #include "engine/scene/component.h"
 
 // Components for scenes that carry ad surfaces in their world.

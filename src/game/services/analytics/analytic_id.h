@@ -1,5 +1,7 @@
 #pragma once
 
+// The vocabulary of analytics, as enums: no class.
+
 #include "engine/base/named_enum.h"
 
 // The vocabulary of analytics. The values' names are what is sent, so reports rely on every spelling.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Where analytics events go: several classes of one topic.
+
 #include "engine/scene/component.h"
 #include "game/services/analytics/event_parameters.h"
 

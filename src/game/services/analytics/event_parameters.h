@@ -1,5 +1,7 @@
 #pragma once
 
+// An event's parameters: a record and its list.
+
 #include <string>
 #include <vector>
 

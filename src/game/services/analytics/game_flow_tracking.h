@@ -1,5 +1,7 @@
 #pragma once
 
+// A new player's first steps, as functions in a namespace: no class.
+
 #include "engine/base/named_enum.h"
 
 // The steps of a new player's first minutes. A value's name is both its event and its preference key.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The checks of the network and their popup: several classes of one topic.
+
 #include "game/core/singleton.h"
 
 class Button;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The consent panels: several classes of one topic.
+
 #include "game/core/singleton.h"
 
 // The panel that asks for consent to personalised ads. The splash stops at it, and either answer leads home.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The views of the promotions' list: several classes of one topic.
+
 #include "engine/scene/component.h"
 #include "game/services/promotion/moregame_infor.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The promotions that stand alone: several classes of one topic.
+
 #include <array>
 
 #include "engine/base/record.h"

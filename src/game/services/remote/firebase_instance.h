@@ -1,5 +1,7 @@
 #pragma once
 
+// The gate in front of the cloud services, as functions in a namespace: no class.
+
 #include "engine/scene/callback.h"
 
 // The gate in front of the cloud services: their start-up check runs before analytics or remote values are used.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The remote records: one small record for each key.
+
 #include "engine/base/record.h"
 
 // The values that can be changed without a release, one record for each remote key; docs/remote-config.md describes

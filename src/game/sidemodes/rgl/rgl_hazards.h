@@ -1,5 +1,7 @@
 #pragma once
 
+// The red-light race's hazards: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "game/core/pooling/base_pooling.h"
 

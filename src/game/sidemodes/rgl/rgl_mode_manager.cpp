@@ -1,7 +1,7 @@
 #include "game/sidemodes/rgl/rgl_mode_manager.h"
 
 #include "game/core/data/game_data.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 
 namespace {
@@ -21,7 +21,7 @@ int ChooseLayout() {
 }  // namespace
 
 void RglModeManager::SetUpStart() {
-  PerRun<SideModePickups>() = {.onDiamond = {this, &RglModeManager::CollectDiamond}, .effectParent = GetObject()};
+  PerRun<LevelPickups>() = {.onDiamond = {this, &RglModeManager::CollectDiamond}, .effectParent = GetObject()};
   OpenMode(eUIName::RglMenu, eMusicName::BgGameplayMode6);
   if (!IsFirstPlay()) CanvasManager::Instance()->Push(eUIName::ShopBoosterRglModePopup);
 }

@@ -4,7 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/events.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 
 namespace {
 

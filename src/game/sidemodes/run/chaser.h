@@ -1,5 +1,7 @@
 #pragma once
 
+// The monster behind the runner: two classes of one topic.
+
 #include <string>
 
 #include "engine/scene/component.h"

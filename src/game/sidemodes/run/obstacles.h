@@ -1,5 +1,7 @@
 #pragma once
 
+// The run's obstacles: several classes of one topic.
+
 #include <string>
 #include <vector>
 

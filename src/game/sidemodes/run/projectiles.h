@@ -1,5 +1,7 @@
 #pragma once
 
+// What flies at the runner: several classes of one topic.
+
 #include "game/core/pooling/base_pooling.h"
 
 class RigidBody;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run's effects: two classes of one topic.
+
 #include "engine/scene/component.h"
 #include "game/core/pooling/prefab_pool.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run's states and tags, as enums and constants: no class.
+
 #include "engine/base/named_enum.h"
 
 // The status of a run. It is Wait while the monster runs in, and Lose from a death until the revive's countdown ends.

@@ -7,7 +7,7 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 #include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/obstacles.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
@@ -54,7 +54,7 @@ void RunModeWinCollider::AudioClose() { AudioManager::Instance()->Shot(eSoundNam
 
 void RunModeLevelController::OnStart() {
   RunModeGameManager* manager = RunModeGameManager::Instance().Get();
-  PerRun<SideModePickups>() = {
+  PerRun<LevelPickups>() = {
       {manager, &RunModeGameManager::CollectCoin}, {manager, &RunModeGameManager::CollectDiamond}, mapMoveTrans};
   const Template monster = Utils::GetRandom(RunModeLevelManager::Instance()->bossPrefab);
   bossRunModeControl = Instantiate("monster", monster, bossStartPosSpawn).Get<BossRunModeBase>();

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run's level and its finish: several classes of one topic.
+
 #include <string>
 #include <vector>
 

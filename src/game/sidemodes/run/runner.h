@@ -1,5 +1,7 @@
 #pragma once
 
+// The runner: a base and its one kind.
+
 #include <string>
 
 #include "engine/scene/component.h"

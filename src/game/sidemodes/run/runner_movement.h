@@ -1,5 +1,7 @@
 #pragma once
 
+// The runner's legs: a base and its one kind.
+
 #include "engine/scene/component.h"
 
 class AudioObjectController;

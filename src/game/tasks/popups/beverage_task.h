@@ -1,5 +1,7 @@
 #pragma once
 
+// One task: its popup and its card.
+
 #include <vector>
 
 #include "game/tasks/popups/dragged_piece.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The two box tasks: several classes of one topic.
+
 #include <vector>
 
 #include "game/tasks/popups/dragged_piece.h"

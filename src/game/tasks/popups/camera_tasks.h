@@ -1,5 +1,7 @@
 #pragma once
 
+// The camera tasks: several classes of one topic.
+
 #include <vector>
 
 #include "engine/assets/sprite.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// One task: its manager and its cabinets.
+
 #include <vector>
 
 #include "engine/assets/sprite.h"

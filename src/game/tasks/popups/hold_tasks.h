@@ -1,5 +1,7 @@
 #pragma once
 
+// The tasks that are held down: several classes of one topic.
+
 #include "engine/assets/sprite.h"
 #include "game/tasks/popups/task_popup.h"
 

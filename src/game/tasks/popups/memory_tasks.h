@@ -1,5 +1,7 @@
 #pragma once
 
+// The memory tasks: several classes of one topic.
+
 #include <vector>
 
 #include "engine/assets/sprite.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The tasks that set a value: several classes of one topic.
+
 #include <vector>
 
 #include "game/tasks/popups/task_popup.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The tasks that wait: several classes of one topic.
+
 #include "game/tasks/popups/task_popup.h"
 
 class Animator;

@@ -1,5 +1,7 @@
 #pragma once
 
+// One task: its manager and the clothes.
+
 #include "engine/assets/sprite.h"
 #include "engine/ui/pointer.h"
 #include "game/tasks/popups/task_popup.h"

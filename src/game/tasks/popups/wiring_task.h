@@ -1,5 +1,7 @@
 #pragma once
 
+// One task: its manager, its wires and lines.
+
 #include <vector>
 
 #include "engine/ui/pointer.h"

@@ -1,4 +1,4 @@
-#include "game/night/hud/hud_habits.h"
+#include "game/level/hud_habits.h"
 
 #include "engine/anim/skeleton.h"
 #include "game/core/audio/audio_manager.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the HUDs share, as functions: no class.
+
 class Skeleton;
 
 // What the HUDs of all modes do alike.

@@ -1,5 +1,9 @@
 #pragma once
 
+// The coins and diamonds that lie in a level, and their hook: several classes of one topic.
+
+#include <optional>
+
 #include "game/core/game_enums.h"
 #include "game/core/pooling/base_pooling.h"
 
@@ -7,17 +11,27 @@ class SpriteRenderer;
 class Text;
 class TweenAnimation;
 
-// How a side mode takes the pickups of its scene. Its manager sets this when it starts, and it lapses with the manager:
+// Who takes the pickups of the running level. Whoever runs the level sets it as the level starts, and it lapses with
+// them. A side mode credits whoever touches one:
 //
-//   PerRun<SideModePickups>() = {{this, &Manager::CollectCoin}, {this, &Manager::CollectDiamond}, movingMap};
-struct SideModePickups {
+//   PerRun<LevelPickups>() = {{this, &Manager::CollectCoin}, {this, &Manager::CollectDiamond}, movingMap};
+//
+// A night credits only the player, and a companion just takes a pickup away.
+struct LevelPickups {
+  // --- A side mode's ---
   // Empty where coins are worth nothing.
   Callback<int> onCoin;
   Callback<int> onDiamond;
   // What the glint of a pickup is put under.
   Ref<Object> effectParent;
 
-  bool IsActive() const { return static_cast<bool>(onDiamond); }
+  // --- A night's ---
+  // Sets its second argument to whether the figure that touched a pickup is credited, and leaves it empty where that
+  // figure can't take one.
+  Callback<Collider&, std::optional<bool>&> onNightTouch;
+  Callback<int> onNightCoin;
+
+  bool IsSideMode() const { return static_cast<bool>(onDiamond); }
 };
 
 // Something that lies in a level until a figure touches it or a magnet has drawn it in. It then rises and is gone. In

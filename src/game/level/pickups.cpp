@@ -1,4 +1,4 @@
-#include "game/night/pickups.h"
+#include "game/level/pickups.h"
 
 #include "engine/anim/tween_animation.h"
 #include "engine/physics/collider.h"
@@ -9,10 +9,9 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/helpers/names.h"
 #include "game/core/pooling/pooling_manager.h"
-#include "game/night/game_controller.h"
-#include "game/night/hiders/character_manager.h"
-#include "game/night/tags.h"
+#include "game/core/run_state.h"
 
 namespace {
 
@@ -35,9 +34,9 @@ void ItemIngameCollectBase::OnEnable() {
 }
 
 void ItemIngameCollectBase::SetupStart() {
-  SetOrderLayer(PerRun<SideModePickups>().IsActive() ? 1 : 0);
+  SetOrderLayer(PerRun<LevelPickups>().IsSideMode() ? 1 : 0);
   SetValue(kCoinValue);
-  if (GameController::Shared().isPlayChallenge) SetActive(false);
+  if (RunState::Shared().isPlayChallenge) SetActive(false);
 }
 
 void ItemIngameCollectBase::SetValue(int value) {
@@ -59,13 +58,14 @@ void ItemIngameCollectBase::Follow() {
 }
 
 void ItemIngameCollectBase::OnTriggerEnter(Collider& other) {
-  if (other.Tag() != Tags::kPlayer) return;
+  if (other.Tag() != TagName::Player) return;
   bool received = true;
-  if (!PerRun<SideModePickups>().IsActive()) {
-    const Ref<CharacterManager> hider = other.Get<CharacterManager>();
-    if (!hider || !GameController::IsInstanceValid()) return;
+  if (const LevelPickups& level = PerRun<LevelPickups>(); !level.IsSideMode()) {
+    std::optional<bool> credited;
+    level.onNightTouch(other, credited);
+    if (!credited) return;
     SetOrderLayer(1);
-    received = hider->IsPlayer();
+    received = *credited;
     if (received) InStanceVFXcoin();
   }
   if (received) AudioManager::Instance()->Shot(eSoundName::CollectCoin);
@@ -85,19 +85,19 @@ void ItemIngameCollectBase::Collect(bool isRecive) {
 }
 
 void ItemIngameCollectBase::CollectPrivate() {
-  CreditSideMode(PerRun<SideModePickups>().onCoin, ePrefabPool::VfxCollectCoinLocal);
-  if (GameController::IsInstanceValid()) GameController::Instance()->coinValue += itemValue_;
+  CreditSideMode(PerRun<LevelPickups>().onCoin, ePrefabPool::VfxCollectCoinLocal);
+  PerRun<LevelPickups>().onNightCoin(itemValue_);
 }
 
 void DiamondIngameController::CollectPrivate() {
-  CreditSideMode(PerRun<SideModePickups>().onDiamond, ePrefabPool::VfxCollectDiamondLocal);
+  CreditSideMode(PerRun<LevelPickups>().onDiamond, ePrefabPool::VfxCollectDiamondLocal);
 }
 
 void ItemIngameCollectBase::CreditSideMode(const Callback<int>& credit, ePrefabPool glint) {
   if (!credit) return;
   credit(itemValue_);
   PoolingManager::Instance()
-      ->GetObject(glint, {PerRun<SideModePickups>().effectParent, Position()})
+      ->GetObject(glint, {PerRun<LevelPickups>().effectParent, Position()})
       ->Disable(kGlintSeconds);
 }
 
