@@ -111,7 +111,7 @@ TEST_F(NightLevel, WhatIsDeliveredWhileTheLevelCountsAsLostWinsItOnTheReturn) {
   for (const bool timeUp : {false, true}) {
     Begin(Night::kItems);
     if (timeUp) Hud().currentTimeCountdown = 0;
-    if (!timeUp) Player().DeadState(BossType::KorrinBird, nullptr);
+    if (!timeUp) Player().DeadState(BossType::KorrinBird, Takedown::Struck(ParametersCharacter::DeadBird_param));
     ASSERT_TRUE(game->RunUntil([] { return Game().isLose; }));
     Visit(Companion(1), *Level().lstKey[0]);
     Visit(Companion(1), *Level().startPoint);
@@ -127,7 +127,7 @@ TEST_F(NightLevel, APlayerKilledWhileMoreTimeIsOfferedIsThenOfferedARevive) {
   Begin(Night::kItems);
   Hud().currentTimeCountdown = 0;
   game->UntilScreen("MoreTimePopup");
-  Player().DeadState(BossType::Tizzara, nullptr);
+  Player().DeadState(BossType::Tizzara, Takedown::Falls());
   TakeOffer("MoreTimePopup");
   game->UntilScreen("RevivePopup", 4);
 }

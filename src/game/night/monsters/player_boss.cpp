@@ -123,3 +123,17 @@ void PlayerBoss::MoreTime() {
   RebindAnimator();
   isStopMove = false;
 }
+
+// --- What each kind does to its catch, as its roaming kin does ---
+
+Takedown BossPlushkoControl::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character);
+}
+
+Takedown BossSpindraControl::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithSpindra, posCaught_character);
+}
+
+Takedown BossCubbetControl::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character, true);
+}

@@ -5,6 +5,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/random.h"
+#include "game/core/data/game_constants.h"
 #include "game/night/door_object.h"
 #include "game/night/hiders/character_manager.h"
 #include "game/night/level_controller.h"
@@ -200,7 +201,7 @@ bool StrikerBoss::Strike(Vec2 reach) {
   if (!target) return false;
   CharacterStraw::Catch(*target);
   const bool inReach = Rect::Around(Position(), reach * 2).Contains(target->Position());
-  if (inReach) Kill(*target, true);
+  if (inReach) Kill(*target);
   return inReach;
 }
 
@@ -237,7 +238,7 @@ void BossBrummockTobb::EndJumpEvent() {
 void BossBrummockTobb::AttackState() {
   const Ref<Object> target = std::exchange(targetAction, nullptr);
   if (!target || CharacterStraw::Catch(*target)) return CallOffAttack();
-  Kill(*target, true);
+  Kill(*target);
 }
 
 void BossBrummockTobb::CallOffAttack() {
@@ -245,3 +246,21 @@ void BossBrummockTobb::CallOffAttack() {
   Animate(Anim::IDLE);
   agent->SetCanMove(!isWin && !isLose);
 }
+
+// --- What each kind does to its catch ---
+
+Takedown BossPlushko::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character);
+}
+
+Takedown BossSpindra::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithSpindra, posCaught_character);
+}
+
+Takedown BossCubbet::TakedownOf() const {
+  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character, true);
+}
+
+Takedown BossKorrinBird::TakedownOf() const { return Takedown::Struck(ParametersCharacter::DeadBird_param); }
+
+Takedown BossBrummockTobb::TakedownOf() const { return Takedown::Struck(ParametersCharacter::DeadPunch_param); }
