@@ -1,6 +1,5 @@
 #pragma once
 
-class GameData;
-
-// Ties the game's vocabulary (currencies, skins, pets, monsters, modes) to its pictures, rigs and names.
-void FillTables(GameData& data);
+// Ties the game's vocabulary (currencies, skins, pets, monsters, modes) to its pictures, rigs and names, and puts the
+// tables in place for the run (ContentTables::Set).
+void FillTables();

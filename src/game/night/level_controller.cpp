@@ -6,6 +6,7 @@
 #include "engine/nav/nav_grid.h"
 #include "engine/render/renderer.h"
 #include "game/characters/camera_controller.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/pooling/pooling_manager.h"
@@ -95,7 +96,7 @@ int LevelController::Supply() const {
   switch (Night::Current()) {
     case Night::kItems: {
       const auto size = [](const ItemsIngame& collection) { return static_cast<int>(collection.items.size()); };
-      return size(std::ranges::min(GameData::Instance()->itemsIngameData.listItemIngame, {}, size));
+      return size(std::ranges::min(ContentTables::Get().itemsIngameData.listItemIngame, {}, size));
     }
     case Night::kTasks: return static_cast<int>(listMissionIngame.size());
     case Night::kBlood: return kMostObjectives;
@@ -218,7 +219,7 @@ void LevelController::Instance_CharAI(int count) {
     const bool plain = i < static_cast<int>(count / kCompanionsPerPlainOne);
     companion.SetDataInit(i + 1, Random::Range(0, plain ? kCompanionSkins : kBorrowedSkins), hud->listNamePlayer.at(i),
                           !plain);
-    if (plain) companion.SpawnPet(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource).id);
+    if (plain) companion.SpawnPet(Utils::GetRandom(ContentTables::Get().petResourceData.listPetResource).id);
     hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);
     if (Night::IsDelivery(Night::Current())) companion.radiusDetect *= kCarriersWariness;
     if (spend(budget.speed, kSpeedBoosterChance)) companion.Accelation_Skill();

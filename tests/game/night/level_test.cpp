@@ -6,6 +6,7 @@
 #include "engine/nav/nav_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
+#include "game/core/data/rows.h"
 #include "game/night/door_object.h"
 #include "game/night/monsters/boss_marlowick.h"
 #include "game/night/objectives/stations.h"

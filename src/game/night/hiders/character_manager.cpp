@@ -12,7 +12,7 @@
 #include "game/characters/pets.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_object_controller.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/events.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/night/game_controller.h"
@@ -389,11 +389,11 @@ void CharacterManager::TakeStation() {
 
 void CharacterManager::Accelation_Skill() {
   percentAnimSpeed = kBoostedAnimationBonus;
-  plusSpeed = GameData::Instance()->statsCharacter.skillplayer.plusSpeedMove;
+  plusSpeed = ContentTables::Get().statsCharacter.skillplayer.plusSpeedMove;
 }
 
 void CharacterManager::SpawnPet(int id) {
-  if (!GameData::Instance()->petResourceData.GetPetResourceInfo(id)) return;
+  if (!ContentTables::Get().petResourceData.GetPetResourceInfo(id)) return;
   if (!petControl) {
     const Vec2 position = Position() + Random::InsideUnitCircle() * kPetSpawnRadius;
     petControl =
