@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/scene/ref.h"
 
 class Object;
@@ -26,6 +24,6 @@ struct Takedown {
   static Takedown Falls() { return {}; }
   static Takedown Struck(const char* trigger) { return {.way = Way::Struck, .trigger = trigger}; }
   static Takedown Carried(float pause, Ref<Object> carryPoint, bool heldInFront = false) {
-    return {.way = Way::Carried, .pause = pause, .carryPoint = std::move(carryPoint), .heldInFront = heldInFront};
+    return {.way = Way::Carried, .pause = pause, .carryPoint = carryPoint, .heldInFront = heldInFront};
   }
 };

@@ -145,6 +145,19 @@ Ref<Object> BossManager::NearestWithin(Vec2 box) const {
   return nearest;
 }
 
+Takedown BossManager::CarriedByPlushko() const {
+  return Takedown::Carried(GameData::delay_setcolorWithPlushko, posCaught_character);
+}
+
+Takedown BossManager::CarriedBySpindrella() const {
+  return Takedown::Carried(GameData::delay_setcolorWithSpindra, posCaught_character);
+}
+
+// It holds its catch in front of itself.
+Takedown BossManager::CarriedByCubbetwick() const {
+  return Takedown::Carried(GameData::delay_setcolorWithPlushko, posCaught_character, true);
+}
+
 void BossManager::Kill(Object& target) {
   const Ref<CharacterManager> hider = target.Get<CharacterManager>();
   if (!hider) return;

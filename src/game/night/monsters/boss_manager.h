@@ -131,6 +131,10 @@ class BossManager : public Component {
   virtual void AnimateAttack();
   // Called when a carrier has taken hold of its target.
   virtual void OnCatch() {}
+  // How the three kinds that carry their catch off take it, whether they roam or the player steers them.
+  Takedown CarriedByPlushko() const;
+  Takedown CarriedBySpindrella() const;
+  Takedown CarriedByCubbetwick() const;
 
   bool IsBusy() const { return isAttack || isStopMove || isWin || isLose; }
   bool CanAttack() const { return !isAttack && !isScan && !isCarry && !isWin && !isLose; }

@@ -5,7 +5,6 @@
 #include "engine/render/after_image.h"
 #include "game/characters/controls/single_joystick.h"
 #include "game/core/data/content_tables.h"
-#include "game/core/data/game_constants.h"
 #include "game/night/full_light.h"
 #include "game/night/game_controller.h"
 #include "game/night/props/props.h"
@@ -123,18 +122,4 @@ void PlayerBoss::MoreTime() {
   BossManager::MoreTime();
   RebindAnimator();
   isStopMove = false;
-}
-
-// --- What each kind does to its catch, as its roaming kin does ---
-
-Takedown BossPlushkoControl::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character);
-}
-
-Takedown BossSpindraControl::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithSpindra, posCaught_character);
-}
-
-Takedown BossCubbetControl::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character, true);
 }

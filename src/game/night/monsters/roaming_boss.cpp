@@ -5,7 +5,6 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/random.h"
-#include "game/core/data/game_constants.h"
 #include "game/night/door_object.h"
 #include "game/night/hiders/character_manager.h"
 #include "game/night/level_controller.h"
@@ -248,18 +247,6 @@ void BossBrummockTobb::CallOffAttack() {
 }
 
 // --- What each kind does to its catch ---
-
-Takedown BossPlushko::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character);
-}
-
-Takedown BossSpindra::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithSpindra, posCaught_character);
-}
-
-Takedown BossCubbet::TakedownOf() const {
-  return Takedown::Carried(GameConstants::delay_setcolorWithPlushko, posCaught_character, true);
-}
 
 Takedown BossKorrinBird::TakedownOf() const { return Takedown::Struck(ParametersCharacter::DeadBird_param); }
 

@@ -65,19 +65,19 @@ class CarrierBoss : public RoamingBoss {
 class BossPlushko : public CarrierBoss {
  public:
   BossPlushko() : CarrierBoss(0.2f, 1) {}
-  Takedown TakedownOf() const override;
+  Takedown TakedownOf() const override { return CarriedByPlushko(); }
 };
 
 class BossSpindra : public CarrierBoss {
  public:
   BossSpindra() : CarrierBoss(0.35f, 2) {}
-  Takedown TakedownOf() const override;
+  Takedown TakedownOf() const override { return CarriedBySpindrella(); }
 };
 
 class BossCubbet : public CarrierBoss {
  public:
   BossCubbet() : CarrierBoss(0.35f, 3) {}
-  Takedown TakedownOf() const override;
+  Takedown TakedownOf() const override { return CarriedByCubbetwick(); }
 };
 
 // Kills its victim where it stands.
