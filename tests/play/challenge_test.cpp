@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/challenge/challenge_gifts.h"
 #include "game/challenge/challenge_popup.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/run_state.h"
 #include "support/play_test.h"
@@ -126,7 +127,8 @@ TEST_F(Challenge, EachDrawIsFreeAndItsReelsShowThreeDifferentModesButNeverTheNig
       const auto inWindow = [&](Ref<Image> picture) { return Distance(picture->Position(), reel->Position()) < 0.01f; };
       const auto shown = std::ranges::find_if(reel->listItemDisplayModeImage, inWindow);
       ASSERT_NE(shown, reel->listItemDisplayModeImage.end());
-      EXPECT_EQ((*shown)->sprite, Save().mapModeResourceData.GetInfoMapWithNight(modes[step])->modeImgChallenge);
+      EXPECT_EQ((*shown)->sprite,
+                ContentTables::Get().mapModeResourceData.GetInfoMapWithNight(modes[step])->modeImgChallenge);
     }
     CloseDraw();
   }
@@ -172,7 +174,7 @@ TEST_F(Challenge, WithEverySkinOwnedTheGiftIsAPetAndThenNothing) {
   for (size_t left = Save().ListIdPetDiamondLock().size(); left > 0; --left) {
     Draw();
     const int pet = Save().IdPetGetChallenge();
-    EXPECT_EQ(GiftSlot().iconImage->sprite, Save().petResourceData.IconOf(pet));
+    EXPECT_EQ(GiftSlot().iconImage->sprite, ContentTables::Get().petResourceData.IconOf(pet));
     CloseDraw();
     ShowLastStepWon();
     game->UntilButton("claimRewardButton");

@@ -154,9 +154,9 @@ TEST_F(Nights, ACaughtPlayerDropsTheChickAndIsRevivedAtTheStartWithFiveSafeSecon
 TEST_F(Nights, WithoutUnlimitedRevivesTheSecondDeathLoses) {
   SetRemote("GamePlayConfig", R"({"InfinityRevive": false})");
   Begin(Night::kBlood);
-  Player().DeadState(BossType::BrummockTobb, nullptr);
+  Player().DeadState(BossType::BrummockTobb, Takedown::Struck(ParametersCharacter::DeadPunch_param));
   TakeOffer("RevivePopup");
-  Player().DeadState(BossType::BrummockTobb, nullptr);
+  Player().DeadState(BossType::BrummockTobb, Takedown::Struck(ParametersCharacter::DeadPunch_param));
   game->UntilScreen("LosePopup", 3);
 }
 

@@ -14,7 +14,8 @@
 
 void BuildManagers(Object& root) {
   root.Add<PersistentRoot>();
-  FillTables(AddServiceManagers(root));
+  AddServiceManagers(root);
+  FillTables();
   BuildAudioManager(root.AddChild("AudioManager"));
   root.AddChild("VibrationManager").Add<VibrationManager>();
   root.AddChild("PoolingManager").Add<PoolingManager>();

@@ -4,7 +4,8 @@
 #include "content/kit/kit.h"
 #include "content/meta/booster_shop.h"
 #include "content/nights/nights.h"
-#include "game/core/data/game_data.h"
+#include "engine/assets/assets.h"
+#include "game/core/data/content_tables.h"
 
 namespace {
 
@@ -22,29 +23,32 @@ void FillModes(MapModeResourceData& modes) {
   }
 }
 
-void FillCast(GameData& data) {
+void FillCast(ContentTables& tables) {
   for (int id = 0; id < cast::kPlayerSkinCount; ++id) {
-    data.skinResourceData.listSkinResource.push_back({id, cast::SkinIcon(id)});
+    tables.skinResourceData.listSkinResource.push_back({id, cast::SkinIcon(id)});
   }
   for (int id = 0; id < cast::kBotSkinCount; ++id)
-    data.skinResourceData.listSkinBot.push_back({id, cast::BotSkinIcon(id)});
-  data.avatarResourceData = data.skinResourceData;
+    tables.skinResourceData.listSkinBot.push_back({id, cast::BotSkinIcon(id)});
+  tables.avatarResourceData = tables.skinResourceData;
   for (int id = 0; id < cast::kPetCount; ++id) {
-    data.petResourceData.listPetResource.push_back({id, cast::PetIcon(id), cast::PetRig(id)});
+    tables.petResourceData.listPetResource.push_back({id, cast::PetIcon(id), cast::PetRig(id)});
   }
   for (BossType type : ValuesOf<BossType>()) {
-    data.bossResourceData.listBossResource.push_back({type, cast::MonsterRig(type), cast::FearRig(type)});
+    tables.bossResourceData.listBossResource.push_back({type, cast::MonsterRig(type), cast::FearRig(type)});
   }
 }
 
 }  // namespace
 
-void FillTables(GameData& data) {
-  data.itemResourceData.listItemResource = {{ItemResourceType::Coin, kit::IconSprite("coin")},
-                                            {ItemResourceType::Diamond, kit::IconSprite("diamond")},
-                                            {ItemResourceType::Skin, kit::IconSprite("skins")}};
-  FillModes(data.mapModeResourceData);
-  FillCast(data);
-  FillNightTables(data);
-  FillBoosters(data.skillInfoData);
+void FillTables() {
+  ContentTables tables;
+  ReadJson(Assets::ReadJson("config/stats_character.json"), tables.statsCharacter);
+  tables.itemResourceData.listItemResource = {{ItemResourceType::Coin, kit::IconSprite("coin")},
+                                              {ItemResourceType::Diamond, kit::IconSprite("diamond")},
+                                              {ItemResourceType::Skin, kit::IconSprite("skins")}};
+  FillModes(tables.mapModeResourceData);
+  FillCast(tables);
+  FillNightTables(tables);
+  FillBoosters(tables.skillInfoData);
+  ContentTables::Set(std::move(tables));
 }

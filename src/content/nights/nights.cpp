@@ -11,6 +11,7 @@
 #include "content/world/top_down_map.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_table.h"
@@ -105,16 +106,16 @@ void RegisterNights() {
   World::Current().AddScene(SceneLoadManager::nameScencePlay, BuildNightScene);
 }
 
-void FillNightTables(GameData& data) {
-  data.missionIngameData.missionIngameInfo = {{}};
+void FillNightTables(ContentTables& tables) {
+  tables.missionIngameData.missionIngameInfo = {{}};
   for (const MissionIngameName task : ValuesOf<MissionIngameName>()) {
     if (task == MissionIngameName::None) continue;
     const std::string art = "nights/stations/" + NameOf(task);
-    data.missionIngameData.missionIngameInfo.push_back(
+    tables.missionIngameData.missionIngameInfo.push_back(
         {task, art + "Open", art, kTaskDescriptions[static_cast<int>(task)]});
   }
 
   ItemsIngame chicks{.iconWin = "nights/props/fullNest"};
   for (int id = 0; id < kLostChicks; ++id) chicks.items.push_back(cast::ChickIcon(id));
-  data.itemsIngameData.listItemIngame = {chicks};
+  tables.itemsIngameData.listItemIngame = {chicks};
 }

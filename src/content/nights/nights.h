@@ -2,13 +2,13 @@
 
 // The builders of the nights' scene, as functions: no class.
 
-class GameData;
+struct ContentTables;
 
 // The scene of the four nights, its HUD, its layouts and all that they take from the pools.
 void RegisterNights();
 
 // The tasks' stations and the collection of lost chicks.
-void FillNightTables(GameData& data);
+void FillNightTables(ContentTables& tables);
 
 // The chicks of the first night. No remote target can ask for more; the first lesson has room for this many.
 inline constexpr int kLostChicks = 7;

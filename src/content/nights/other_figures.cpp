@@ -37,11 +37,12 @@ Collider& MakeFindable(Object& root, const char* tag, Color glow) {
   return AddTrigger<CircleCollider>(root, kPickUpRadius);
 }
 
-BossColliderAttackController& AddKillArea(Object& root, BossType cause) {
+BossColliderAttackController& AddKillArea(Object& root, BossType cause, const Takedown& takedown) {
   Object& area = root.AddChild("colliderAttack");
   area.layer = "Hazard";
   auto& killer = area.Add<BossColliderAttackController>();
   killer.bossType = cause;
+  killer.takedown = takedown;
   return killer;
 }
 
@@ -104,7 +105,8 @@ void BuildStandingHazard(Object& root) {
   hazard.rgb2D = root.Add<RigidBody>();
   hazard.skeBrummock = cast::Figure(root, "skeBrummock", cast::kBrummockTobb, {.scale = 0.42f});
   hazard.skeBrummock->color = Color::Hex(0xb8d8b0);
-  hazard.attackCol = AddTrigger<CircleCollider>(AddKillArea(root, BossType::BrummockTobb).GetObject(), 1.5f);
+  hazard.attackCol = AddTrigger<CircleCollider>(
+      AddKillArea(root, BossType::BrummockTobb, BossBrummock::TakedownOf()).GetObject(), 1.5f);
   hazard.attackCol->SetEnabled(false);
 }
 
@@ -117,7 +119,7 @@ void BuildHandHazard(Object& root, Vec2 reach) {
   hand.audioController = AddVoice(root);
 
   const Rect struck = reach.y < 0 ? Rect{{-0.6f, -3}, {0.6f, 0}} : Rect{{0, -0.6f}, {3, 0.6f}};
-  hand.colliderAttack = AddKillArea(root, BossType::BrummockTobbHand);
+  hand.colliderAttack = AddKillArea(root, BossType::BrummockTobbHand, BossHandBrummock::TakedownOf());
   AddTrigger<BoxCollider>(hand.colliderAttack->GetObject(), struck.Size(), struck.Center());
 
   hand.warning = root.AddChild("warning");

@@ -31,9 +31,8 @@ void AddPromotion(Object& root, const Json& remoteDefaults) {
 
 }  // namespace
 
-GameData& AddServiceManagers(Object& root) {
+void AddServiceManagers(Object& root) {
   GameData& data = root.AddChild("GameData").Add<GameData>();
-  ReadJson(Assets::ReadJson("config/stats_character.json"), data.statsCharacter);
 
   const Json remoteDefaults = Assets::ReadJson("config/remote_defaults.json");
   root.AddChild("FirebaseRemote").Add<FirebaseRemote>().SetDefaults(remoteDefaults);
@@ -52,5 +51,4 @@ GameData& AddServiceManagers(Object& root) {
   auto& notifications = root.AddChild("MobileNotificationManager").Add<MobileNotificationManager>();
   ReadJson(Assets::ReadJson("config/notifications.json"), notifications.mobileNotificationConfig);
   BuildInternetChecker(root.AddChild("InternetChecker"));
-  return data;
 }

@@ -6,12 +6,11 @@
 #include "game/services/ads/ad_reward_button.h"
 
 class CanvasDetechBanner;
-class GameData;
 class MoregameScrollController;
 
 // The managers of the saves and the services, with their overlays, in the order in which they must start. Call it first
-// on the persistent root, and then fill the tables of the GameData that it returns.
-GameData& AddServiceManagers(Object& persistentRoot);
+// on the persistent root.
+void AddServiceManagers(Object& persistentRoot);
 
 // --- The splash's panels, on its canvas. They start hidden. ---
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/services/remote/firebase_remote.h"
 
@@ -24,7 +25,7 @@ bool IsPetPending(const GameData& data) {
 }
 
 void ShowCurrency(GiftReceivedSlotController& slot, ItemResourceType type, int amount) {
-  slot.SetupUI(GameData::Instance()->itemResourceData.IconOf(type), std::to_string(amount));
+  slot.SetupUI(ContentTables::Get().itemResourceData.IconOf(type), std::to_string(amount));
   slot.SetSizeIcon(kCurrencyIconSize, kCurrencyIconSize);
 }
 
@@ -55,8 +56,8 @@ std::optional<ChallengeGift> ChallengeGift::Pending() {
 }
 
 Sprite ChallengeGift::Icon() const {
-  const GameData& data = *GameData::Instance();
-  return type == SkinType::Skin ? data.skinResourceData.IconOf(id) : data.petResourceData.IconOf(id);
+  const ContentTables& tables = ContentTables::Get();
+  return type == SkinType::Skin ? tables.skinResourceData.IconOf(id) : tables.petResourceData.IconOf(id);
 }
 
 void GiftReceivedSlotController::SetupUI(Sprite iconSprite, std::string value) {

@@ -8,6 +8,7 @@
 #include "game/challenge/challenge_gifts.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
@@ -22,7 +23,7 @@ constexpr float kSecondsBetweenReels = 0.5f;
 // A reel settles at this share of its speed.
 constexpr float kSettleShare = 1.f / 3;
 
-const std::vector<InfoMap>& Modes() { return GameData::Instance()->mapModeResourceData.ListInfoMap; }
+const std::vector<InfoMap>& Modes() { return ContentTables::Get().mapModeResourceData.ListInfoMap; }
 
 // Their positions in the list of modes. The night shift is never drawn.
 std::vector<int> DrawableModes() {

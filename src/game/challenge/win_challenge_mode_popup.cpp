@@ -7,6 +7,7 @@
 #include "game/challenge/challenge_gifts.h"
 #include "game/core/animation/spine_controller.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/run_state.h"
@@ -50,7 +51,7 @@ void TrackWin() {
 }  // namespace
 
 void ChallengeModeWinDisplayItemController::UpdateUI(StatusChallengeItem status, int idMode) {
-  if (const InfoMap* mode = GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(idMode)) {
+  if (const InfoMap* mode = ContentTables::Get().mapModeResourceData.GetInfoMapWithNight(idMode)) {
     displayModeImage->sprite = mode->modeImgChallenge;
   }
   for (Object* part : {childObject.Get(), &tickImage->GetObject()}) {
@@ -169,7 +170,7 @@ void WinChallengeModePopup::ShowGift(const ChallengeGift& gift) {
   figure.hidden = !gift.Icon();
   if (figure.hidden) return;
   if (gift.type == SkinType::Skin) return figure.SetSkins({SkinName(CharacterSkinPath::SkinCharacterPath, gift.id)});
-  const PetResourceInfo& pet = *GameData::Instance()->petResourceData.GetPetResourceInfo(gift.id);
+  const PetResourceInfo& pet = *ContentTables::Get().petResourceData.GetPetResourceInfo(gift.id);
   SpineController::SetSkeletonDataAsset(figure, pet.mainSkeletonDataAsset, "default");
   figure.Play(0, "idle", true);
 }

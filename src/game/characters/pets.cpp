@@ -5,7 +5,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "game/core/animation/spine_animation_controller.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kScareLoops = 3;
 }  // namespace
 
 void DressPet(SpineAnimationController& figure, int id) {
-  const PetResourceInfo* pet = GameData::Instance()->petResourceData.GetPetResourceInfo(id);
+  const PetResourceInfo* pet = ContentTables::Get().petResourceData.GetPetResourceInfo(id);
   figure.ChangeSkeletonDataAsset(pet ? pet->mainSkeletonDataAsset : "", {"default"});
   figure.ResetAnimationState();
 }

@@ -13,6 +13,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/data/skin_records.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/core/run_state.h"
 #include "game/home/item_select_mode_controller.h"
 #include "game/services/remote/firebase_remote.h"
 
@@ -86,9 +87,9 @@ void HomeMenu::SetupCards() {
 
 // The cards stand in columns of two.
 void HomeMenu::ScrollToLastPlayed() {
-  GameData& data = *GameData::Instance();
-  data.perScroll = 1 / (listItemSelectModeControl.size() * 0.5f - 2);
-  scrollMenuItem->SetShare(data.perScroll * (GameData::CurrentIndexInGame() / 2));
+  RunState& run = RunState::Shared();
+  run.perScroll = 1 / (listItemSelectModeControl.size() * 0.5f - 2);
+  scrollMenuItem->SetShare(run.perScroll * (GameData::CurrentIndexInGame() / 2));
 }
 
 Routine HomeMenu::CycleSkins(int button) {
@@ -114,7 +115,7 @@ void HomeMenu::CheckChildrenPopup() {
     // The player left between the last node and its child. Only that popup frees the nodes for the next rescue.
     CanvasManager::Instance()->Push(eUIName::ChildrenPopup);
   }
-  data.CurrentNightPlay = -1;
+  RunState::Shared().CurrentNightPlay = -1;
 }
 
 void HomeMenu::SetSilblingNode() {

@@ -28,7 +28,7 @@ void HomeSceneManager::OnStart() {
 
 void HomeSceneManager::CheckShowPopup() {
   GameData& data = *GameData::Instance();
-  isShowFirstProfile_ = std::exchange(data.canShowProfile, false);
+  isShowFirstProfile_ = std::exchange(RunState::Shared().canShowProfile, false);
   isShowDaily_ = !isShowFirstProfile_ && data.DayClamReward() != Time::Date().DayOfYear() &&
                  data.IndexOfDayDaily() <= kLastRewardDay;
   CheckShowOnlyPopup();

@@ -7,9 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/toast_mgr.h"
 #include "game/home/home_menu.h"
 #include "game/rewards/add_item_effect_manager.h"
@@ -38,7 +40,7 @@ void ItemSelectModeController::OnDisable() {
 }
 
 const InfoMap& ItemSelectModeController::Info() const {
-  return GameData::Instance()->mapModeResourceData.ListInfoMap.at(indexOfMode_);
+  return ContentTables::Get().mapModeResourceData.ListInfoMap.at(indexOfMode_);
 }
 
 LevelPlayInfoData& ItemSelectModeController::Data() const {
@@ -49,7 +51,7 @@ std::string ItemSelectModeController::PreviousModeText() const {
   const int position = GameData::GetIndexIngame(indexOfMode_);
   if (position < 1) return {};
   const int idPrevious = FirebaseRemote::Instance()->Entry(&DataConfig::OderOfMode, position - 1);
-  return GameData::Instance()->mapModeResourceData.ListInfoMap.at(idPrevious).ModeText;
+  return ContentTables::Get().mapModeResourceData.ListInfoMap.at(idPrevious).ModeText;
 }
 
 void ItemSelectModeController::SetupStart(int idMode) {
@@ -131,7 +133,7 @@ void ItemSelectModeController::Unlock() {
 void ItemSelectModeController::ItemButtonClick() { SelectModeButtonClick(Info().modeGameType); }
 
 void ItemSelectModeController::SelectModeButtonClick(ModeGameType modeGameType) {
-  GameData::Instance()->CurrentNightPlay = FirebaseRemote::Instance()->Entry(&DataConfig::OderOfMode, oderMode);
+  RunState::Shared().CurrentNightPlay = FirebaseRemote::Instance()->Entry(&DataConfig::OderOfMode, oderMode);
   const bool payPerPlay = Config().UseDiamondPlayMode;
   if (!payPerPlay && Data().levelUnlocked) return CheckLoadSceneLevel(modeGameType);
   if (Info().isCommingSoon) return ToastMgr::Instance()->Show(kComingSoon);

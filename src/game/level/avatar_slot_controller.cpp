@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/game_enums.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr Color kOutTint{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void AvatarSlotController::InitData(int id, int idSkin, bool botHasSkin) {
-  const SkinResourceData& skins = GameData::Instance()->skinResourceData;
+  const SkinResourceData& skins = ContentTables::Get().skinResourceData;
   idChar = id;
   border->sprite = alive;
   avatar->sprite = id == kPlayerCharacterId || botHasSkin ? skins.IconOf(idSkin) : skins.BotIconOf(idSkin);

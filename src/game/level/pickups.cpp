@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/helpers/names.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/run_state.h"
@@ -113,7 +113,7 @@ void ItemIngameCollectBase::EffectMoveItem(float x, float y) {
 }
 
 void ItemCollectDisplayController::SetItemDisplay(ItemResourceType itemType, std::string text) {
-  displaySprite->sprite = GameData::Instance()->itemResourceData.IconOf(itemType);
+  displaySprite->sprite = ContentTables::Get().itemResourceData.IconOf(itemType);
   SetValueItemText(std::move(text));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/per_run.h"
 #include "game/characters/camera_controller.h"
 #include "game/core/animation/spine_controller.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/skin_records.h"
 #include "game/core/helpers/collections.h"
@@ -108,7 +109,7 @@ int LevelController::Supply() const {
   switch (Night::Current()) {
     case Night::kItems: {
       const auto size = [](const ItemsIngame& collection) { return static_cast<int>(collection.items.size()); };
-      return size(std::ranges::min(GameData::Instance()->itemsIngameData.listItemIngame, {}, size));
+      return size(std::ranges::min(ContentTables::Get().itemsIngameData.listItemIngame, {}, size));
     }
     case Night::kTasks: return static_cast<int>(listMissionIngame.size());
     case Night::kBlood: return kMostObjectives;
@@ -223,7 +224,7 @@ void LevelController::SpawnPlayerMonster() {
 
 void LevelController::DecideCompanionLooks() {
   const int count = Night::Current() == Night::kRace ? kRaceCompanions : kCompanions;
-  const auto& pets = GameData::Instance()->petResourceData.listPetResource;
+  const auto& pets = ContentTables::Get().petResourceData.listPetResource;
   Rng& looks = PerRun<LooksStream>().rng;
   looks_.clear();
   for (int i = 0; i < count; ++i) {
@@ -247,7 +248,7 @@ void LevelController::DecideCompanionLooks() {
     const bool brought = i < looks_.size() && looks_[i].plain;
     petLooks[i]->SetActive(brought);
     const PetResourceInfo* pet =
-        brought ? GameData::Instance()->petResourceData.GetPetResourceInfo(looks_[i].pet) : nullptr;
+        brought ? ContentTables::Get().petResourceData.GetPetResourceInfo(looks_[i].pet) : nullptr;
     if (pet) SpineController::SetSkeletonDataAsset(*petLooks[i], pet->mainSkeletonDataAsset, "default");
   }
   Renderer::RasterizeWholeSceneNext();
@@ -265,7 +266,7 @@ void LevelController::Instance_CharAI(int count) {
     static_cast<void>(Random::Range(0, look.plain ? kCompanionSkins : kBorrowedSkins));
     companion.SetDataInit(i + 1, look.skin, hud->listNamePlayer.at(i), !look.plain);
     if (look.plain) {
-      static_cast<void>(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource));
+      static_cast<void>(Utils::GetRandom(ContentTables::Get().petResourceData.listPetResource));
       companion.SpawnPet(look.pet);
     }
     hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);

@@ -9,6 +9,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/audio/vibration_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/run_state.h"
@@ -32,7 +33,7 @@ void PetIngameController::SetDataPet(int id) {
 void PetIngameController::OnStart() {
   const Ref<GameData> data = GameData::Instance();
   std::vector<int> locked = data->ListIdPetDiamondLock();
-  std::erase_if(locked, [&](int id) { return !data->petResourceData.GetPetResourceInfo(id); });
+  std::erase_if(locked, [&](int id) { return !ContentTables::Get().petResourceData.GetPetResourceInfo(id); });
   const bool appears = Random::Value() > 1 - kLevelPetChance && !RunState::Shared().isPlayChallenge;
   if (!appears || locked.empty()) return SetActive(false);
   SetDataPet(Random::Pick(locked));

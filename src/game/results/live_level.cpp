@@ -182,7 +182,7 @@ void CountPlay() { Count(&LevelPlayInfoData::playCount); }
 
 void EarnRescueNode() {
   GameData& data = *GameData::Instance();
-  if (data.IsAddListNodeLevel()) data.AddNodeLevel(data.CurrentNightPlay);
+  if (data.IsAddListNodeLevel()) data.AddNodeLevel(RunState::Shared().CurrentNightPlay);
 }
 
 }  // namespace LiveLevel

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/animation/spine_controller.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/loading/scene_load_manager.h"
@@ -25,7 +26,7 @@ constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kBackdrop{0, 0, 0, 200 / 255.f};
 
 const BossResourceInfo& RigsOf(BossType monster) {
-  return *GameData::Instance()->bossResourceData.GetBossResourceInfo(monster);
+  return *ContentTables::Get().bossResourceData.GetBossResourceInfo(monster);
 }
 
 // The two lists run side by side as far as the doll.

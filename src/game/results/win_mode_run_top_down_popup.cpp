@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/screens/popup_animator_controller.h"
@@ -68,8 +69,8 @@ void WinModeRunTopDownPopup::FillRanks() {
   typeReward_ = PrizeType(rank);
   valueReward_ = PrizeValue(rank);
   valueBonus_ = GameController::Instance()->coinValue;
-  iconReward->sprite = GameData::Instance()->itemResourceData.IconOf(typeReward_ == kCoins ? ItemResourceType::Coin
-                                                                                           : ItemResourceType::Diamond);
+  iconReward->sprite = ContentTables::Get().itemResourceData.IconOf(typeReward_ == kCoins ? ItemResourceType::Coin
+                                                                                          : ItemResourceType::Diamond);
   rank4->SetActive(rank == 4);
   rank5To10->SetActive(rank > 4);
 

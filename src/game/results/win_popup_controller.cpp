@@ -9,6 +9,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
 #include "game/core/screens/popup_animator_controller.h"

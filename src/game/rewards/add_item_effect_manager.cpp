@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
 #include "game/core/helpers/saturating.h"
@@ -246,7 +247,7 @@ void AddItemEffectManager::SetData(ItemResourceType itemType, int amount) {
 }
 
 Sprite AddItemEffectManager::SpriteItem(ItemResourceType type) const {
-  return GameData::Instance()->itemResourceData.IconOf(type);
+  return ContentTables::Get().itemResourceData.IconOf(type);
 }
 
 eSoundName AddItemEffectManager::GetNameAudio(ItemResourceType type) {

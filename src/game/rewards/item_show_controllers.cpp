@@ -3,7 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ void ItemShowController::OnDisable() {
 
 void ItemShowUIController::SetItemType(ItemResourceType type) {
   itemResourceType = type;
-  displayImage->sprite = GameData::Instance()->itemResourceData.IconOf(type);
+  displayImage->sprite = ContentTables::Get().itemResourceData.IconOf(type);
 }
 
 void ItemShowSpriteController::SetItemType(ItemResourceType type) {
   itemResourceType = type;
-  displayImage->sprite = GameData::Instance()->itemResourceData.IconOf(type);
+  displayImage->sprite = ContentTables::Get().itemResourceData.IconOf(type);
 }
 
 Ref<Graphic> ItemShowUIController::Picture() const { return displayImage; }

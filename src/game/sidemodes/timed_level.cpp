@@ -6,6 +6,7 @@
 #include "game/core/helpers/collections.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
+#include "game/core/run_state.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/timed_level_menu.h"
 
@@ -22,7 +23,7 @@ int WithBonus(int clock, int seconds) { return SaturatingSum(clock, std::max(sec
 int TimedLevel::RandomUniform() { return Random::Range(kFirstUniform, kFirstUniform + kUniformCount); }
 
 std::string TimedLevel::DrawName() {
-  const std::vector<std::string>& all = GameData::Instance()->ListNamePlayerRandom;
+  const std::vector<std::string>& all = RunState::Shared().ListNamePlayerRandom;
   std::vector<std::string> unused = all;
   std::erase_if(unused, [this](const std::string& name) { return Contains(listNamePlayer, name); });
   return listNamePlayer.emplace_back(Utils::GetRandom(unused.empty() ? all : unused));

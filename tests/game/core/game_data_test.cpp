@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/base/files.h"
+#include "game/core/data/content_tables.h"
+#include "game/core/run_state.h"
 #include "support/services_test.h"
 
 namespace fs = std::filesystem;
@@ -171,7 +173,7 @@ TEST_F(GameDataTest, StatisticsGoByCardPositionAndLockedListsByTheRemoteOrder) {
   Data().UnlockSkin(2);
   EXPECT_THAT(Data().ListIdSkinLock(), ElementsAre(3, 1));
   Data().LoadAsset();
-  EXPECT_THAT(Data().ListNamePlayerRandom, ElementsAre("A", "B", "", "C"));
+  EXPECT_THAT(RunState::Shared().ListNamePlayerRandom, ElementsAre("A", "B", "", "C"));
 }
 
 TEST_F(GameDataTest, StoredCardsKeepTheirPrizeAndSkillsStopAtTheirHighestLevel) {
@@ -181,7 +183,9 @@ TEST_F(GameDataTest, StoredCardsKeepTheirPrizeAndSkillsStopAtTheirHighestLevel) 
   EXPECT_EQ(Data().GetPersonalItemData(1)->rewardValue, 50);
   EXPECT_TRUE(Data().GetPersonalItemData(1)->isFlip);
 
-  Data().skillInfoData.listSkillInfo = {{.id = 8, .skillName = SkillNameType::Magnet, .levelMax = 2}};
+  ContentTables tables = ContentTables::Get();
+  tables.skillInfoData.listSkillInfo = {{.id = 8, .skillName = SkillNameType::Magnet, .levelMax = 2}};
+  ContentTables::Set(std::move(tables));
   Data().SetSkillData({8, 1});
   for (int i = 0; i < 3; ++i) Data().UpgradeSkill(SkillNameType::Magnet);
   EXPECT_EQ(Stored(eData::ListSkillData), R"({"value":[{"id":8,"level":2}]})");

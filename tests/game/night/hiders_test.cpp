@@ -62,7 +62,7 @@ TEST_F(Hiders, DeathFreesTheCabinetOrStationThatTheHiderHeld) {
   Visit(Companion(1), station);
   Visit(Companion(2), Cabinet());
   ASSERT_TRUE(station.IsWaiting() && Cabinet().stateCabinet);
-  for (const int id : {1, 2}) Companion(id).DeadState(BossType::Tizzara, nullptr);
+  for (const int id : {1, 2}) Companion(id).DeadState(BossType::Tizzara, Takedown::Falls());
   game->Wait(3);
   EXPECT_FALSE(station.IsWaiting() || station.completed || Cabinet().stateCabinet);
 
@@ -81,7 +81,7 @@ TEST_F(Hiders, BloodComesBackEvenIfItsCarrierDiesWhileTheFigureFades) {
     ASSERT_TRUE(Player().isGetBlood && figure.isTriggerFisrt);
     WalkAway();
     game->Wait(secondsCarried);
-    Player().DeadState(BossType::BrummockTobb, nullptr);
+    Player().DeadState(BossType::BrummockTobb, Takedown::Struck(ParametersCharacter::DeadPunch_param));
     game->Wait(1.4f);
     EXPECT_EQ(figure.spineAnimation->spineSkeleton->color.a, 1);
     Visit(Companion(1), figure);
@@ -126,7 +126,7 @@ TEST_F(Hiders, TheLevelsPetJoinsThePlayerAndIsScaredWhileThePlayerIsDead) {
   EXPECT_EQ(pet.animationControl->CurrentAnimationState(), "run");
   game->Wait(2);
   EXPECT_LT(Distance(pet.Position(), Player().Position()), 1);
-  Player().DeadState(BossType::Tizzara, nullptr);
+  Player().DeadState(BossType::Tizzara, Takedown::Falls());
   EXPECT_EQ(pet.animationControl->CurrentAnimationState(), "scare");
   EXPECT_TRUE(game->RunUntil([&] { return pet.animationControl->CurrentAnimationState() == "idle_sad"; }, 5));
 }
@@ -173,7 +173,7 @@ TEST_F(Hiders, TheTaskButtonGoesWhenThePlayerDiesAtAStation) {
   Begin(Night::kTasks);
   Visit(Player(), *Level().listMissionIngame[0]);
   ASSERT_TRUE(game->CanTap("missionButton"));
-  Player().DeadState(BossType::Tizzara, nullptr);
+  Player().DeadState(BossType::Tizzara, Takedown::Falls());
   game->Wait(0.1f);
   EXPECT_FALSE(game->CanTap("missionButton"));
 }

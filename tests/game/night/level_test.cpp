@@ -6,6 +6,7 @@
 #include "engine/nav/nav_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
+#include "game/core/data/rows.h"
 #include "game/level/pickups.h"
 #include "game/night/door_object.h"
 #include "game/night/monsters/boss_marlowick.h"
@@ -111,7 +112,7 @@ TEST_F(NightLevel, WhatIsDeliveredWhileTheLevelCountsAsLostWinsItOnTheReturn) {
   for (const bool timeUp : {false, true}) {
     Begin(Night::kItems);
     if (timeUp) Hud().currentTimeCountdown = 0;
-    if (!timeUp) Player().DeadState(BossType::KorrinBird, nullptr);
+    if (!timeUp) Player().DeadState(BossType::KorrinBird, Takedown::Struck(ParametersCharacter::DeadBird_param));
     ASSERT_TRUE(game->RunUntil([] { return Game().isLose; }));
     Visit(Companion(1), *Level().lstKey[0]);
     Visit(Companion(1), *Level().startPoint);
@@ -127,7 +128,7 @@ TEST_F(NightLevel, APlayerKilledWhileMoreTimeIsOfferedIsThenOfferedARevive) {
   Begin(Night::kItems);
   Hud().currentTimeCountdown = 0;
   game->UntilScreen("MoreTimePopup");
-  Player().DeadState(BossType::Tizzara, nullptr);
+  Player().DeadState(BossType::Tizzara, Takedown::Falls());
   TakeOffer("MoreTimePopup");
   game->UntilScreen("RevivePopup", 4);
 }

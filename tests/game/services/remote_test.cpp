@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "game/core/data/content_tables.h"
+#include "game/core/run_state.h"
 #include "game/services/ads/api.h"
 #include "game/services/remote/firebase_remote.h"
 #include "platform/platform.h"
@@ -93,13 +95,15 @@ TEST_F(RemoteTest, TheDefaultsSpellEveryFieldAndCoverTheWholeGame) {
   EXPECT_EQ(Remote().GetModeRunTopDown().ListValueReward.size(), kRacers);
   for (int skin : Remote().GetSkinConfig().ListTotalSkin) {
     EXPECT_GT(Remote().Entry(&SkinConfig::SkinProgress, skin), 0) << skin;
-    EXPECT_TRUE(Data().skinResourceData.IconOf(skin)) << skin;
+    EXPECT_TRUE(ContentTables::Get().skinResourceData.IconOf(skin)) << skin;
   }
-  for (const PetResourceInfo& pet : Data().petResourceData.listPetResource) {
+  for (const PetResourceInfo& pet : ContentTables::Get().petResourceData.listPetResource) {
     EXPECT_GT(Remote().Entry(&PetConfig::ListProgressUnlock, pet.id), 0) << pet.id;
   }
   Data().LoadAsset();
-  EXPECT_GE(std::set(Data().ListNamePlayerRandom.begin(), Data().ListNamePlayerRandom.end()).size(), 40u);
+  EXPECT_GE(
+      std::set(RunState::Shared().ListNamePlayerRandom.begin(), RunState::Shared().ListNamePlayerRandom.end()).size(),
+      40u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/meta/showcase.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/services/analytics/screen_analytics.h"
 
@@ -52,7 +53,7 @@ void BuildHowToRescuePopup(Object& root) {
   Object& modes = AddStep(frame.body, 0, "Win each of these six modes.", kit::kSand);
   Object& nodes = AddStep(frame.body, 1, "Each of them lights one of the six sprouts.", 0x5d5394);
   for (int mode = 0; mode < GameData::NumModeEarnOneChild; ++mode) {
-    const Sprite emblem = GameData::Instance()->mapModeResourceData.GetInfoMap(mode)->modeImgChallenge;
+    const Sprite emblem = ContentTables::Get().mapModeResourceData.GetInfoMap(mode)->modeImgChallenge;
     kit::Picture(modes, "emblem", emblem, {PlaceOfMode(mode), {158, 108}});
     Image& node = kit::Picture(nodes, "node", {"home/hall/node_lit", {kit::kGreen}}, {PlaceOfMode(mode), {104, 104}});
     AddPulse(node.GetObject(), 1.08f, 1.4f + 0.1f * mode);

@@ -3,6 +3,7 @@
 #include "content/services/services.h"
 #include "content/sidemodes/run/run_parts.h"
 #include "engine/anim/skeleton.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/run_mode_menu.h"
@@ -54,7 +55,7 @@ void AddProgressBar(Object& root, RunModeMenu& menu) {
   fill.pivot = kit::kLeft;
   kit::Picture(bar, "flag", "run/course/flag", {{24, 20}, {90, 100}, kit::kRight});
   const Ref<GameData> data = GameData::Instance();
-  if (const Sprite face = data->skinResourceData.IconOf(data->SkinSelectedID())) {
+  if (const Sprite face = ContentTables::Get().skinResourceData.IconOf(data->SkinSelectedID())) {
     kit::Picture(fill, "runnerIcon", face, {{0, 8}, {100, 100}, kit::kRight});
   }
   menu.destinationProgressObj = bar;

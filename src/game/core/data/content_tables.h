@@ -7,10 +7,12 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/base/record.h"
+#include "engine/scene/per_run.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/game_enums.h"
 
-// The tables that tie the game's vocabulary to names, pictures and rigs. content/ fills them, GameData holds them, and
-// nothing changes them afterwards. A look-up gives the first matching row, or null (-1 for a position).
+// The tables that tie the game's vocabulary to names, pictures and rigs. content/ fills them, ContentTables holds them,
+// and nothing changes them afterwards. A look-up gives the first matching row, or null (-1 for a position).
 
 struct ItemResourceInfo {
   ItemResourceType type = ItemResourceType::None;
@@ -131,4 +133,24 @@ struct ConfigTimeAttackNormal {
   float endTimeOfTurnChangeSpeedAttack = 0;
   std::string soundOfTurn;
   RECORD_FIELDS(endTimeOfTurnChangeSpeedAttack, soundOfTurn);
+};
+
+// What the game is, as content/ made it: every table above, for the whole run. content/ puts them in place once, when
+// it builds the persistent root; everyone else reads them. The player's record is apart, in GameData.
+struct ContentTables {
+  StatsCharacter statsCharacter;
+  ItemResourceData itemResourceData;
+  SkinResourceData skinResourceData;
+  SkinResourceData avatarResourceData;
+  SkillInfoData skillInfoData;
+  MissionIngameData missionIngameData;
+  ItemsIngameData itemsIngameData;
+  BossResourceData bossResourceData;
+  MapModeResourceData mapModeResourceData;
+  PetResourceData petResourceData;
+
+  // Empty until content/ has set them.
+  static const ContentTables& Get() { return PerRun<ContentTables>(); }
+  // The rows that Get hands out from then on replace the earlier ones, and what pointed into those is gone.
+  static void Set(ContentTables tables) { PerRun<ContentTables>() = std::move(tables); }
 };

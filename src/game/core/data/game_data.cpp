@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/events.h"
 #include "game/core/helpers/saturating.h"
+#include "game/core/run_state.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void GameData::ClearData() {
 
 void GameData::LoadAsset() {
   const auto names = Split(remote.namesPlayer(), ';');
-  ListNamePlayerRandom = {names.begin(), names.end()};
+  RunState::Shared().ListNamePlayerRandom = {names.begin(), names.end()};
 }
 
 template <class T>
@@ -117,8 +119,10 @@ void GameData::SetTrySkinSelectedID(int id) {
 
 int GameData::GetIndexIngame(int modeIndex) { return IndexOf(Instance()->remote.orderOfModes(), modeIndex); }
 
+int GameData::CurrentIndexInGame() { return GetIndexIngame(RunState::Shared().CurrentNightPlay); }
+
 std::string GameData::CurrentModeText() const {
-  const InfoMap* info = mapModeResourceData.GetInfoMapWithNight(CurrentNight());
+  const InfoMap* info = ContentTables::Get().mapModeResourceData.GetInfoMapWithNight(CurrentNight());
   return info ? info->ModeText : "";
 }
 
@@ -219,8 +223,8 @@ void GameData::AddSkinChildren(int skinId) {
 }
 
 bool GameData::IsAddListNodeLevel() const {
-  const bool hasNode = CurrentNightPlay >= 0 && CurrentNightPlay < NumModeEarnOneChild;
-  return hasNode && !Contains(Data.ListNodeLevel, CurrentNightPlay);
+  const int mode = RunState::Shared().CurrentNightPlay;
+  return mode >= 0 && mode < NumModeEarnOneChild && !Contains(Data.ListNodeLevel, mode);
 }
 
 bool GameData::IsMoveVfxChildren() const { return Data.NumChildren < std::ssize(Data.ListNodeLevel); }
@@ -272,17 +276,22 @@ void GameData::AddListWeaponSkinIDPersonal(int id) {
 // --- Skills ---
 
 bool GameData::IsSkillUnlocked(int id) const { return FindRow(Data.ListSkillData, &SkillData::id, id); }
-bool GameData::IsSkillUnlocked(SkillNameType type) const { return IsSkillUnlocked(InfoOf(skillInfoData, type).id); }
+bool GameData::IsSkillUnlocked(SkillNameType type) const {
+  return IsSkillUnlocked(InfoOf(ContentTables::Get().skillInfoData, type).id);
+}
 SkillData* GameData::GetSkillData(int id) { return FindRow(Data.ListSkillData, &SkillData::id, id); }
-SkillData* GameData::GetSkillData(SkillNameType type) { return GetSkillData(InfoOf(skillInfoData, type).id); }
+SkillData* GameData::GetSkillData(SkillNameType type) {
+  return GetSkillData(InfoOf(ContentTables::Get().skillInfoData, type).id);
+}
 void GameData::SetSkillData(SkillData data) { Put(eData::ListSkillData, Data.ListSkillData, data); }
 
 void GameData::UpgradeSkill(int id) {
   const SkillData* skill = GetSkillData(id);
-  if (skill && skill->level < InfoOf(skillInfoData, id).levelMax) SetSkillData({id, skill->level + 1});
+  if (skill && skill->level < InfoOf(ContentTables::Get().skillInfoData, id).levelMax)
+    SetSkillData({id, skill->level + 1});
 }
 
-void GameData::UpgradeSkill(SkillNameType type) { UpgradeSkill(InfoOf(skillInfoData, type).id); }
+void GameData::UpgradeSkill(SkillNameType type) { UpgradeSkill(InfoOf(ContentTables::Get().skillInfoData, type).id); }
 
 bool GameData::IsSkillBattleUnlocked(SkillNameType type) const { return Contains(Data.ListSkillBattleUnlocked, type); }
 

@@ -2,10 +2,8 @@
 
 #include <functional>
 
-#include "game/core/data/content_tables.h"
 #include "game/core/data/game_constants.h"
 #include "game/core/data/save_store.h"
-#include "game/core/data/skin_records.h"
 #include "game/core/singleton.h"
 
 // Declares `Name()` and `SetName(value)` for a field of the saved record. The setter always writes the field's file.
@@ -18,9 +16,10 @@
   static_assert(true)
 #define SAVED_PROPERTY(field) SAVED_PROPERTY_AS(field, field)
 
-// The player's progress and the content tables, for the whole run. It loads every key when it is created, and every
-// change made through it is on the disk before the call returns. The records that it hands out are the stored ones:
-// edit one in place, then pass it to the matching setter to save it. They last until LoadAllData or ClearData.
+// The player's saved record, for the whole run, and the balances that the counters show of it. It loads every key when
+// it is created, and every change made through it is on the disk before the call returns. The records that it hands out
+// are the stored ones: edit one in place, then pass it to the matching setter to save it. They last until LoadAllData
+// or ClearData.
 class GameData : public SingletonComponent<GameData>, public GameConstants {
  public:
   // The lists that the data reads from the remote configuration, as they stand when asked. Whoever builds both
@@ -35,36 +34,10 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   GameDataSave Data;
   RemoteLists remote;
 
-  // --- Filled by content/ ---
-
-  StatsCharacter statsCharacter;
-  ItemResourceData itemResourceData;
-  SkinResourceData skinResourceData;
-  SkinResourceData avatarResourceData;
-  SkillInfoData skillInfoData;
-  MissionIngameData missionIngameData;
-  ItemsIngameData itemsIngameData;
-  BossResourceData bossResourceData;
-  MapModeResourceData mapModeResourceData;
-  PetResourceData petResourceData;
-
-  // --- For this run only ---
-
-  // The balances that the counters show. They trail the real ones while a reward's icons are in flight.
+  // The balances that the counters show. They trail the real ones while a reward's icons are in flight; they are not
+  // saved.
   int CoinFake = 0;
   int DiamondFake = 0;
-  // Set at the very first launch, until home has shown the profile popup.
-  bool canShowProfile = false;
-  // The mode whose card was tapped last.
-  int CurrentNightPlay = 0;
-  // The scroll step of home's mode list.
-  float perScroll = 0;
-  // When 0 or more, red light green light plays this layout instead of the next.
-  int levelRLGLPrefab = -1;
-  // 1 from a rescue until the nursery has placed the newcomer.
-  int numNewChildren = 0;
-  // Names for computer players; empty until LoadAsset.
-  std::vector<std::string> ListNamePlayerRandom;
 
   // --- Loading and saving ---
 
@@ -74,7 +47,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   // Starts a new player's record. The shown balances stay until the next SetDataFake.
   // Nothing in the game calls this.
   void ClearData();
-  // Reads the computer players' names from the remote record.
+  // Reads the computer players' names from the remote record into RunState::ListNamePlayerRandom.
   void LoadAsset();
 
   template <class T>
@@ -175,7 +148,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   static int IndexOfModeGameType(ModeGameType mode) { return static_cast<int>(mode); }
   // The position of a mode's card in the remote order; -1 if it has none.
   static int GetIndexIngame(int modeIndex);
-  static int CurrentIndexInGame() { return GetIndexIngame(Instance()->CurrentNightPlay); }
+  static int CurrentIndexInGame();
   // The name of the mode CurrentNight, as analytics know it.
   std::string CurrentModeText() const;
 
@@ -251,7 +224,7 @@ class GameData : public SingletonComponent<GameData>, public GameConstants {
   bool IsAddedListWeaponSkinIDPersonal(int id) const;
   void AddListWeaponSkinIDPersonal(int id);
 
-  // --- Skills. A type that skillInfoData lacks throws. ---
+  // --- Skills. A type that the booster table lacks throws. ---
 
   bool IsSkillUnlocked(int id) const;
   bool IsSkillUnlocked(SkillNameType type) const;

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
@@ -32,7 +32,7 @@ void BoosterItemShopController::SetItemInfo(SkillNameType info) {
 }
 
 void BoosterItemShopController::SetUp() {
-  const SkillInfo& info = *GameData::Instance()->skillInfoData.GetSkillInfo(itemInfo);
+  const SkillInfo& info = *ContentTables::Get().skillInfoData.GetSkillInfo(itemInfo);
   const int seconds = FirebaseRemote::Instance()->GetBoosterNormalConfig().MoreTimeBooster;
   titleText->text = info.skillNameString;
   skillIconImage->sprite = LiveLevel::IsNight() ? IconForRole(info.icon) : info.icon;

@@ -10,6 +10,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/pooling/pooling_manager.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
 #include "game/meta/nursery/children.h"
 #include "game/meta/nursery/children_ai.h"
@@ -23,7 +24,7 @@ constexpr float kDoorSeconds = 0.5f;
 constexpr float kDanceSeconds = 3;
 constexpr float kSecondsToFirstLaugh = 2;
 
-bool HasNewcomer() { return GameData::Instance()->numNewChildren > 0; }
+bool HasNewcomer() { return RunState::Shared().numNewChildren > 0; }
 
 void WaitAt(ChildrenAI& walker, const Object& start, Callback<> arrived) {
   walker.Stay();
@@ -87,7 +88,7 @@ void ChildrenController::Instance_CharAI() {
 }
 
 void ChildrenController::Instance_ChildrenAI(int numberCharAI) {
-  for (int i = 0; i < numberCharAI - GameData::Instance()->numNewChildren; ++i) MakeNewChild(i);
+  for (int i = 0; i < numberCharAI - RunState::Shared().numNewChildren; ++i) MakeNewChild(i);
   if (HasNewcomer()) child_AI = MakeNewChild(numberCharAI - 1);
   if (!child_AI) return;
   child_AI->myBox->SetEnabled(false);  // It starts inside the wall.
@@ -122,7 +123,7 @@ void ChildrenController::ChildEndPoint() {
 void ChildrenController::MainEndPoint() {
   mainAI->Stay();
   mainAI->isDance = true;
-  GameData::Instance()->numNewChildren = 0;
+  RunState::Shared().numNewChildren = 0;
   GameChildrenController::Instance()->objParticle->SetActive(true);
   AudioManager::Instance()->Shot(eSoundName::Victory);
   Delay(kDanceSeconds, [this] { NormalMove(); });

@@ -6,6 +6,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/home/home_menu.h"
 #include "game/meta/nursery/children.h"
@@ -45,7 +46,7 @@ void ChildPopup::StartCalling() {
 void ChildrenPopup::OnInit() {
   StartCalling();
   GameData& data = *GameData::Instance();
-  data.numNewChildren = 1;
+  RunState::Shared().numNewChildren = 1;
   data.AddSkinChildren(ShowRandomChild());
   data.SetNumChildren(0);
   data.ClearNodeLevel();

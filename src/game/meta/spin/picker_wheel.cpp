@@ -6,6 +6,7 @@
 #include "engine/scene/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 
 namespace {
@@ -36,13 +37,13 @@ void PieceController::Setup(RewardConfig item) {
 }
 
 void PieceController::UpdateDisplay() {
-  const GameData& data = *GameData::Instance();
+  const ContentTables& tables = ContentTables::Get();
   if (itemSpin.rewardType == RewardType::Item) {
-    iconImage->sprite = data.itemResourceData.IconOf(itemSpin.itemResourceType);
+    iconImage->sprite = tables.itemResourceData.IconOf(itemSpin.itemResourceType);
     iconImage->GetObject().SetSize(kItemIconSize);
     amountText->text = std::to_string(itemSpin.Value());
   } else if (itemSpin.rewardType == RewardType::Skin) {
-    iconImage->sprite = data.skinResourceData.IconOf(itemSpin.Value());
+    iconImage->sprite = tables.skinResourceData.IconOf(itemSpin.Value());
     iconImage->GetObject().SetSize(kSkinIconSize);
     amountText->text = "SKIN";
   }

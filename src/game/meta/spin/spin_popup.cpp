@@ -14,6 +14,7 @@
 #include "game/characters/side/character_anim_state.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
 #include "game/core/helpers/text.h"
@@ -245,7 +246,7 @@ void SpinPopup::RewardSpin(int index) {
 }
 
 void SpinPopup::ShowItemReward() {
-  const Sprite icon = GameData::Instance()->itemResourceData.IconOf(itemReward.itemResourceType);
+  const Sprite icon = ContentTables::Get().itemResourceData.IconOf(itemReward.itemResourceType);
   for (const auto& image : {rewardItemIconImage, iconRewardNoThanks}) {
     image->sprite = icon;
     image->SetEnabled(static_cast<bool>(icon));

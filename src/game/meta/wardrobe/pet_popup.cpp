@@ -9,6 +9,7 @@
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/meta/wardrobe/shop_cells.h"
 #include "game/meta/wardrobe/wardrobe.h"
 #include "game/services/ads/api.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/core/animation/mix_skin_manager.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/results/win_popup_controller.h"
 
@@ -31,18 +32,18 @@ void UnlockAndWear(SkinType type, int id) {
 }
 
 void ShowIcon(Image& image, SkinType type, int id) {
-  const GameData& data = *GameData::Instance();
-  image.sprite = type == SkinType::Pet ? data.petResourceData.IconOf(id) : data.skinResourceData.IconOf(id);
+  const ContentTables& tables = ContentTables::Get();
+  image.sprite = type == SkinType::Pet ? tables.petResourceData.IconOf(id) : tables.skinResourceData.IconOf(id);
   image.SetEnabled(static_cast<bool>(image.sprite));
 }
 
 void ShowSkin(Ref<Skeleton> figure, int id) {
-  figure->hidden = !GameData::Instance()->skinResourceData.GetSkinResourceInfo(id);
+  figure->hidden = !ContentTables::Get().skinResourceData.GetSkinResourceInfo(id);
   MixSkinManager::Instance()->SetSkinSkeleton(figure, {SkinName(CharacterSkinPath::SkinCharacterPath, id)});
 }
 
 void ShowPet(Ref<Skeleton> figure, int id) {
-  const PetResourceInfo* pet = GameData::Instance()->petResourceData.GetPetResourceInfo(id);
+  const PetResourceInfo* pet = ContentTables::Get().petResourceData.GetPetResourceInfo(id);
   figure->hidden = !pet;
   if (pet) MixSkinManager::Instance()->SetSkeletonDataAsset(figure, pet->mainSkeletonDataAsset, {"default"});
 }

@@ -277,9 +277,9 @@ Routine CharacterAI::DelayStunned() {
   RestartAnimation();
 }
 
-void CharacterAI::DeadState(BossType killer, Ref<Object> carryPoint) {
+void CharacterAI::DeadState(BossType killer, const Takedown& takedown) {
   StopErrands();
-  CharacterManager::DeadState(killer, carryPoint);
+  CharacterManager::DeadState(killer, takedown);
   textSkeleton->Play(0, kNoBubble, false);
   boxCollision->SetEnabled(false);
   nameDisplay->SetActive(false);

@@ -43,7 +43,7 @@ class CharacterAI : public CharacterManager {
   void WinState() override;
   void LoseState() override;
   void StunnedState() override;
-  void DeadState(BossType killer, Ref<Object> carryPoint) override;
+  void DeadState(BossType killer, const Takedown& takedown) override;
   void MoreTime() override;
 
  private:

@@ -244,7 +244,7 @@ Routine CharacterControl::DelayStunned() {
   RestartAnimation();
 }
 
-void CharacterControl::DeadState(BossType killer, Ref<Object> carryPoint) {
+void CharacterControl::DeadState(BossType killer, const Takedown& takedown) {
   if (isDead || isWin) return;
   StopRoutine(kStunRoutine);
   ShowMarkers(false);
@@ -253,7 +253,7 @@ void CharacterControl::DeadState(BossType killer, Ref<Object> carryPoint) {
   LoseCabinetReach();
   deadByBossType = killer;
   if (!booterLight) DeadZoomLight();
-  CharacterManager::DeadState(killer, carryPoint);
+  CharacterManager::DeadState(killer, takedown);
 }
 
 void CharacterControl::Revive() {

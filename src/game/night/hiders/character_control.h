@@ -51,7 +51,7 @@ class CharacterControl : public CharacterManager {
   void WinState() override;
   void LoseState() override;
   void StunnedState() override;
-  void DeadState(BossType killer, Ref<Object> carryPoint) override;
+  void DeadState(BossType killer, const Takedown& takedown) override;
   void Revive() override;
   void MoreTime() override;
   // Hides in the cabinet within reach, or comes out.

@@ -12,7 +12,7 @@
 #include "game/characters/pets.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_object_controller.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/events.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/night/game_controller.h"
@@ -264,7 +264,7 @@ void CharacterManager::StunnedState() {
   animator->SetTrigger(Stunned_param);
 }
 
-void CharacterManager::DeadState(BossType killer, Ref<Object> carryPoint) {
+void CharacterManager::DeadState(BossType /*killer*/, const Takedown& takedown) {
   if (isDead || isWin) return;
   isDead = true;
   isMove = false;
@@ -278,7 +278,7 @@ void CharacterManager::DeadState(BossType killer, Ref<Object> carryPoint) {
   ReleaseWhatItHolds();
   ske_animation->scale.x = 1;
   shadow->SetActive(false);
-  StartRoutine(DelaySetParent(killer, carryPoint));
+  StartRoutine(DelaySetParent(takedown));
   if (petControl) petControl->SetScare(true);
 }
 
@@ -303,25 +303,14 @@ void CharacterManager::ReleaseWhatItHolds() {
   if (heldCabinet_) std::exchange(heldCabinet_, nullptr)->Init(true);
 }
 
-Routine CharacterManager::DelaySetParent(BossType killer, Ref<Object> carryPoint) {
-  switch (killer) {
-    case BossType::Plushko:
-    case BossType::Cubbetwick:
-      co_await GameData::DelayOffColorWithPlushko();
-      DeadCaught(carryPoint);
+Routine CharacterManager::DelaySetParent(Takedown takedown) {
+  switch (takedown.way) {
+    case Takedown::Way::Carried:
+      co_await Seconds(takedown.pause);
+      DeadCaught(takedown.carryPoint);
       break;
-    case BossType::Spindrella:
-      co_await GameData::DelayOffColorWithSpindra();
-      DeadCaught(carryPoint);
-      break;
-    case BossType::KorrinBird:
-    case BossType::BrummockTobb: DeadBossAttack(killer); break;
-    case BossType::BrummockTobbHand:
-    case BossType::Tizzara:
-    case BossType::Grobbel:
-    case BossType::Wuzzel: DeadNormal(); break;
-    case BossType::None:
-    case BossType::SlowMerla: break;
+    case Takedown::Way::Struck: DeadBossAttack(takedown.trigger); break;
+    case Takedown::Way::Falls: DeadNormal(); break;
   }
 }
 
@@ -337,9 +326,9 @@ void CharacterManager::DeadCaught(Ref<Object> carryPoint) {
   ske_animation->sorting.order = 1;
 }
 
-void CharacterManager::DeadBossAttack(BossType killer) {
+void CharacterManager::DeadBossAttack(const char* trigger) {
   HandBackLoad();
-  animator->SetTrigger(killer == BossType::BrummockTobb ? DeadPunch_param : DeadBird_param);
+  animator->SetTrigger(trigger);
 }
 
 void CharacterManager::DeadNormal() {
@@ -400,11 +389,11 @@ void CharacterManager::TakeStation() {
 
 void CharacterManager::Accelation_Skill() {
   percentAnimSpeed = kBoostedAnimationBonus;
-  plusSpeed = GameData::Instance()->statsCharacter.skillplayer.plusSpeedMove;
+  plusSpeed = ContentTables::Get().statsCharacter.skillplayer.plusSpeedMove;
 }
 
 void CharacterManager::SpawnPet(int id) {
-  if (!GameData::Instance()->petResourceData.GetPetResourceInfo(id)) return;
+  if (!ContentTables::Get().petResourceData.GetPetResourceInfo(id)) return;
   if (!petControl) {
     const Vec2 position = Position() + Random::InsideUnitCircle() * kPetSpawnRadius;
     petControl =

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/game_enums.h"
+#include "game/night/hiders/takedown.h"
 
 class AfterImage;
 class Animator;
@@ -141,8 +142,8 @@ class CharacterManager : public Component {
   virtual void WinState();
   virtual void LoseState();
   virtual void StunnedState();
-  // `carryPoint` is where a carrying monster holds its victim.
-  virtual void DeadState(BossType killer, Ref<Object> carryPoint);
+  // `takedown` is what the killer does to it; the killer's kind is kept for the loss popup.
+  virtual void DeadState(BossType killer, const Takedown& takedown);
   // Freezes it, facing the monster that leaps at it.
   void StopCharacterCatch(bool isRight);
   virtual void Revive();
@@ -182,9 +183,9 @@ class CharacterManager : public Component {
   void ReportLoad() const;
   void Immobilise();
   void ReleaseWhatItHolds();
-  Routine DelaySetParent(BossType killer, Ref<Object> carryPoint);
+  Routine DelaySetParent(Takedown takedown);
   void DeadCaught(Ref<Object> carryPoint);
-  void DeadBossAttack(BossType killer);
+  void DeadBossAttack(const char* trigger);
   void DeadNormal();
   void HandBackLoad();
   void ShowBloodHitVFX();

@@ -9,8 +9,10 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/helpers/text.h"
+#include "game/core/run_state.h"
 #include "game/level/hud_habits.h"
 #include "game/night/game_controller.h"
 #include "game/night/hiders/character_control.h"
@@ -90,7 +92,7 @@ void GamePlayMenu::GetCharacterStart() {
   std::vector<std::string> unused;
   listNamePlayer.clear();
   while (listNamePlayer.size() < kNamesPerLevel) {
-    if (unused.empty()) unused = GameData::Instance()->ListNamePlayerRandom;
+    if (unused.empty()) unused = RunState::Shared().ListNamePlayerRandom;
     listNamePlayer.push_back(Utils::GetRandom(unused));
     std::erase(unused, listNamePlayer.back());
   }

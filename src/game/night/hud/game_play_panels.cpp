@@ -8,7 +8,7 @@
 #include "engine/scene/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/night/hiders/character_manager.h"
 #include "game/night/hud/game_play_menu.h"
 #include "game/night/level_controller.h"
@@ -41,7 +41,7 @@ void GamePlayMenu::SetItemDisplayIngame(int add, int total) {
 
 void GamePlayMenu::LoadItemsCollectIngame(int count) {
   slotItemList.clear();
-  currentCollect = Random::Range(0, static_cast<int>(GameData::Instance()->itemsIngameData.listItemIngame.size()));
+  currentCollect = Random::Range(0, static_cast<int>(ContentTables::Get().itemsIngameData.listItemIngame.size()));
   PostEvent(this, EventID::SetupItemIngame);
   for (int i = 0; i < count; ++i) {
     const int value = Night::Current() == Night::kTasks ? static_cast<int>(TaskOfStation(i)) : i;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/night/game_controller.h"
 #include "game/night/hiders/character_manager.h"
@@ -25,11 +26,11 @@ constexpr Color kPlayerRankColor{0, 1, 0};
 constexpr Color kPodiumColors[RankSlot::kPodium] = {Color::Hex(0xffce26), Color::Hex(0xcb55ff), Color::Hex(0x33bafa)};
 
 const Sprite& ItemSprite(int collection, int id) {
-  return GameData::Instance()->itemsIngameData.listItemIngame.at(collection).items.at(id);
+  return ContentTables::Get().itemsIngameData.listItemIngame.at(collection).items.at(id);
 }
 
 const MissionIngameInfo& TaskInfo(int task) {
-  return GameData::Instance()->missionIngameData.missionIngameInfo.at(task);
+  return ContentTables::Get().missionIngameData.missionIngameInfo.at(task);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/characters/camera_controller.h"
 #include "game/characters/controls/single_joystick.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/night/hiders/character_control.h"
@@ -26,7 +27,7 @@ TutorialPlayMenu& Hud() { return *TutorialPlayMenu::Instance(); }
 }  // namespace
 
 int TutorialSceneManager::LastItem() {
-  return static_cast<int>(GameData::Instance()->itemsIngameData.listItemIngame.at(0).items.size()) - 1;
+  return static_cast<int>(ContentTables::Get().itemsIngameData.listItemIngame.at(0).items.size()) - 1;
 }
 
 void TutorialSceneManager::OnStart() {

@@ -92,9 +92,7 @@ void BossManager::HandleAnimationStateEvent(const std::string& event) {
   if (event == "talk") CharacterTalk();
   if (event == "decoy") InstantiateDummyBoss();
   if (event != "attack") return;
-  if (typeBoss == BossType::KorrinBird) Sound(eSoundName::BossKorrinBirdAttackRunMode);
-  if (typeBoss == BossType::BrummockTobb) Sound(eSoundName::BossPunch);
-  if (typeBoss == BossType::Tizzara) Sound(eSoundName::BossTizzaraAttackRunMode);
+  if (const std::optional<eSoundName> blow = BlowSound()) Sound(*blow);
 }
 
 bool BossManager::Animate(STATE_ANIM_BOSS state) {
@@ -119,7 +117,7 @@ void BossManager::AnimateAttack() {
     Animate(ATTACKSLIP);
   } else if (Animate(ATTACKEXACTLY)) {
     isCarry = true;
-    Kill(*targetAction, typeBoss != BossType::Cubbetwick);
+    Kill(*targetAction);
     OnCatch();
   }
 }
@@ -147,11 +145,25 @@ Ref<Object> BossManager::NearestWithin(Vec2 box) const {
   return nearest;
 }
 
-void BossManager::Kill(Object& target, bool drawnBehind) {
+Takedown BossManager::CarriedByPlushko() const {
+  return Takedown::Carried(GameData::delay_setcolorWithPlushko, posCaught_character);
+}
+
+Takedown BossManager::CarriedBySpindrella() const {
+  return Takedown::Carried(GameData::delay_setcolorWithSpindra, posCaught_character);
+}
+
+// It holds its catch in front of itself.
+Takedown BossManager::CarriedByCubbetwick() const {
+  return Takedown::Carried(GameData::delay_setcolorWithPlushko, posCaught_character, true);
+}
+
+void BossManager::Kill(Object& target) {
   const Ref<CharacterManager> hider = target.Get<CharacterManager>();
   if (!hider) return;
-  if (drawnBehind) hider->ske_animation->sorting.order = -1;
-  hider->DeadState(typeBoss, posCaught_character);
+  const Takedown takedown = TakedownOf();
+  if (!takedown.heldInFront) hider->ske_animation->sorting.order = -1;
+  hider->DeadState(typeBoss, takedown);
 }
 
 void BossManager::End_EventAttackExactly() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "game/core/audio/audio_names.h"
 #include "game/core/game_enums.h"
+#include "game/night/hiders/takedown.h"
 
 class Animator;
 class AudioObjectController;
@@ -96,6 +99,12 @@ class BossManager : public Component {
   virtual void LoseState();
   virtual void MoreTime() { isLose = false; }
 
+  // --- What each kind does for itself ---
+  // What it does to the hider that it catches.
+  virtual Takedown TakedownOf() const = 0;
+  // What its blow sounds like, at its rig's "attack" event.
+  virtual std::optional<eSoundName> BlowSound() const { return std::nullopt; }
+
   // --- For the animator's and the skeleton's events. The rigs name the ones that an animation carries: "l" and "r"
   // for the feet, "attack" for a blow's sound, "talk" and "decoy". ---
   void StartAnimEvent(STATE_ANIM_BOSS state);
@@ -122,6 +131,10 @@ class BossManager : public Component {
   virtual void AnimateAttack();
   // Called when a carrier has taken hold of its target.
   virtual void OnCatch() {}
+  // How the three kinds that carry their catch off take it, whether they roam or the player steers them.
+  Takedown CarriedByPlushko() const;
+  Takedown CarriedBySpindrella() const;
+  Takedown CarriedByCubbetwick() const;
 
   bool IsBusy() const { return isAttack || isStopMove || isWin || isLose; }
   bool CanAttack() const { return !isAttack && !isScan && !isCarry && !isWin && !isLose; }
@@ -129,7 +142,8 @@ class BossManager : public Component {
   Ref<Object> NearestWithin(Vec2 box) const;
   // By the sign; 0 keeps the facing.
   void Face(float direction, float scale);
-  void Kill(Object& target, bool drawnBehind);
+  // Gives the hider on that object its takedown.
+  void Kill(Object& target);
   void RebindAnimator();
   void Sound(eSoundName sound);
 

@@ -21,8 +21,10 @@ constexpr float kStrikeSeconds = 0.4f;
 void BossColliderAttackController::OnTriggerEnter(Collider& other) {
   if (!canHit || other.Tag() != Tags::kPlayer) return;
   CharacterStraw::Catch(other.GetObject());
-  if (const Ref<CharacterManager> hider = other.Get<CharacterManager>()) hider->DeadState(bossType, nullptr);
+  if (const Ref<CharacterManager> hider = other.Get<CharacterManager>()) hider->DeadState(bossType, takedown);
 }
+
+Takedown BossBrummock::TakedownOf() { return Takedown::Struck(ParametersCharacter::DeadPunch_param); }
 
 void BossBrummock::OnCreate() { skeBrummock->onEvent.Connect(this, &BossBrummock::HandleAnimationStateEvent); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/game_enums.h"
+#include "game/night/hiders/takedown.h"
 
 class AudioObjectController;
 class RigidBody;
@@ -13,8 +14,9 @@ class SpineAnimationController;
 // A trigger that catches whatever hider or straw decoy comes into it while it is armed.
 class BossColliderAttackController : public Component {
  public:
-  // The cause of death.
+  // The cause of death, and what it does to the hider.
   BossType bossType = BossType::None;
+  Takedown takedown;
   bool canHit = true;
 
   void SetCanHit(bool armed) { canHit = armed; }
@@ -25,6 +27,9 @@ class BossColliderAttackController : public Component {
 // A monster that stays where it is and strikes at whatever comes close.
 class BossBrummock : public Component {
  public:
+  // Its strike throws the hider down as the roaming toad's does.
+  static Takedown TakedownOf();
+
   Ref<Skeleton> skeBrummock;
   Ref<RigidBody> rgb2D;
   // On only during a strike.
@@ -47,6 +52,9 @@ class BossBrummock : public Component {
 // A paw in a hole that lashes out at random intervals, each time after a warning.
 class BossHandBrummock : public Component {
  public:
+  // Its hider falls where it stands.
+  static Takedown TakedownOf() { return Takedown::Falls(); }
+
   // Where it comes from.
   enum class Direction { Left, Right, Up, Down };
 

@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/after_image.h"
 #include "game/characters/controls/single_joystick.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/night/full_light.h"
 #include "game/night/game_controller.h"
 #include "game/night/props/props.h"
@@ -99,7 +99,7 @@ void PlayerBoss::CheckDataSkill() {
 void PlayerBoss::GlobalLight_Skill() { LightEverything(*lightBodyNormal); }
 
 void PlayerBoss::Accelation_Skill() {
-  skillSpeed = GameData::Instance()->statsCharacter.skillplayer.plusSpeedMove;
+  skillSpeed = ContentTables::Get().statsCharacter.skillplayer.plusSpeedMove;
   percentAnimSpeed = kBoostedAnimationBonus;
 }
 

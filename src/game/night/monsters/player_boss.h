@@ -56,14 +56,17 @@ class PlayerBoss : public BossManager {
 class BossPlushkoControl : public PlayerBoss {
  public:
   BossPlushkoControl() : PlayerBoss(TypeCharacter::PlushkoMonster) {}
+  Takedown TakedownOf() const override { return CarriedByPlushko(); }
 };
 
 class BossSpindraControl : public PlayerBoss {
  public:
   BossSpindraControl() : PlayerBoss(TypeCharacter::SpindraMonster) {}
+  Takedown TakedownOf() const override { return CarriedBySpindrella(); }
 };
 
 class BossCubbetControl : public PlayerBoss {
  public:
   BossCubbetControl() : PlayerBoss(TypeCharacter::CubbetMonster) {}
+  Takedown TakedownOf() const override { return CarriedByCubbetwick(); }
 };

@@ -200,7 +200,7 @@ bool StrikerBoss::Strike(Vec2 reach) {
   if (!target) return false;
   CharacterStraw::Catch(*target);
   const bool inReach = Rect::Around(Position(), reach * 2).Contains(target->Position());
-  if (inReach) Kill(*target, true);
+  if (inReach) Kill(*target);
   return inReach;
 }
 
@@ -237,7 +237,7 @@ void BossBrummockTobb::EndJumpEvent() {
 void BossBrummockTobb::AttackState() {
   const Ref<Object> target = std::exchange(targetAction, nullptr);
   if (!target || CharacterStraw::Catch(*target)) return CallOffAttack();
-  Kill(*target, true);
+  Kill(*target);
 }
 
 void BossBrummockTobb::CallOffAttack() {
@@ -245,3 +245,9 @@ void BossBrummockTobb::CallOffAttack() {
   Animate(Anim::IDLE);
   agent->SetCanMove(!isWin && !isLose);
 }
+
+// --- What each kind does to its catch ---
+
+Takedown BossKorrinBird::TakedownOf() const { return Takedown::Struck(ParametersCharacter::DeadBird_param); }
+
+Takedown BossBrummockTobb::TakedownOf() const { return Takedown::Struck(ParametersCharacter::DeadPunch_param); }

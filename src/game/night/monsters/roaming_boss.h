@@ -65,16 +65,19 @@ class CarrierBoss : public RoamingBoss {
 class BossPlushko : public CarrierBoss {
  public:
   BossPlushko() : CarrierBoss(0.2f, 1) {}
+  Takedown TakedownOf() const override { return CarriedByPlushko(); }
 };
 
 class BossSpindra : public CarrierBoss {
  public:
   BossSpindra() : CarrierBoss(0.35f, 2) {}
+  Takedown TakedownOf() const override { return CarriedBySpindrella(); }
 };
 
 class BossCubbet : public CarrierBoss {
  public:
   BossCubbet() : CarrierBoss(0.35f, 3) {}
+  Takedown TakedownOf() const override { return CarriedByCubbetwick(); }
 };
 
 // Kills its victim where it stands.
@@ -95,6 +98,8 @@ class BossKorrinBird : public StrikerBoss {
  public:
   BossKorrinBird() : StrikerBoss(eSoundName::BossKorrinBirdAppear) {}
   void AttackState() override;
+  Takedown TakedownOf() const override;
+  std::optional<eSoundName> BlowSound() const override { return eSoundName::BossKorrinBirdAttackRunMode; }
 
  protected:
   float TurnScale() const override { return localScale; }
@@ -109,6 +114,8 @@ class BossTizzara : public StrikerBoss {
   BossTizzara() : StrikerBoss(eSoundName::BossTizzaraAppear) {}
   void AttackState() override;
   void LoseState() override;
+  Takedown TakedownOf() const override { return Takedown::Falls(); }
+  std::optional<eSoundName> BlowSound() const override { return eSoundName::BossTizzaraAttackRunMode; }
 };
 
 // Leaps at its target, who can't get away from then on.
@@ -118,6 +125,8 @@ class BossBrummockTobb : public StrikerBoss {
   // The animator calls it when the leap has landed.
   void EndJumpEvent();
   void AttackState() override;
+  Takedown TakedownOf() const override;
+  std::optional<eSoundName> BlowSound() const override { return eSoundName::BossPunch; }
 
  protected:
   void AnimateAttack() override;

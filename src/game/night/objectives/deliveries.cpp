@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/events.h"
 #include "game/night/game_controller.h"
 #include "game/night/hiders/character_control.h"
@@ -33,7 +33,7 @@ constexpr float kShrunkBloodIcon = 0.2f;
 // A lesson has no HUD of the nights, and uses the first.
 const ItemsIngame& CurrentCollection() {
   const int index = GamePlayMenu::IsInstanceValid() ? GamePlayMenu::Instance()->currentCollect : 0;
-  return GameData::Instance()->itemsIngameData.listItemIngame.at(index);
+  return ContentTables::Get().itemsIngameData.listItemIngame.at(index);
 }
 
 void DeliverInLesson(CharacterManager& carrier) {

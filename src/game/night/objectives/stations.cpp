@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/data/game_data.h"
+#include "game/core/data/content_tables.h"
 #include "game/night/game_controller.h"
 #include "game/night/hud/game_play_menu.h"
 #include "game/night/lesson/tutorial_play_menu.h"
@@ -78,7 +78,7 @@ void MissionInGameController::SetUp(bool open) {
 
 void MissionInGameController::SetOpen(bool open) {
   myBox->SetEnabled(open);
-  const MissionIngameInfo* info = GameData::Instance()->missionIngameData.GetMissionIngameInfo(missionIngameName);
+  const MissionIngameInfo* info = ContentTables::Get().missionIngameData.GetMissionIngameInfo(missionIngameName);
   missionSprite->sprite = open ? info->normalSprite : info->completedSprite;
   if (finishedLook) finishedLook->sprite = info->completedSprite;
   const Ref<TweenAnimation> beckoning = missionSprite->Get<TweenAnimation>();

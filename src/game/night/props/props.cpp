@@ -8,6 +8,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/events.h"
 #include "game/night/game_controller.h"
 #include "game/night/monsters/boss_manager.h"

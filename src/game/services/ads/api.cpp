@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
 #include "game/core/events.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/toast_mgr.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -46,7 +47,7 @@ void API::NoteFirstOpen() {
   data->SetFirstOpen(true);
   TrackingManager::Instance()->TrackAjustEvent(VeltrixSettings::LoadInstance().firstOpenToken);
   TrackingManager::Instance()->TrackSingularEvent("first_open");
-  data->canShowProfile = true;
+  RunState::Shared().canShowProfile = true;
 }
 
 Routine API::CheckFinishData() {

@@ -5,6 +5,7 @@
 #include "engine/scene/random.h"
 #include "game/characters/camera_controller.h"
 #include "game/characters/side/control_character.h"
+#include "game/core/data/content_tables.h"
 #include "game/core/data/game_data.h"
 #include "game/sidemodes/maze/bot_maze_escape_controller.h"
 #include "game/sidemodes/maze/maze_escape_menu.h"
@@ -52,7 +53,7 @@ void MazeEscapeLevelController::Enrol(int index) {
     bot->SetNameCharacter(DrawName());
     bot->SetSmartValue(index);
     if (Random::Range(0, 101) < kBoostedBots) bot->SpeedBooster();
-    const int petCount = static_cast<int>(GameData::Instance()->petResourceData.listPetResource.size());
+    const int petCount = static_cast<int>(ContentTables::Get().petResourceData.listPetResource.size());
     if (Random::Range(0, 101) < kBotsWithPet) bot->SpawnPet(Random::Range(0, petCount));
   } else {
     // The loss popup shows the selected skin, and must show the uniform that was worn.

@@ -1,6 +1,7 @@
 #include "game/sidemodes/rgl/rgl_mode_manager.h"
 
 #include "game/core/data/game_data.h"
+#include "game/core/run_state.h"
 #include "game/level/pickups.h"
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 
@@ -12,7 +13,8 @@ int ChooseLayout() {
   GameData& data = *GameData::Instance();
   // The saved level is the last one won, and may be anything in a damaged save.
   const int next = Clamp(data.CurrentLevelRLGL(), -1, GameData::TotalLevelRLGL) + 1;
-  const int layout = data.levelRLGLPrefab >= 0 ? data.levelRLGLPrefab : next;
+  const int chosen = RunState::Shared().levelRLGLPrefab;
+  const int layout = chosen >= 0 ? chosen : next;
   if (layout < GameData::TotalLevelRLGL) return layout;
   data.SetCurrentLevelRLGL(kFirstRepeatedLayout - 1);
   return kFirstRepeatedLayout;

@@ -12,6 +12,7 @@
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/helpers/names.h"
 #include "game/sidemodes/run/run_effects.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
