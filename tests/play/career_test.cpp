@@ -1,7 +1,7 @@
 // One player, by touch alone, from an empty data folder through all that the game has.
 
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
+#include "game/core/run_state.h"
 #include "support/play_test.h"
 #include "support/way_home.h"
 
@@ -53,7 +53,7 @@ class Career : public PlayTest {
 
   void WinChallenge() {
     Press({"challengeModeButton", "playButton"});
-    ASSERT_TRUE(GameController::Shared().isPlayChallenge) << Save().Diamond() << " diamonds";
+    ASSERT_TRUE(RunState::Shared().isPlayChallenge) << Save().Diamond() << " diamonds";
     for (int attempt = 0; !game->IsShowing("VictoryChallengePopup") || game->CanTap("nextButton"); ++attempt) {
       ASSERT_LT(attempt, 3 * kMostAttempts);
       if (game->CanTap("nextButton")) game->Tap("nextButton");
@@ -109,7 +109,7 @@ TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   ASSERT_NO_FATAL_FAILURE(WinChallenge());
   GoHome(*game);
   EXPECT_GT(Save().Coin(), coinsBefore);
-  EXPECT_FALSE(GameController::Shared().isPlayChallenge);
+  EXPECT_FALSE(RunState::Shared().isPlayChallenge);
 
   ComeBackTomorrow();
   EXPECT_EQ(Save().PlayerName(), "Pip");

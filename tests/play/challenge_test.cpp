@@ -5,7 +5,7 @@
 #include "game/challenge/challenge_gifts.h"
 #include "game/challenge/challenge_popup.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
+#include "game/core/run_state.h"
 #include "support/play_test.h"
 
 namespace {
@@ -149,7 +149,7 @@ TEST_F(Challenge, PlayChargesTheFeeOnceIfItCanBePaid) {
     game->Tap("playButton");
     if (starts) popup->playButton->Click();
     EXPECT_EQ(Save().Diamond(), after);
-    EXPECT_EQ(GameController::Shared().isPlayChallenge, starts);
+    EXPECT_EQ(RunState::Shared().isPlayChallenge, starts);
     EXPECT_EQ(game->IsShowing("NotEnoughCoinPopup"), !starts);
   }
 }

@@ -1,11 +1,11 @@
 #include <set>
 
-#include "game/characters/hiders/character_control.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
-#include "game/mainmode/level_controller.h"
-#include "game/mainmode/nights.h"
-#include "game/tasks/tutorial/tutorial_scene_manager.h"
+#include "game/core/run_state.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/lesson/tutorial_scene_manager.h"
+#include "game/night/level_controller.h"
+#include "game/night/nights.h"
 #include "playtest/autoplay.h"
 #include "support/play_test.h"
 
@@ -104,7 +104,7 @@ TEST_F(Lessons, TheNightShiftCanBeWonOnEveryLayout) {
     options.seed = seed;
     MakeVeteran();
     LaunchToHome();
-    GameController::Shared().previousMapMode2 = 0;  // Or the first layout would never be drawn.
+    RunState::Shared().previousMapMode2 = 0;  // Or the first layout would never be drawn.
     game->StartMode(Night::kTasks);
     const std::string layout = LevelController::Instance()->GetObject().name;
     ASSERT_EQ(Autoplay(*game), "win") << layout << ", seed " << seed;

@@ -8,7 +8,7 @@
 #include "game/characters/side/character_die_controller.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/hud/hud_slots.h"
+#include "game/night/hud/hud_slots.h"
 #include "game/sidemodes/maze/boss_maze_escape_mode_base.h"
 #include "game/sidemodes/maze/character_maze_escape_base.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"

@@ -3,8 +3,8 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "game/characters/controls/single_joystick.h"
-#include "game/characters/room_control.h"
-#include "game/mainmode/door_object.h"
+#include "game/night/door_object.h"
+#include "game/night/room_control.h"
 #include "playtest/bots/night_bot.h"
 #include "support/night_test.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
-#include "game/mainmode/objectives/stations.h"
+#include "game/night/objectives/stations.h"
 #include "game/tasks/popups/box_tasks.h"
 #include "game/tasks/popups/camera_tasks.h"
 #include "game/tasks/popups/memory_tasks.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/characters/hiders/character_ai.h"
-#include "game/characters/hiders/character_control.h"
-#include "game/characters/monsters/roaming_boss.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/game_controller.h"
-#include "game/mainmode/hud/game_play_menu.h"
-#include "game/mainmode/level_controller.h"
-#include "game/mainmode/objectives/deliveries.h"
+#include "game/night/game_controller.h"
+#include "game/night/hiders/character_ai.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/hud/game_play_menu.h"
+#include "game/night/level_controller.h"
+#include "game/night/monsters/roaming_boss.h"
+#include "game/night/objectives/deliveries.h"
 #include "support/play_test.h"
 
 // A night in the real application, as a stage on which a test puts just the figures that it is about.

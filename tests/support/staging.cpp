@@ -8,9 +8,10 @@
 #include "game/core/events.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_manager.h"
-#include "game/mainmode/game_controller.h"
+#include "game/core/run_state.h"
 #include "game/meta/wardrobe/pet_popup.h"
 #include "game/meta/wardrobe/skin_popup.h"
+#include "game/night/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/rewards/add_item_effect_manager.h"
 #include "game/sidemodes/game_manager.h"
@@ -112,7 +113,7 @@ void Staging::Close(BaseUI& screen) { screen.Pop(); }
 void Staging::ReloadScene() { SceneLoadManager::Instance()->LoadCurrentScene(); }
 
 void Staging::ReachLastChallengeStep(const std::vector<int>& modes) {
-  GameController::Statics& challenge = GameController::Shared();
+  RunState& challenge = RunState::Shared();
   challenge.isPlayChallenge = true;
   challenge.listIdModeChallenge = modes;
   challenge.currentIndexModeChallenge = static_cast<int>(modes.size()) - 1;

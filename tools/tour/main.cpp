@@ -14,10 +14,10 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "game/core/data/game_data.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
-#include "game/mainmode/hud/game_play_menu.h"
-#include "game/mainmode/objectives/stations.h"
+#include "game/night/hud/game_play_menu.h"
+#include "game/night/objectives/stations.h"
 #include "game/results/win_popup_controller.h"
 #include "playtest/autoplay.h"
 #include "playtest/saves.h"
@@ -262,7 +262,7 @@ void Home(Tour& tour) {
       kBotTries);
   tour.Stop("challenge gift", [&] {
     Driver& game = tour.Veteran();
-    GameController::Statics& challenge = GameController::Shared();
+    RunState& challenge = RunState::Shared();
     challenge.isPlayChallenge = true;
     challenge.listIdModeChallenge = {0, kRoomRace, kRunMode};
     challenge.currentIndexModeChallenge = 2;

@@ -1,8 +1,8 @@
 #include "content/kit/kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
 
 namespace kit {
 
@@ -64,7 +64,7 @@ std::vector<eUIName> LevelScreens(std::vector<eUIName> more) {
   using enum eUIName;
   more.insert(more.end(), {VictoryPopup, LosePopup, RevivePopup, MoreTimePopup, SettingPopup});
   // Only a challenge ends with its own victory, whose prizes' shine is the largest picture a level would hold.
-  if (GameController::Shared().isPlayChallenge) more.push_back(VictoryChallengePopup);
+  if (RunState::Shared().isPlayChallenge) more.push_back(VictoryChallengePopup);
   return more;
 }
 

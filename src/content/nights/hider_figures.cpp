@@ -11,13 +11,14 @@
 #include "engine/physics/physics.h"
 #include "engine/render/after_image.h"
 #include "engine/render/light.h"
-#include "game/characters/hiders/character_ai.h"
-#include "game/characters/hiders/character_control.h"
 #include "game/characters/pets.h"
-#include "game/characters/props/props.h"
-#include "game/characters/tags.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
+#include "game/night/hiders/character_ai.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/pet_ingame_controller.h"
+#include "game/night/props/props.h"
+#include "game/night/tags.h"
 
 namespace nights {
 namespace {

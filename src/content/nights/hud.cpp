@@ -10,7 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "game/characters/controls/single_joystick.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/hud/game_play_menu.h"
+#include "game/night/hud/game_play_menu.h"
 
 namespace nights {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/controls/control_button_player.h"
+#include "game/night/controls/control_button_player.h"
 
 class Button;
 class SingleJoystick;

@@ -8,14 +8,14 @@
 #include "content/world/top_down_map.h"
 #include "engine/base/strings.h"
 #include "game/characters/camera_controller.h"
-#include "game/characters/props/props.h"
-#include "game/characters/room_control.h"
 #include "game/core/data/game_constants.h"
 #include "game/core/loading/scene_load_manager.h"
-#include "game/mainmode/door_object.h"
-#include "game/mainmode/level_controller.h"
-#include "game/mainmode/objectives/deliveries.h"
-#include "game/mainmode/objectives/stations.h"
+#include "game/night/door_object.h"
+#include "game/night/level_controller.h"
+#include "game/night/objectives/deliveries.h"
+#include "game/night/objectives/stations.h"
+#include "game/night/props/props.h"
+#include "game/night/room_control.h"
 
 namespace nights {
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/render/after_image.h"
 #include "engine/render/light.h"
 #include "engine/ui/label_spacing.h"
-#include "game/characters/hiders/character_control.h"
-#include "game/characters/monsters/dummy_controller.h"
-#include "game/characters/monsters/player_boss.h"
-#include "game/characters/monsters/roaming_boss.h"
-#include "game/characters/tags.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/monsters/dummy_controller.h"
+#include "game/night/monsters/player_boss.h"
+#include "game/night/monsters/roaming_boss.h"
+#include "game/night/tags.h"
 
 namespace nights {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/pooling/pooling_table.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
-#include "game/characters/figures/boss_grobbel.h"
-#include "game/characters/figures/boss_marlowick.h"
-#include "game/characters/figures/hazards.h"
-#include "game/characters/tags.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
-#include "game/mainmode/objectives/deliveries.h"
+#include "game/night/monsters/boss_grobbel.h"
+#include "game/night/monsters/boss_marlowick.h"
+#include "game/night/monsters/hazards.h"
+#include "game/night/objectives/deliveries.h"
+#include "game/night/tags.h"
 
 namespace nights {
 namespace {

@@ -4,7 +4,7 @@
 #include "content/nights/pieces.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/physics/collider.h"
-#include "game/mainmode/pickups.h"
+#include "game/night/pickups.h"
 
 namespace nights {
 namespace {

@@ -13,15 +13,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
-#include "game/characters/hiders/character_manager.h"
-#include "game/characters/props/props.h"
-#include "game/characters/props/rope.h"
-#include "game/characters/tags.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/data/skin_records.h"
-#include "game/mainmode/door_object.h"
-#include "game/mainmode/objectives/deliveries.h"
-#include "game/mainmode/objectives/stations.h"
+#include "game/night/door_object.h"
+#include "game/night/hiders/character_manager.h"
+#include "game/night/objectives/deliveries.h"
+#include "game/night/objectives/stations.h"
+#include "game/night/props/props.h"
+#include "game/night/props/rope.h"
+#include "game/night/tags.h"
 
 namespace nights {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
 #include "game/results/mode_launch.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -120,7 +120,7 @@ void ChallengePopup::OnEnable() {
 void ChallengePopup::StartScroll() {
   SetSpinning(true);
   listIdModePlay.clear();
-  GameController::Shared().listIdModeChallenge.clear();
+  RunState::Shared().listIdModeChallenge.clear();
   listChallengeModeSlotItemControlScroling_ = listChallengeModeSlotItemControl;
   RestartRoutine("Draw", Draw());
 }
@@ -167,7 +167,7 @@ void ChallengePopup::PlayButtonClick() {
   GameData::Instance()->AddCurrency(ItemResourceType::Diamond, -diamondSpendChallenge);
   TrackingManager::Instance()->TrackSpent(ItemResourceType::Diamond, diamondSpendChallenge,
                                           LocationTracking::challenge_popup);
-  GameController::Statics& challenge = GameController::Shared();
+  RunState& challenge = RunState::Shared();
   challenge.listIdModeChallenge = listIdModePlay;
   challenge.currentIndexModeChallenge = 0;
   challenge.isPlayChallenge = true;

@@ -9,8 +9,8 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/results/mode_launch.h"
 #include "game/rewards/add_item_effect_manager.h"
@@ -26,7 +26,7 @@ constexpr float kSwingSeconds[] = {0.3f,  0.25f, 0.2f,  0.15f, 0.1f,  0.1f,  0.1
 constexpr float kBarSeconds = 2;
 
 bool IsLastStep() {
-  const GameController::Statics& challenge = GameController::Shared();
+  const RunState& challenge = RunState::Shared();
   return challenge.currentIndexModeChallenge >= std::ssize(challenge.listIdModeChallenge) - 1;
 }
 
@@ -103,7 +103,7 @@ void WinChallengeModePopup::OnStart() {
 
 void WinChallengeModePopup::CheckUIEnable() {
   using enum ChallengeModeWinDisplayItemController::StatusChallengeItem;
-  const GameController::Statics& challenge = GameController::Shared();
+  const RunState& challenge = RunState::Shared();
   const int won = previousModeChallenge = challenge.currentIndexModeChallenge;
   for (int step = 0; step < std::ssize(listChallengeModeWinItemDisplay); ++step) {
     listArrowFillImage.at(step)->SetActive(step < won);

@@ -2,37 +2,27 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
-#include "game/characters/hiders/character_control.h"
-#include "game/characters/tags.h"
 #include "game/core/animation/spine_animation_controller.h"
-#include "game/core/audio/audio_manager.h"
-#include "game/core/audio/audio_object_controller.h"
-#include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
-#include "game/core/pooling/pooling_manager.h"
-#include "game/mainmode/game_controller.h"
 
 namespace {
 
 constexpr float kFollowDistance = 1;
 constexpr int kScareLoops = 3;
-constexpr float kLevelPetChance = 0.1f;
-constexpr float kFlashSeconds = 3;
 
-void Dress(SpineAnimationController& figure, int id) {
+}  // namespace
+
+void DressPet(SpineAnimationController& figure, int id) {
   const PetResourceInfo* pet = GameData::Instance()->petResourceData.GetPetResourceInfo(id);
   figure.ChangeSkeletonDataAsset(pet ? pet->mainSkeletonDataAsset : "", {"default"});
   figure.ResetAnimationState();
 }
 
-}  // namespace
-
 void PetController::SetDataPet(int id) {
   idPet = id;
-  Dress(*animationControl, id);
+  DressPet(*animationControl, id);
   PlayState();
 }
 
@@ -89,37 +79,4 @@ Vec2 PetController::DampedStep(Vec2 goal) {
   const Vec2 drift = (currentVelocity_ + lag * rate) * Time::Delta();
   currentVelocity_ = (currentVelocity_ - drift * rate) * decay;
   return goal + (lag + drift) * decay;
-}
-
-void PetIngameController::SetDataPet(int id) {
-  idPet = id;
-  Dress(*animationControl, id);
-  animationControl->SetAnimation(PetAnimState::Idle, true);
-}
-
-void PetIngameController::OnStart() {
-  const Ref<GameData> data = GameData::Instance();
-  std::vector<int> locked = data->ListIdPetDiamondLock();
-  std::erase_if(locked, [&](int id) { return !data->petResourceData.GetPetResourceInfo(id); });
-  const bool appears = Random::Value() > 1 - kLevelPetChance && !GameController::Shared().isPlayChallenge;
-  if (!appears || locked.empty()) return SetActive(false);
-  SetDataPet(Random::Pick(locked));
-}
-
-void PetIngameController::OnTriggerEnter(Collider& other) {
-  const Ref<CharacterControl> player = other.Get<CharacterControl>();
-  if (other.Tag() != Tags::kPlayer || !player) return;
-  player->SpawnPet(idPet);
-  Collect();
-}
-
-void PetIngameController::Collect() {
-  if (GameController::IsInstanceValid()) GameController::Instance()->idPetCollectIngame = idPet;
-  for (const Ref<Collider>& collider : listCollider) collider->SetEnabled(false);
-  animationControl->spineSkeleton->SetActive(false);
-  particle->Stop();
-  audioControl->ShotAudioClip(eSoundName::PetVoice);
-  PoolingManager::Instance()->GetObject(ePrefabPool::FlashStarVFX, {.position = Position()})->Disable(kFlashSeconds);
-  AudioManager::Instance()->Shot(eSoundName::QuestReward);
-  VibrationManager::Instance()->Vibrate(HapticType::MediumImpact);
 }

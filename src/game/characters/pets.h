@@ -2,8 +2,6 @@
 
 #include "engine/scene/component.h"
 
-class AudioObjectController;
-class ParticleSystem;
 class RigidBody;
 class SpineAnimationController;
 
@@ -15,6 +13,9 @@ inline constexpr char Run[] = "run";
 inline constexpr char RunSmile[] = "run_smile";
 inline constexpr char Scare[] = "scare";
 }  // namespace PetAnimState
+
+// Puts the rig of pet `id` on `figure`, at rest; an unknown pet leaves it empty.
+void DressPet(SpineAnimationController& figure, int id);
 
 // A pet that trails its owner. It runs while it is a unit or more behind, smiles now and then when it rests, and is
 // scared while its owner is dead.
@@ -55,23 +56,4 @@ class PetController : public Component {
   bool isSmile_ = false;
   float timeToSmile_ = 3;
   Vec2 currentVelocity_;
-};
-
-// A pet that waits to be found, in one night out of ten. It is one that the player has yet to buy; touching it lends it
-// for the level, and the victory popup then offers it.
-class PetIngameController : public Component {
- public:
-  std::vector<Ref<Collider>> listCollider;
-  Ref<SpineAnimationController> animationControl;
-  Ref<AudioObjectController> audioControl;
-  Ref<ParticleSystem> particle;
-  int idPet = 0;
-
-  void SetDataPet(int id);
-
-  void OnStart() override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  void Collect();
 };

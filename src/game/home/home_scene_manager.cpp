@@ -3,8 +3,8 @@
 #include "engine/scene/time.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
-#include "game/mainmode/game_controller.h"
 #include "game/services/ads/api.h"
 
 namespace {
@@ -20,10 +20,10 @@ void HomeSceneManager::OnCreate() {
 }
 
 void HomeSceneManager::OnStart() {
-  GameController::Shared().isPlayChallenge = false;
+  RunState::Shared().isPlayChallenge = false;
   CheckShowPopup();
   API::Instance()->ShowBanner(BannerPosition::Bottom, LocationTracking::none);
-  GameController::Shared().listSkillAdded.clear();
+  RunState::Shared().listSkillAdded.clear();
 }
 
 void HomeSceneManager::CheckShowPopup() {

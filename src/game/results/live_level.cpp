@@ -1,13 +1,14 @@
 #include "game/results/live_level.h"
 
 #include "engine/ui/button.h"
-#include "game/characters/hiders/character_control.h"
-#include "game/characters/monsters/boss_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
-#include "game/mainmode/game_controller.h"
-#include "game/mainmode/hud/game_play_menu.h"
-#include "game/mainmode/level_controller.h"
+#include "game/core/run_state.h"
+#include "game/night/game_controller.h"
+#include "game/night/hiders/character_control.h"
+#include "game/night/hud/game_play_menu.h"
+#include "game/night/level_controller.h"
+#include "game/night/monsters/boss_manager.h"
 #include "game/rewards/add_item_effect_manager.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
@@ -47,7 +48,7 @@ void Count(int LevelPlayInfoData::*counter) {
 
 }  // namespace
 
-bool IsChallenge() { return GameController::Shared().isPlayChallenge; }
+bool IsChallenge() { return RunState::Shared().isPlayChallenge; }
 bool IsNight() { return GameController::IsInstanceValid(); }
 bool IsRun() { return RunModeGameManager::IsInstanceValid(); }
 bool IsRedLight() { return RglLevelController::IsInstanceValid(); }
@@ -141,7 +142,7 @@ void GiveBooster(SkillNameType booster) {
 void OnBoosterShopClosed(bool isFirstClose) {
   if (const auto hud = Live<GamePlayMenu>(); hud && isFirstClose) {
     hud->StartCountdown();
-    if (GameController::Shared().listSkillAdded.size() <= kMostNightBoosters) hud->EffectBoosterIcon();
+    if (RunState::Shared().listSkillAdded.size() <= kMostNightBoosters) hud->EffectBoosterIcon();
   }
   const auto side = Live<GameManager>();
   if (!side) return;

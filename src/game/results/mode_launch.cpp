@@ -2,7 +2,7 @@
 
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
-#include "game/mainmode/game_controller.h"
+#include "game/core/run_state.h"
 
 void LaunchMode(int mode) {
   GameData& data = *GameData::Instance();
@@ -16,14 +16,14 @@ void LaunchMode(int mode) {
 }
 
 void AdvanceChallengeOrHome() {
-  auto& shared = GameController::Shared();
+  auto& shared = RunState::Shared();
   if (!shared.isPlayChallenge) return SceneLoadManager::Instance()->LoadSceneHome();
   ++shared.currentIndexModeChallenge;
   LaunchChallengeStep();
 }
 
 void LaunchChallengeStep() {
-  auto& shared = GameController::Shared();
+  auto& shared = RunState::Shared();
   if (shared.currentIndexModeChallenge < std::ssize(shared.listIdModeChallenge)) {
     return LaunchMode(shared.listIdModeChallenge[shared.currentIndexModeChallenge]);
   }

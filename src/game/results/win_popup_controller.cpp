@@ -13,7 +13,7 @@
 #include "game/core/helpers/text.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/game_controller.h"
+#include "game/night/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/results/mode_launch.h"
 #include "game/services/ads/api.h"

@@ -3,7 +3,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
-#include "game/mainmode/game_controller.h"
+#include "game/core/run_state.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 
@@ -60,7 +60,7 @@ void GameManager::DeclareVictory() {
 void GameManager::ShowVictoryPopup() { CanvasManager::Instance()->Push(eUIName::VictoryPopup); }
 
 void GameManager::PushVictoryPopupOfMode() {
-  const bool inChallenge = GameController::Shared().isPlayChallenge;
+  const bool inChallenge = RunState::Shared().isPlayChallenge;
   CanvasManager::Instance()->Push(inChallenge ? eUIName::VictoryChallengePopup : eUIName::VictoryPopup);
 }
 

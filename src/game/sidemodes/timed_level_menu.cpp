@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/mainmode/hud/hud_habits.h"
+#include "game/night/hud/hud_habits.h"
 
 namespace {
 

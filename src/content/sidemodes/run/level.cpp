@@ -9,7 +9,7 @@
 #include "content/sidemodes/run/run_parts.h"
 #include "content/world/text_map.h"
 #include "engine/physics/physics.h"
-#include "game/mainmode/pickups.h"
+#include "game/night/pickups.h"
 #include "game/sidemodes/run/run_mode_level.h"
 #include "game/sidemodes/run/runner.h"
 

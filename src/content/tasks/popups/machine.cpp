@@ -2,7 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "engine/render/particle_system.h"
-#include "game/mainmode/objectives/stations.h"
+#include "game/night/objectives/stations.h"
 #include "game/tasks/popups/task_popup.h"
 #include "platform/ads.h"
 

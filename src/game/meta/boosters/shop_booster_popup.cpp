@@ -5,9 +5,9 @@
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
+#include "game/core/run_state.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/core/screens/ui_parts.h"
-#include "game/mainmode/game_controller.h"
 #include "game/results/live_level.h"
 #include "game/services/ads/api.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -80,7 +80,7 @@ void ShopBoosterPopup::OnStart() {
   isIntroduced_ = true;
   closeButton->onClick.Connect(this, &ShopBoosterPopup::CloseButtonClick);
   popupAnimator->SetEventEndAnimClosePopup({this, &ShopBoosterPopup::EventEndAnimClosePopup});
-  if (LiveLevel::IsNight()) GameController::Shared().listSkillAdded.clear();
+  if (LiveLevel::IsNight()) RunState::Shared().listSkillAdded.clear();
   StartRoutine(ShowAfter(closeButton->GetObject(), kSecondsBeforeClose));
   StartRoutine(DelayTimeShowBoosterItem());
   SetDataForItem();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/hiders/character_manager.h"
+#include "game/night/hiders/character_manager.h"
 
 class NavAgent;
 

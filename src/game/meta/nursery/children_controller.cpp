@@ -7,13 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/characters/camera_controller.h"
-#include "game/characters/roaming_points.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/screens/base_ui.h"
 #include "game/meta/nursery/children.h"
 #include "game/meta/nursery/children_ai.h"
+#include "game/night/roaming_points.h"
 
 namespace {
 

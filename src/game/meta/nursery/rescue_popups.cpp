@@ -8,9 +8,9 @@
 #include "game/core/loading/scene_load_manager.h"
 #include "game/core/screens/popup_animator_controller.h"
 #include "game/home/home_menu.h"
-#include "game/mainmode/game_controller.h"
 #include "game/meta/nursery/children.h"
 #include "game/meta/nursery/children_controller.h"
+#include "game/night/game_controller.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/hud/hud_habits.h"
-#include "game/mainmode/hud/hud_slots.h"
+#include "game/night/hud/hud_habits.h"
+#include "game/night/hud/hud_slots.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/random.h"
 #include "game/core/loading/scene_load_manager.h"
-#include "game/mainmode/hud/hud_habits.h"
+#include "game/night/hud/hud_habits.h"
 #include "game/sidemodes/maze/maze_escape_level_controller.h"
 #include "game/sidemodes/maze/maze_escape_menu.h"
 

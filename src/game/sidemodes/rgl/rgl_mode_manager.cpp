@@ -1,7 +1,7 @@
 #include "game/sidemodes/rgl/rgl_mode_manager.h"
 
 #include "game/core/data/game_data.h"
-#include "game/mainmode/pickups.h"
+#include "game/night/pickups.h"
 #include "game/sidemodes/rgl/rgl_level_controller.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/time.h"
-#include "game/characters/monsters/boss_anim_state.h"
+#include "game/characters/boss_anim_state.h"
 #include "game/core/animation/spine_animation_controller.h"
 #include "game/core/audio/audio_object_controller.h"
 #include "game/core/events.h"

@@ -4,8 +4,8 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/saturating.h"
-#include "game/mainmode/game_controller.h"
-#include "game/mainmode/nights.h"
+#include "game/core/run_state.h"
+#include "game/night/nights.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/services/remote/firebase_remote.h"
 #include "game/sidemodes/run/run_mode_level.h"
@@ -99,7 +99,7 @@ void RunModeGameManager::Victory() {
 }
 
 void RunModeGameManager::ShowVictory() {
-  const bool inChallenge = GameController::Shared().isPlayChallenge;
+  const bool inChallenge = RunState::Shared().isPlayChallenge;
   CanvasManager::Instance()->Push(inChallenge ? eUIName::VictoryChallengePopup : eUIName::VictoryPopup);
 }
 

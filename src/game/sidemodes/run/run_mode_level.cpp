@@ -7,7 +7,7 @@
 #include "game/core/audio/vibration_manager.h"
 #include "game/core/data/game_data.h"
 #include "game/core/helpers/collections.h"
-#include "game/mainmode/pickups.h"
+#include "game/night/pickups.h"
 #include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/obstacles.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
-#include "game/mainmode/hud/hud_habits.h"
+#include "game/night/hud/hud_habits.h"
 #include "game/services/analytics/tracking_manager.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "game/sidemodes/run/run_mode_level.h"

@@ -1,16 +1,20 @@
 #include "game/tasks/popups/task_popup.h"
 
+#include "engine/scene/per_run.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/events.h"
 #include "game/core/screens/popup_animator_controller.h"
-#include "game/mainmode/game_controller.h"
 
 namespace {
 
 constexpr float kSelfPlayDelay = 1;
 
 // The lessons have no game controller, and can't be lost.
-bool IsLevelLost() { return GameController::IsInstanceValid() && GameController::Instance()->isLose; }
+bool IsLevelLost() {
+  bool lost = false;
+  PerRun<TaskPopupLevel>().askLost(lost);
+  return lost;
+}
 
 }  // namespace
 

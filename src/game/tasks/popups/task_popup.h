@@ -7,6 +7,12 @@
 
 class PopupAnimatorController;
 
+// What a task popup asks of the level that opened it. The level sets it when it is made; it lapses with the level.
+struct TaskPopupLevel {
+  // Sets its argument when the level is lost already: a task finished after that counts for nothing.
+  Callback<bool&> askLost;
+};
+
 // The frame of the nineteen task mini-games that a station opens. It opens and closes the popup, reports the finished
 // task with MissionCompleled, and gets out of the way when the night is lost. There is no cancelling: to close is to
 // succeed. Most tasks also play themselves from 1 s after the opening, whether or not the player joins in.

@@ -1,0 +1,306 @@
+#include "game/night/level_controller.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_grid.h"
+#include "engine/render/renderer.h"
+#include "game/characters/camera_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/helpers/collections.h"
+#include "game/core/pooling/pooling_manager.h"
+#include "game/night/game_controller.h"
+#include "game/night/hiders/character_ai.h"
+#include "game/night/hud/game_play_menu.h"
+#include "game/night/monsters/boss_manager.h"
+#include "game/night/monsters/boss_marlowick.h"
+#include "game/night/nights.h"
+#include "game/night/objectives/deliveries.h"
+#include "game/night/objectives/stations.h"
+#include "game/night/props/props.h"
+#include "game/night/roaming_points.h"
+#include "game/night/room_control.h"
+#include "game/night/tags.h"
+#include "game/services/remote/firebase_remote.h"
+
+namespace {
+
+constexpr float kScanPause = 0.2f;
+
+// Objectives keep away from the gathering point and from each other. Each time the draws run out, both distances halve.
+constexpr float kObjectiveFromHome = 8;
+constexpr float kObjectiveSpacing = 2;
+constexpr int kDrawsPerSpacing = 400;
+constexpr int kSpacingsTried = 4;
+constexpr int kMostObjectives = 40;
+
+constexpr Vec2 kPlayerStart{0, -3};
+constexpr float kCompanionStartY = -2.5f;
+constexpr float kCompanionSpread = 1.5f;
+constexpr int kCompanions = 5;
+constexpr int kRaceCompanions = 14;
+// Two in three wear a companion's skin and bring a pet; the others wear one of the player's.
+constexpr float kCompanionsPerPlainOne = 1.5f;
+constexpr int kCompanionSkins = 9;
+constexpr int kBorrowedSkins = 27;
+// Where companions carry the objectives home, they see a monster this much further off than elsewhere and run from it
+// sooner, so that five of them never finish such a night without the player.
+constexpr float kCarriersWariness = 1.45f;
+constexpr float kSpeedBoosterChance = 0.25f;
+constexpr float kStrawBoosterChance = 0.8f;
+
+constexpr float kNearPoint = 2;
+constexpr float kNearHider = 1.5f;
+constexpr int kMachinesPerLevel = 3;
+constexpr Vec2 kHalfSize{kFigureScale, kFigureScale};
+
+// Each level shuffles the order that the last one left.
+struct RandomTasks {
+  std::array<int, GameData::MissionRandom.size()> order = GameData::MissionRandom;
+};
+
+// How many companions may have each booster.
+struct BoosterBudget {
+  int speed;
+  int straw;
+};
+
+BoosterBudget DrawBoosterBudget() {
+  if (!GameController::Instance()->IsHiderRole()) return {1, 2};
+  if (Night::Current() == Night::kRace) return {Random::Range(2, 5), Random::Range(2, 6)};
+  return {Random::Range(1, 3), Random::Range(1, 3)};
+}
+
+template <class T>
+T& Spawn(ePrefabPool key, const PoolPlacement& placement) {
+  return *PoolingManager::Instance()->GetObject<T>(key, placement);
+}
+
+}  // namespace
+
+// --- Set-up ---
+
+void LevelController::Init() {
+  GridCheck();
+  RandomMission();
+  ScanMap();
+  for (const Ref<Animator>& train : listTrainAnimator) train->SetEnabled(false);
+}
+
+int LevelController::Target() const {
+  return Clamp(FirebaseRemote::Instance()->Entry(&GamePlayConfig::NightTargetObjects, Night::Current()), 1, Supply());
+}
+
+int LevelController::Supply() const {
+  switch (Night::Current()) {
+    case Night::kItems: {
+      const auto size = [](const ItemsIngame& collection) { return static_cast<int>(collection.items.size()); };
+      return size(std::ranges::min(GameData::Instance()->itemsIngameData.listItemIngame, {}, size));
+    }
+    case Night::kTasks: return static_cast<int>(listMissionIngame.size());
+    case Night::kBlood: return kMostObjectives;
+    default: return 1;
+  }
+}
+
+void LevelController::GridCheck() { listPosGrid = FreeLatticePoints(*astar_Path, cellSize, viewRadius); }
+
+void LevelController::RandomMission() {
+  if (listMissionIngame.empty()) return;
+  auto& tasks = PerRun<RandomTasks>().order;
+  APIExtention::Shuffle(tasks);
+
+  std::vector<Ref<MissionInGameController>> kept = listMissionIngame;
+  while (Night::Current() == Night::kTasks && std::ssize(kept) > Target()) std::erase(kept, Utils::GetRandom(kept));
+
+  for (size_t i = 0; i < listMissionIngame.size(); ++i) {
+    MissionInGameController& station = *listMissionIngame[i];
+    if (station.randomMission) station.missionIngameName = static_cast<MissionIngameName>(tasks.at(i));
+    if (!Contains(kept, listMissionIngame[i])) {
+      station.SetupComplete();
+    } else if (station.randomMission) {
+      station.SetupStart();
+    }
+  }
+  listMissionIngame = kept;
+}
+
+Routine LevelController::DelayScanMap() {
+  co_await Seconds(kScanPause);
+  astar_Path->Scan();
+  co_await Seconds(kScanPause);
+  GetPosInstanceKey();
+}
+
+void LevelController::GetPosInstanceKey() {
+  float leeway = 1;
+  for (int draw = 1; std::ssize(lstPosKey) < Target(); ++draw) {
+    const Vec2 point = GetPosRoamingGrid();
+    const bool fits =
+        Distance(point, startPoint->Position()) > kObjectiveFromHome * leeway && IsCheckPosInstanceKey(point, leeway);
+    if (fits || draw > kDrawsPerSpacing * kSpacingsTried) lstPosKey.push_back(point);
+    if (draw % kDrawsPerSpacing == 0) leeway /= 2;
+  }
+}
+
+bool LevelController::IsCheckPosInstanceKey(Vec2 point, float leeway) const {
+  return KeepsAway(point, lstPosKey, kObjectiveSpacing * leeway);
+}
+
+// --- Spawning ---
+
+void LevelController::LoadAllDataMap() {
+  Instance_CharacterControl();
+  const Ref<GamePlayMenu> hud = GamePlayMenu::Instance();
+  if (Night::Current() == Night::kItems) {
+    hud->LoadItemsCollectIngame(Target());
+    LoadKeyLevel(Target());
+  } else if (Night::Current() == Night::kTasks) {
+    hud->LoadItemsCollectIngame(static_cast<int>(listMissionIngame.size()));
+  } else if (Night::Current() == Night::kBlood) {
+    LoadBossMarlowick(Target());
+    hud->SetItemDisplayIngame(0, Target());
+  }
+  // All of it at once, rather than a figure at a time as each comes into view.
+  Renderer::RasterizeWholeSceneNext();
+}
+
+void LevelController::Instance_CharacterControl() {
+  if (!GameController::IsInstanceValid() || !CameraController::IsInstanceValid() || !GamePlayMenu::IsInstanceValid())
+    return;
+  const int night = Night::Current();
+  const bool race = night == Night::kRace;
+  if (race) GameController::Instance()->typeCharacter = TypeCharacter::Pimbolo;
+  if (!GameController::Instance()->IsHiderRole()) {
+    SpawnPlayerMonster();
+    return Instance_CharAI(kCompanions);
+  }
+  SpawnPlayerHider();
+  Instance_CharAI(race ? kRaceCompanions : kCompanions);
+  if (race || night == Night::kItems) Instance_BossKorrinBird();
+  if (race || night == Night::kBlood) Instance_BossBrummockTobb();
+  if (race || night == Night::kTasks) Instance_BossTizzara();
+  if (race) GamePlayMenu::Instance()->LoadDataRanking();
+}
+
+Vec2 LevelController::PlayerSpawnPoint() const { return startPoint->Position() + kPlayerStart; }
+
+void LevelController::SpawnPlayerHider() {
+  const Ref<GameData> data = GameData::Instance();
+  auto& player =
+      Spawn<CharacterManager>(ePrefabPool::Character_Control, {character_point, PlayerSpawnPoint(), kHalfSize});
+  player.SetDataInit(CharacterManager::kPlayerId, data->SkinSelectedID(), data->PlayerName(), true);
+  GameController::Instance()->GetCharacterControl(player.GetObject());
+  CameraController::Instance()->SetFollow(player.GetObject());
+  GamePlayMenu::Instance()->LoadAlivePanel(player.id_Player, player.id_Skin, false);
+  listCharacter = {player};
+}
+
+void LevelController::SpawnPlayerMonster() {
+  const TypeCharacter role = GameController::Instance()->typeCharacter;
+  ePrefabPool kind = ePrefabPool::BossCubbet_Control;
+  if (role == TypeCharacter::PlushkoMonster) kind = ePrefabPool::BossPlushko_Control;
+  if (role == TypeCharacter::SpindraMonster) kind = ePrefabPool::BossSpindra_Control;
+  auto& monster =
+      Spawn<BossManager>(kind, {character_point, Random::Pick(posInstanceBossPlushko)->Position(), kHalfSize});
+  GameController::Instance()->GetCharacterControl(monster.GetObject());
+  CameraController::Instance()->SetFollow(monster.GetObject());
+  listMonster = {monster};
+}
+
+void LevelController::Instance_CharAI(int count) {
+  const Ref<GamePlayMenu> hud = GamePlayMenu::Instance();
+  BoosterBudget budget = DrawBoosterBudget();
+  const auto spend = [](int& left, float chance) { return Random::Value() < chance && left-- > 0; };
+  for (int i = 0; i < count; ++i) {
+    const Vec2 at = startPoint->Position() + Vec2{Random::Range(-kCompanionSpread, kCompanionSpread), kCompanionStartY};
+    auto& companion = Spawn<CharacterAI>(ePrefabPool::Character_AI, {character_point, at, kHalfSize});
+    const bool plain = i < static_cast<int>(count / kCompanionsPerPlainOne);
+    companion.SetDataInit(i + 1, Random::Range(0, plain ? kCompanionSkins : kBorrowedSkins), hud->listNamePlayer.at(i),
+                          !plain);
+    if (plain) companion.SpawnPet(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource).id);
+    hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);
+    if (Night::IsDelivery(Night::Current())) companion.radiusDetect *= kCarriersWariness;
+    if (spend(budget.speed, kSpeedBoosterChance)) companion.Accelation_Skill();
+    companion.botUseStraw = spend(budget.straw, kStrawBoosterChance);
+    listCharacter.push_back(companion);
+  }
+}
+
+void LevelController::SpawnMonster(ePrefabPool kind, int racePoint) {
+  const Ref<Object> start =
+      Night::Current() == Night::kRace ? posInstanceBossPlushko.at(racePoint) : Random::Pick(posInstanceBossPlushko);
+  listMonster.push_back(Spawn<BossManager>(kind, {boss_point, start->Position(), kHalfSize}));
+}
+
+void LevelController::LoadKeyLevel(int count) {
+  GetPosInstanceKey();
+  for (int i = 0; i < count; ++i) {
+    lstKey.push_back(Spawn<KeyLevel>(ePrefabPool::KeyLevel, {key_point, lstPosKey[i]}));
+    lstKey.back()->Init(i);
+  }
+}
+
+void LevelController::LoadBossMarlowick(int count) {
+  GetPosInstanceKey();
+  for (int i = 0; i < count; ++i) {
+    listBossMarlowick.push_back(Spawn<BossMarlowick>(ePrefabPool::BossMarlowickAI, {boss_point, lstPosKey[i]}));
+  }
+}
+
+void LevelController::Instance_Machine() {
+  listMachineIngame.clear();
+  for (const Ref<Object>& point : posInstanceMachine) {
+    Object& machine = Instantiate("machine", machine_prefab, pointMachine, point->Position());
+    listMachineIngame.push_back(machine.Get<MachineController>());
+    listMachineIngame.back()->InitData(Target() / kMachinesPerLevel);
+  }
+}
+
+// --- Queries ---
+
+Vec2 LevelController::GetPosRoamingGrid() const { return Utils::GetRandom(listPosGrid); }
+
+RoomControl& LevelController::Room(int index) const {
+  return *listRoomcontrol.at(Clamp(index, 0, static_cast<int>(listRoomcontrol.size()) - 1));
+}
+
+Vec2 LevelController::RoamingPoint(int room) const {
+  return Night::Current() == Night::kRace ? Room(room).GetPosRoom() : GetPosRoamingGrid();
+}
+
+Vec2 LevelController::GetLstPosRoom(int room) const { return Room(room).GetPosRoom(listCharacter); }
+
+Vec2 LevelController::GetPosRoom() const {
+  const std::vector<Vec2> near = PointsNearTheLiving(listPosGrid, listCharacter, kNearPoint);
+  return Utils::GetRandom(near.empty() ? listPosGrid : near);
+}
+
+bool LevelController::IsNearCharacter(Vec2 point) const {
+  return !PointsNearTheLiving({point}, listCharacter, kNearHider).empty();
+}
+
+void LevelController::RefreshFreeKeys() {
+  lstCurrentKeyAIMove = lstKey;
+  std::erase_if(lstCurrentKeyAIMove, [](const Ref<KeyLevel>& key) { return !key->GetObject().IsActive(); });
+}
+
+Vec2 LevelController::SetDistanceHolepipe(float x, float y) const {
+  const auto distance = [&](const Ref<HolepipeControl>& pipe) { return Distance(pipe->Position(), {x, y}); };
+  const Ref<HolepipeControl> nearest =
+      holepipelist.at(std::ranges::min_element(holepipelist, {}, distance) - holepipelist.begin());
+  if (!GameController::Instance()->IsHiderRole()) nearest->wayholepoint->SetActive(true);
+  return nearest->Position();
+}
+
+void LevelController::SetStateHolepipe() const {
+  for (const Ref<HolepipeControl>& pipe : holepipelist) pipe->HideMarker();
+}
+
+void LevelController::EnableListWallInside(bool enable) const {
+  if (listWallInside) listWallInside->SetActive(enable);
+}
+
+void LevelController::ShakeTrain() const {
+  for (const Ref<Animator>& train : listTrainAnimator) train->SetEnabled(true);
+}
