@@ -42,7 +42,7 @@ constexpr Lesson kLessons[] = {
 // fades in with the title.
 class TitlePlate : public Component {
  public:
-  explicit TitlePlate(Ref<Text> title) : title_(std::move(title)) {}
+  explicit TitlePlate(Ref<Text> title) : title_(title) {}
 
   void OnLateUpdate() override {
     GetObject().SetLocalScale(title_->GetObject().LocalScale());
