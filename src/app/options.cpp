@@ -38,6 +38,8 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<std::str
     };
     if (word == "--data-dir") {
       line.options.dataDir = value();
+      // Left empty, it would silently mean the player's own folder.
+      if (line.options.dataDir.empty()) throw std::runtime_error("--data-dir wants a folder, not an empty name");
     } else if (word == "--assets") {
       line.options.assetsDir = value();
     } else if (word == "--size") {

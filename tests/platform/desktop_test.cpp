@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "game/services/ads/api.h"
 #include "platform/ads.h"
 #include "platform/cloud.h"
+#include "platform/desktop/desktop_cloud.h"
 #include "platform/platform.h"
 #include "platform/web.h"
 #include "support/services_test.h"
@@ -44,6 +48,34 @@ TEST_F(DesktopTest, NoStandInAnswersInsideTheRequestNotEvenToRefuse) {
     Engine::Current().Step(0.02f);
     EXPECT_EQ(answers, 4);
   }
+}
+
+// A kill between a temporary's making and its rename leaves it behind; the next launch clears it before any write.
+TEST_F(DesktopTest, NoTemporaryOfAnEndedLaunchSurvivesTheNext) {
+  for (const char* stray : {"a.dat.tmp", "a.dat.999999999.tmp", "preferences.json.999999999.tmp"}) Put(stray, "half");
+  Launch();
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_NE(file.path().extension(), ".tmp") << file.path();
+  }
+}
+
+TEST_F(DesktopTest, ALongLaunchKeepsItsLastEventsInTwoFilesAtMost) {
+  constexpr int kEvents = 100;
+  const std::string padding(EventFile::kLargestFile / 40, 'x');
+  Put("analytics.1.jsonl", "an earlier launch's");
+  EventFile events(folder / "analytics.jsonl");
+  EXPECT_FALSE(std::filesystem::exists(folder / "analytics.1.jsonl"));
+  for (int i = 0; i < kEvents; ++i) events.Append("analytics", "event" + std::to_string(i), Json().Set("pad", padding));
+
+  int lines = 0;
+  for (const char* file : {"analytics.1.jsonl", "analytics.jsonl"}) {
+    const std::string text = ReadFile(folder / file).value();
+    EXPECT_LE(text.size(), EventFile::kLargestFile);
+    lines += static_cast<int>(std::ranges::count(text, '\n'));
+  }
+  EXPECT_LT(lines, kEvents);
+  EXPECT_EQ(Json::Parse(Split(Trim(*ReadFile(folder / "analytics.jsonl")), '\n').back())["event"],
+            Json("event" + std::to_string(kEvents - 1)));
 }
 
 TEST_F(DesktopTest, AFolderThatCannotBeMadeIsRefused) {

@@ -21,13 +21,25 @@ using ProcessSweep = PlayTest;
 
 TEST_F(ProcessSweep, BadOptionsEndWithOneClearLine) {
   WriteFile(dataDir / "file", "");
-  for (const std::string& arguments : std::vector<std::string>{
-           "--wings", "--size 12", "--seed", "--assets " + dataDir.Path(), "--data-dir " + dataDir / "file/under"}) {
+  for (const std::string& arguments :
+       std::vector<std::string>{"--wings", "--size 12", "--seed", "--assets " + dataDir.Path(),
+                                "--data-dir " + dataDir / "file/under", "--data-dir ''"}) {
     const int status = std::system((Program("pimbolo") + " " + arguments + " 2>" + dataDir / "said").c_str());
     const std::string said = *ReadFile(dataDir / "said");
     EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
     EXPECT_TRUE(said.starts_with("pimbolo: ") && said.find('\n') == said.size() - 1) << said;
   }
+}
+
+// Rather than play on unseen. The game has begun to start by then, so its last line is the one that says why it ends.
+TEST_F(ProcessSweep, WithoutADisplayTheGameEndsAtOnce) {
+  const std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dataDir.Path() +
+                              " " + Program("pimbolo") + " --data-dir " + dataDir / "data" + " 2>" + dataDir / "said";
+  const int status = std::system(command.c_str());
+  const std::string said = *ReadFile(dataDir / "said");
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Split(Trim(said), '\n').back(),
+            "pimbolo: Can't start the video system: there is no display to show the game on");
 }
 
 // The playtest program, reading its commands from a pipe, so that the test knows what it has been told when it dies.

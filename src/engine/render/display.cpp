@@ -58,6 +58,11 @@ Display::Video::Video(bool offscreen) {
   // The environment's SDL_VIDEODRIVER still has the last word.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("start the video system");
+  // Without a display SDL falls back on drawing off screen, where a window would play on unseen, at full speed.
+  if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Can't start the video system: there is no display to show the game on");
+  }
 }
 
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/record.h"
 #include "engine/scene/per_run.h"
@@ -45,6 +46,8 @@ DesktopState& Desktop() { return PerRun<DesktopState>(); }
 void InstallDesktopPlatform(DesktopOptions options) {
   const std::string folder = options.dataFolder;
   PrepareFolder(folder);
+  // Before anything writes, so that no name of this launch's is taken for a stray.
+  RemoveStrayTemporaries(folder);
   ReadOptionalObject(folder + "/services.json", ReadServicesFile);
 
   Platform& platform = Platform::Current();

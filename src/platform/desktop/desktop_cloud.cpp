@@ -1,5 +1,8 @@
 #include "platform/desktop/desktop_cloud.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/scene/time.h"
 #include "platform/desktop/desktop.h"
@@ -34,13 +37,28 @@ std::string FileRemoteConfig::Text(const std::string& key) const {
   return defaults_.contains(key) ? defaults_.at(key) : "";
 }
 
-EventFile::EventFile(const std::string& path) {
-  WriteFile(path, "");
-  file_.open(path, std::ios::app);
+EventFile::EventFile(std::string path)
+    : path_(std::move(path)), earlierPath_(std::filesystem::path(path_).replace_extension(".1.jsonl")) {
+  std::error_code ignored;
+  std::filesystem::remove(earlierPath_, ignored);
+  StartAfresh();
+}
+
+void EventFile::StartAfresh() {
+  WriteFile(path_, "");
+  file_.open(path_, std::ios::app);
+  written_ = 0;
 }
 
 void EventFile::Append(const char* sink, const std::string& event, const Json& parameters) {
-  file_ << Json().Set("sink", sink).Set("event", event).Set("params", parameters).Dump() << std::endl;
+  const std::string line = Json().Set("sink", sink).Set("event", event).Set("params", parameters).Dump() + "\n";
+  if (written_ + line.size() > kLargestFile) {
+    file_.close();
+    std::rename(path_.c_str(), earlierPath_.c_str());
+    StartAfresh();
+  }
+  file_ << line << std::flush;
+  written_ += line.size();
 }
 
 void FileAnalytics::LogEvent(const std::string& name, const Json& parameters) {

@@ -31,14 +31,22 @@ class FileRemoteConfig : public RemoteConfigService {
   RemoteValues active_;
 };
 
-// This launch's events, one line of JSON each.
+// This launch's events, one line of JSON each. Past a few megabytes the file moves to the name with ".1" before its
+// ending, in place of the one there, and a fresh one starts: a long launch keeps its last events, in two files at most.
 class EventFile {
  public:
-  explicit EventFile(const std::string& path);
+  static constexpr size_t kLargestFile = size_t{4} << 20;
+
+  explicit EventFile(std::string path);
   void Append(const char* sink, const std::string& event, const Json& parameters);
 
  private:
+  void StartAfresh();
+
+  std::string path_;
+  std::string earlierPath_;
   std::ofstream file_;
+  size_t written_ = 0;
 };
 
 class FileAnalytics : public AnalyticsService {

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kIndent = 2;
+// A thousand times the identifier's line.
+constexpr size_t kLargestIdFile = size_t{32} << 10;
 
 // Not drawn from the run's stream: a first launch must play like any other.
 std::string MakeUniqueId() {
@@ -19,14 +21,27 @@ std::string MakeUniqueId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
-std::string LoadUniqueId(const std::string& path) {
-  const std::optional<std::string> stored = ReadFile(path);
-  // Replacing an identifier that is only unreadable for now would lose every save for good.
-  if (std::error_code ignored; !stored && std::filesystem::exists(path, ignored)) {
-    throw std::runtime_error("can't read " + path);
+int CountSaves(const std::string& folder) {
+  std::error_code ignored;
+  return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder, ignored),
+                                                [](const auto& file) { return file.path().extension() == ".dat"; }));
+}
+
+std::string LoadUniqueId(const std::string& folder) {
+  const std::string path = folder + "/device-id";
+  const FileRead stored = ReadDataFile(path, kLargestIdFile);
+  // Replacing an identifier that is only unreadable for now, or damaged, would lose every save for good.
+  if (stored.outcome != FileRead::Outcome::Read && stored.outcome != FileRead::Outcome::Absent) {
+    throw std::runtime_error(fmt::format("can't read {}: {}", path, stored.problem));
   }
-  std::string id(stored ? Trim(Split(*stored, '\n').front()) : "");
+  std::string id(Trim(Split(stored.bytes, '\n').front()));
   if (!id.empty()) return id;
+  if (const int saves = CountSaves(folder)) {
+    Log::Warning(
+        "{} is missing or empty beside {} saves, which can't be read without it; they stay in the folder, "
+        "and this launch starts afresh",
+        path, saves);
+  }
   id = MakeUniqueId();
   if (!WriteFile(path, id + "\n")) throw std::runtime_error("can't write " + path);
   return id;
@@ -35,7 +50,7 @@ std::string LoadUniqueId(const std::string& path) {
 }  // namespace
 
 DesktopDevice::DesktopDevice(DesktopOptions options)
-    : options_(std::move(options)), uniqueId_(LoadUniqueId(options_.dataFolder + "/device-id")) {}
+    : options_(std::move(options)), uniqueId_(LoadUniqueId(options_.dataFolder)) {}
 
 bool DesktopDevice::IsAppInstalled(const std::string& packageId) const {
   return std::ranges::count(Desktop().installedApps, packageId) > 0;
@@ -50,7 +65,7 @@ void DesktopDevice::Launch(const std::string& checkedLink) {
 }
 
 FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
-  ReadOptionalObject(path_, [this](const Json& stored) { values_ = stored; });
+  writable_ = ReadOptionalObject(path_, [this](const Json& stored) { values_ = stored; });
 }
 
 int FilePreferences::GetInt(std::string_view key, int whenAbsent) const {
@@ -66,7 +81,7 @@ int FilePreferences::GetInt(std::string_view key, int whenAbsent) const {
 void FilePreferences::SetInt(std::string_view key, int value) {
   if (values_[key] == Json(value)) return;
   values_.Set(key, value);
-  WriteFile(path_, values_.Dump(kIndent) + "\n");
+  if (writable_) WriteFile(path_, values_.Dump(kIndent) + "\n");
 }
 
 void FileNotifications::CancelAll() {

@@ -27,7 +27,7 @@ class DesktopDevice : public Device {
   std::string uniqueId_;
 };
 
-// One flat JSON object.
+// One flat JSON object. A file that can't be read now is left as it is for the whole run.
 class FilePreferences : public Preferences {
  public:
   explicit FilePreferences(std::string path);
@@ -38,6 +38,7 @@ class FilePreferences : public Preferences {
  private:
   std::string path_;
   Json values_ = Json::Object();
+  bool writable_ = true;
 };
 
 // Lists what is scheduled in a file, and shows nothing.

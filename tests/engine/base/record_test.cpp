@@ -49,7 +49,7 @@ TEST(Dates, ParseOnlyRealOnes) {
 TEST(Files, AFailedWriteLeavesTheOldBytes) {
   const TempDir folder;
   ASSERT_TRUE(WriteFile(folder / "save", "old"));
-  ASSERT_EQ(mkdir((folder / "save.tmp").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(TemporaryOf(folder / "save").c_str(), 0755), 0);
   EXPECT_FALSE(WriteFile(folder / "save", "new"));
   EXPECT_EQ(ReadFile(folder / "save"), "old");
 }

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 
 #include "engine/base/files.h"
 #include "support/services_test.h"
@@ -59,25 +62,86 @@ TEST_F(GameDataTest, AFirstLaunchWritesEveryKeyAndARelaunchReadsThem) {
   EXPECT_EQ(Data().PlayerName(), "Player #4587");
 }
 
+// Each damage is kept beside the earlier ones, for the first set aside may have been the one good copy.
 TEST_F(GameDataTest, ADamagedFileIsSetAsideAndCostsNothingElse) {
   Launch();
   Data().AddSkinChildren(3);
-  for (const std::string damage : {"", "garbage", "{}", R"({"value":"many"})", R"({"value":[4,"x"]})"}) {
-    const fs::path path = SaveUtility::PathOf(eData::ListSkinUnlockedID);
-    const std::string bytes = SaveUtility::ToByte(damage);
-    Put(path.filename(), bytes);
+  const std::vector<std::string> damages = {"", "garbage", "{}", R"({"value":"many"})", R"({"value":[4,"x"]})"};
+  const fs::path path = SaveUtility::PathOf(eData::ListSkinUnlockedID);
+  for (const std::string& damage : damages) {
+    Put(path.filename(), SaveUtility::ToByte(damage));
     Launch();
     EXPECT_EQ(Stored(eData::ListSkinUnlockedID), R"({"value":[0]})") << damage;
     EXPECT_FALSE(Data().CheckSkinUnlock(4));
-    EXPECT_EQ(ReadFile(fs::path(path).replace_extension(".damaged")), bytes);
     EXPECT_THAT(Data().ListSkinChildren(), ElementsAre(3));
+  }
+  const fs::path stem = fs::path(path).replace_extension();
+  for (size_t copy = 0; copy < damages.size(); ++copy) {
+    const std::string aside = stem.string() + (copy ? "." + std::to_string(copy) : "") + ".damaged";
+    EXPECT_EQ(ReadFile(aside), SaveUtility::ToByte(damages[copy])) << aside;
+  }
+}
+
+// As with too few file handles, or a save that belongs to another user: every save and the preferences are there,
+// and none can be opened.
+FileRead BusyMachine(const std::string& path, size_t largest) {
+  if (path.ends_with(".dat") || path.ends_with("preferences.json")) {
+    return {.outcome = FileRead::Outcome::Unreadable, .problem = "Too many open files"};
+  }
+  return ReadBounded(path, largest);
+}
+
+TEST_F(GameDataTest, ASaveThatCantBeReadNowIsLeftAsItIsForTheNextLaunch) {
+  Launch();
+  Data().SetCoin(5000);
+  Data().SetDiamond(300);
+  const auto kept = [this] {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+      if (file.path().filename() != "notifications.json" && file.path().extension() != ".jsonl") {
+        files[file.path()] = ReadFile(file.path());
+      }
+    }
+    return files;
+  };
+  const auto before = kept();
+
+  UseDataFileReader(BusyMachine);
+  Launch();
+  UseDataFileReader(ReadBounded);
+  EXPECT_EQ(Data().Coin(), 0);
+  Data().AddCurrency(ItemResourceType::Coin, 50);
+  RunFor(3);
+  for (const auto& [file, bytes] : kept()) EXPECT_EQ(bytes, before.at(file)) << file;
+
+  Launch();
+  EXPECT_EQ(Data().Coin(), 5000);
+  EXPECT_EQ(Data().Diamond(), 300);
+}
+
+// None of them is read: a pipe would block for ever, and a huge file would take all memory at every launch.
+TEST_F(GameDataTest, ASaveTooLargeOrNotAFileIsSetAsideUnread) {
+  Launch();
+  const std::string path = SaveUtility::PathOf(eData::Coin);
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {".too-large", [&] { fs::resize_file(path, size_t{100} << 20); }},
+      {".damaged", [&] { fs::remove(path), mkfifo(path.c_str(), 0644); }},
+      {".1.damaged", [&] { fs::remove(path), fs::create_directory(path); }}};
+  for (const auto& [aside, make] : cases) {
+    Launch();
+    Data().SetCoin(5000);
+    make();
+    Launch();
+    EXPECT_EQ(Data().Coin(), 0) << aside;
+    EXPECT_EQ(Stored(eData::Coin), R"({"value":0})") << aside;
+    EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(aside))) << aside;
   }
 }
 
 TEST_F(GameDataTest, AFailedWriteLeavesTheOldFile) {
   Launch();
   Data().SetDiamond(5);
-  fs::create_directory(SaveUtility::PathOf(eData::Diamond) + ".tmp");
+  fs::create_directory(TemporaryOf(SaveUtility::PathOf(eData::Diamond)));
   Data().SetDiamond(9);
   EXPECT_EQ(Data().Diamond(), 9);
   EXPECT_EQ(Stored(eData::Diamond), R"({"value":5})");

@@ -1,9 +1,11 @@
 #include "game/core/data/save_store.h"
 
 #include <filesystem>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/scene/per_run.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -13,15 +15,41 @@ namespace {
 
 constexpr char kSaveEnding[] = ".dat";
 constexpr char kDamagedEnding[] = ".damaged";
+constexpr char kTooLargeEnding[] = ".too-large";
+
+// The keys whose files could not be read in this run, which must outlive it untouched.
+struct HeldSaves {
+  std::set<eData> keys;
+};
 
 const std::string& Folder() { return Platform::Current().device->DataFolder(); }
 
-Json Decode(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) throw JsonError("it can't be read");
-  Json value = Json::Parse(SaveUtility::ByteToString(*bytes))["value"];
+Json Decode(std::string bytes) {
+  Json value = Json::Parse(SaveUtility::ByteToString(std::move(bytes)))["value"];
   if (value.IsNull()) throw JsonError("it holds no value");
   return value;
+}
+
+const char* EndingFor(FileRead::Outcome outcome) {
+  return outcome == FileRead::Outcome::TooLarge ? kTooLargeEnding : kDamagedEnding;
+}
+
+// Returns true: the key keeps its file, which no save may then replace.
+bool Hold(eData key) {
+  PerRun<HeldSaves>().keys.insert(key);
+  return true;
+}
+
+// Returns whether the key still has a file.
+bool SetAsideDamaged(eData key, const std::string& path, FileRead::Outcome outcome, std::string_view problem) {
+  const std::optional<std::string> aside = SetAside(path, EndingFor(outcome));
+  if (!aside) {
+    Log::Error("the save of {} is damaged ({}) and can't be set aside, so this run leaves it as it is", NameOf(key),
+               problem);
+    return Hold(key);
+  }
+  Log::Error("the save of {} is damaged and starts afresh ({}); it is kept as {}", NameOf(key), problem, *aside);
+  return false;
 }
 
 // The key of each field, in field order: looked up by name once, rather than at every save.
@@ -61,20 +89,30 @@ std::string SaveUtility::ByteString(std::string_view bytes) {
 std::string SaveUtility::PathOf(eData key) { return Folder() + "/" + ByteString(ToByte(NameOf(key))) + kSaveEnding; }
 
 void SaveUtility::Write(eData key, Json value) {
+  if (PerRun<HeldSaves>().keys.contains(key)) return;
   WriteFile(PathOf(key), ToByte(Json().Set("value", std::move(value)).Dump()));
 }
 
 bool SaveUtility::Read(eData key, const std::function<void(const Json&)>& take) {
-  const fs::path path = PathOf(key);
-  std::error_code error;
-  if (!fs::exists(path, error)) return false;
-  try {
-    take(Decode(path));
-    return true;
-  } catch (const JsonError& damage) {
-    Log::Error("the save of {} is damaged and starts afresh: {}", NameOf(key), damage.what());
-    fs::rename(path, fs::path(path).replace_extension(kDamagedEnding), error);
-    return fs::exists(path, error);
+  const std::string path = PathOf(key);
+  FileRead file = ReadDataFile(path, kLargestSave);
+  switch (file.outcome) {
+    case FileRead::Outcome::Absent: return false;
+    case FileRead::Outcome::Unreadable:
+      Log::Error(
+          "can't read the save of {} now ({}), so this run plays on without it and leaves its file for the "
+          "next launch",
+          NameOf(key), file.problem);
+      return Hold(key);
+    case FileRead::Outcome::Read:
+      try {
+        take(Decode(std::move(file.bytes)));
+        return true;
+      } catch (const JsonError& damage) {
+        return SetAsideDamaged(key, path, FileRead::Outcome::Read, damage.what());
+      }
+    case FileRead::Outcome::NotAFile:
+    case FileRead::Outcome::TooLarge: return SetAsideDamaged(key, path, file.outcome, file.problem);
   }
 }
 
@@ -93,6 +131,7 @@ void GameDataControl::LoadAllData(GameDataSave& data) {
 }
 
 void SaveGameManager::DeleteAllSave() {
+  PerRun<HeldSaves>().keys.clear();
   std::error_code ignored;
   for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), ignored)) {
     if (entry.is_regular_file(ignored) && entry.path().extension() == kSaveEnding) fs::remove(entry, ignored);

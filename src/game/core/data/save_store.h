@@ -9,6 +9,9 @@
 // is logged and leaves the old file.
 namespace SaveUtility {
 
+// A thousand times the largest save that play makes. A larger file was not written by the game.
+constexpr size_t kLargestSave = size_t{1} << 20;
+
 const std::string& GetUDID();
 // Mixing twice gives the bytes back.
 std::string ToByte(std::string bytes);
@@ -17,9 +20,13 @@ inline std::string ByteToString(std::string bytes) { return ToByte(std::move(byt
 std::string ByteString(std::string_view bytes);
 std::string PathOf(eData key);
 
+// Does nothing to a key whose file is held (see Read).
 void Write(eData key, Json value);
-// Hands the stored value to `take`, and returns whether the key still has a file. A file that does not decode, or
-// whose value makes `take` throw, is logged and set aside under the ending ".damaged".
+// Hands the stored value to `take`, and returns whether the key still has a file. Only bytes that don't decode are
+// damage: such a file, or one whose value makes `take` throw, is logged and set aside under the ending ".damaged", as
+// is a folder, pipe or device in its place; a file too large to be a save, under ".too-large". A file that is there but
+// can't be read now is held: left as it is and never written over in this run, which plays on with the default, so
+// that the next launch reads it again.
 bool Read(eData key, const std::function<void(const Json&)>& take);
 
 template <class T>
@@ -46,7 +53,7 @@ void LoadAllData(GameDataSave& data);
 
 namespace SaveGameManager {
 
-// Deletes the "*.dat" files of the data folder.
+// Deletes the "*.dat" files of the data folder, held ones too.
 void DeleteAllSave();
 
 }  // namespace SaveGameManager
