@@ -31,3 +31,5 @@ pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 add_tool(listen driver PkgConfig::EBUR128)
 target_sources(listen PRIVATE tests/support/temp_dir.cpp)
 target_include_directories(listen PRIVATE tests)
+# It reads the tunes' recipes for the length of their bars.
+target_sources(listen PRIVATE tools/bake_sounds/recipe.cpp)

@@ -9,13 +9,17 @@
 namespace {
 
 // A tune's level is its loudness over the whole loop and a sound's that of its loudest 0.15 s, both in LUFS.
-// Peaks are true peaks, in dB below full scale. Sounds stand a little over the music, and peak well below it, so
-// that a burst of them over a tune leaves the mixer's limiter alone.
-constexpr float kTuneLoudness = -16;
+// Peaks are true peaks, in dB below full scale. A sound aims to be as loud at its loudest as a tune is over its loop,
+// and heard from the middle it plays on both sides, 3 LU louder than its mono file reads. Its peaks stay under a
+// ceiling that leaves the tune's peaks room, so that a sound landing on one leaves the mixer's limiter alone, which
+// holds a sound with a sharp attack under its loudness.
+constexpr float kTuneLoudness = Studio::kTuneLoudness;
 constexpr float kTunePeak = -3.5f;
-constexpr float kSoundLoudness = -14;
+constexpr float kSoundLoudness = Studio::kSoundLoudness;
 constexpr float kSoundPeak = -12;
-constexpr float kNoteWindow = 0.15f;
+// A jingle that ends a night may stand this much over the other sounds.
+constexpr float kMostLift = 4;
+constexpr float kNoteWindow = Studio::kSoundStretch;
 // Seconds in which the limiter lets go: slowly in a tune, where a quick release would make the beat pump.
 constexpr float kTuneRelease = 0.2f;
 constexpr float kSoundRelease = 0.05f;
@@ -33,14 +37,14 @@ void TurnUp(Channels& channels, float decibels) {
   for (Samples& channel : channels) Amplify(channel, GainOf(decibels));
 }
 
-// A sound with a sharp attack would have to be made very quiet to keep its peak down, so its first moments may be
-// limited by a few dB. A `level` turns down its ceiling with it, so that it keeps its shape.
+// A sound with a sharp attack gives the top of its first moments to the limiter to come nearer its loudness, by 6 dB
+// at most, so that it isn't flattened. A `level` moves its ceiling with it, so that it keeps its shape.
 void MasterSound(Channels& channels, float trim, bool loops) {
-  constexpr float kMostLimiting = 4;
-  const float gain =
-      std::min(kSoundLoudness - LoudestStretch(channels, kNoteWindow), kSoundPeak + kMostLimiting - TruePeak(channels));
-  TurnUp(channels, gain + trim);
-  LimitPeaks(channels, kSoundPeak + trim, kSoundRelease, loops);
+  constexpr float kMostLimiting = 6;
+  const float ceiling = kSoundPeak + trim;
+  TurnUp(channels, std::min(kSoundLoudness + trim - LoudestStretch(channels, kNoteWindow),
+                            ceiling + kMostLimiting - TruePeak(channels)));
+  LimitPeaks(channels, ceiling, kSoundRelease, loops);
 }
 
 void LiftHighs(Samples& samples) {
@@ -123,7 +127,7 @@ Channels Studio::RecordSound(const Recipe& sound, float detune, Dice& dice) cons
   } else {
     EndAt(mix, head.Has("len") ? SampleCount(head.Number("len", 0)) : AudibleLength(mix));
   }
-  if (head.Number("level", 0) > 0) head.Fail("'level' can only make a sound quieter");
+  if (head.Number("level", 0) > kMostLift) head.Fail("'level' lifts a sound by 4 dB at most");
   MasterSound(channels, head.Number("level", 0), head.Has("loop"));
   return channels;
 }

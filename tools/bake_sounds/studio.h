@@ -9,10 +9,15 @@
 #include "score.h"
 #include "synth.h"
 
-// Performs sounds and tunes on a set of instruments and masters them. Every sound comes out equally loud, and so does
-// every tune, unless a recipe asks for less; nothing comes near full scale.
+// Performs sounds and tunes on a set of instruments and masters them. Every sound comes out equally loud as far as its
+// peaks allow, and so does every tune, unless a recipe's `level` moves it; nothing comes near full scale.
 class Studio {
  public:
+  // In LUFS: a tune's over its whole loop, and a sound's over its loudest 0.15 s, unless its `level` moves it.
+  static constexpr float kTuneLoudness = -16;
+  static constexpr float kSoundLoudness = -15;
+  static constexpr float kSoundStretch = 0.15f;
+
   explicit Studio(const std::vector<Recipe>& instruments);
 
   // One clip for a tune; one for each variant of a sound.

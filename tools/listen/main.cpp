@@ -9,13 +9,19 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 
+#include "app/build_info.h"
+#include "bake_sounds/recipe.h"
+#include "bake_sounds/studio.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sound_file.h"
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 #include "game/core/audio/audio_names.h"
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
@@ -41,6 +47,44 @@ constexpr float kSetOff = 4.5f;
 constexpr float kLongestPlay = 120;
 // A frame's work is compared between a mode's first seconds and the rest.
 constexpr float kStartSeconds = 5;
+
+// The effects that reward or warn the player in play: a find, a pickup, a delivery, a task done, a catch and the clock
+// running out. They should stand out over the music.
+const std::vector<std::string> kRewardsAndWarnings = {
+    "CollectBird", "CollectItem", "CollectDiamondInGame", "CollectedItem",     "TargetObjectFinished", "CompleteTask",
+    "Success",     "Helpme",      "WarningTime",          "BodyHitExpressions"};
+// What ends a won night.
+constexpr const char* kFanfare = "Victory";
+
+// Notes each effect as it begins on a source heard at full volume or nearly.
+class CueWatch {
+ public:
+  void Look(double seconds, std::vector<Cue>& cues) {
+    constexpr float kNear = 0.5f;
+    std::map<const AudioSource*, std::vector<std::string>> playing;
+    for (const Ref<AudioSource>& source : World::Current().FindAll<AudioSource>()) {
+      if (source->group == AudioGroup::Music) continue;
+      std::vector<std::string>& now = playing[source.Get()];
+      std::vector<std::string> before = playing_[source.Get()];
+      for (const AudioClip& clip : source->PlayingClips()) {
+        now.push_back(clip.Name());
+        const auto known = std::ranges::find(before, clip.Name());
+        if (known != before.end()) {
+          before.erase(known);
+        } else if (source->HeardVolume() >= kNear) {
+          cues.push_back({KeyOf(clip.Name()), seconds, clip.Length()});
+        }
+      }
+    }
+    playing_ = std::move(playing);
+  }
+
+ private:
+  // A variant's clip is named after its key: "Pop", "Pop.2".
+  static std::string KeyOf(const std::string& clip) { return clip.substr(0, clip.find('.')); }
+
+  std::map<const AudioSource*, std::vector<std::string>> playing_;
+};
 
 // What comes before a recording, and what is recorded.
 struct Script {
@@ -140,8 +184,17 @@ Recording Record(const Script& script) {
     recording.music.insert(recording.music.end(), music.begin(), music.end());
   });
   double start = 0;
+  CueWatch watch;
   driver.beforeFrame = [&] { start = ThreadMilliseconds(); };
-  driver.afterFrame = [&] { recording.frameWork.push_back(ThreadMilliseconds() - start); };
+  driver.afterFrame = [&] {
+    recording.frameWork.push_back(ThreadMilliseconds() - start);
+    double seconds = 0;
+    {
+      const std::lock_guard lock(mutex);
+      seconds = recording.Seconds();
+    }
+    watch.Look(seconds, recording.cues);
+  };
   script.play(driver);
   // Once the tap is off the device's thread is done with the recording, and it can be read without the lock.
   Audio::Tap({});
@@ -159,13 +212,59 @@ std::string Decibels(double value, const char* unit) {
   return std::isfinite(value) ? fmt::format("{:.1f} {}", value, unit) : "none";
 }
 
+// Every effect as the baker means it to stand: its loudest stretch at its loudness, moved by its `level`.
+void PrintEffects() {
+  constexpr double kLoudness = Studio::kSoundLoudness;
+  constexpr double kStretch = Studio::kSoundStretch;
+  constexpr double kNear = 1;  // LU
+  const TempDir data;
+  const App app({.dataDir = data.Path()});
+  std::vector<double> missed;
+  std::vector<double> loudness;
+  std::vector<double> peaks;
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(kSourceAssetsDir) / "sounds/effects")) {
+    for (const Recipe& recipe : ReadRecipes(file.path())) {
+      if (recipe.head.kind != "sound") continue;
+      for (const AudioClip& clip : AudioClip::Variants(recipe.head.name)) {
+        const Level level = MeasureClip(SoundFile::ReadWhole(clip), kStretch);
+        missed.push_back(level.loudest - (kLoudness + recipe.head.Number("level", 0)));
+        loudness.push_back(level.loudest);
+        peaks.push_back(level.truePeak);
+      }
+    }
+  }
+  const auto near = std::ranges::count_if(missed, [](double by) { return std::abs(by) <= kNear; });
+  fmt::print(
+      "\nEffects, {} files: loudest {:g} s at a median of {:.1f} LUFS, {:.1f} LU from where they should stand "
+      "({:.0f} % within {:g} LU of it); true peaks at a median of {:.1f} dBTP, {:.1f} at most\n",
+      missed.size(), kStretch, Percentile(loudness, 0.5), Percentile(missed, 0.5),
+      100.0 * static_cast<double>(near) / static_cast<double>(std::max<size_t>(missed.size(), 1)), kNear,
+      Percentile(peaks, 0.5), Percentile(peaks, 1));
+}
+
+// Each tune's bar, in frames, as its recipe sets its tempo and beats.
+std::map<std::string, double> BarFrames() {
+  std::map<std::string, double> bars;
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(kSourceAssetsDir) / "sounds/music")) {
+    for (const Recipe& recipe : ReadRecipes(file.path())) {
+      if (recipe.head.kind != "tune") continue;
+      const float beats = recipe.head.Number("beats", 4);
+      bars[recipe.head.name] = beats * 60 / recipe.head.Number("tempo", 100) * Mixer::kRate;
+    }
+  }
+  return bars;
+}
+
 // Measures each tune over the whole of its loop, from its file, and draws it.
 void PrintTunes(const std::filesystem::path& folder) {
   const TempDir data;
   const App app({.dataDir = data.Path()});
+  const std::map<std::string, double> bars = BarFrames();
   fmt::print(
-      "\n| tune | plays before it repeats | loudness, whole | true peak | energy above 2 kHz "
-      "|\n|---|---|---|---|---|\n");
+      "\n| tune | plays before it repeats | loudness, whole | true peak | energy above 2 kHz | bars repeated literally "
+      "|\n|---|---|---|---|---|---|\n");
   for (const eMusicName key : ValuesOf<eMusicName>()) {
     if (key == eMusicName::None) continue;
     for (const AudioClip& clip : AudioClip::Variants(NameOf(key))) {
@@ -177,36 +276,66 @@ void PrintTunes(const std::filesystem::path& folder) {
         }
       }
       const Figures figures = Measure(whole);
-      fmt::print("| {} | {:.1f} s | {} | {} | {:.0f} % |\n", clip.Name(), clip.Length(),
-                 Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"), 100 * figures.above2k);
+      const auto bar = bars.find(clip.Name());
+      const double repeated = bar == bars.end() ? 0 : RepeatedBarShare(whole.mix, bar->second);
+      fmt::print("| {} | {:.1f} s | {} | {} | {:.0f} % | {:.0f} % |\n", clip.Name(), clip.Length(),
+                 Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"), 100 * figures.above2k,
+                 100 * repeated);
       WriteSpectrogram((folder / ("tune-" + clip.Name() + ".png")).string(), whole.mix);
     }
   }
+}
+
+// The median, least and most of what stood out at the moments, or "none".
+std::string Spread(std::vector<double> values) {
+  if (values.empty()) return "none";
+  std::ranges::sort(values);
+  return fmt::format("{:+.1f} LU ({:+.1f} to {:+.1f}, {})", Percentile(values, 0.5), values.front(), values.back(),
+                     values.size());
 }
 
 int Listen(const std::filesystem::path& folder, const std::vector<std::string>& only) {
   std::filesystem::create_directories(folder);
   fmt::print(
       "| recording | length | loudness | true peak | limiter acts | energy above 2 kHz | loudest effect over music "
+      "| effects, music | at rewards and warnings, effects over music: short-term | momentary "
       "| frame work, first {0:g} s, 99th percentile | after {0:g} s |\n",
       kStartSeconds);
-  fmt::print("|---|---|---|---|---|---|---|---|---|\n");
+  fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
+  Moments all;
+  std::vector<std::string> jingles;
   for (const Script& script : Scripts()) {
     if (!only.empty() && std::ranges::find(only, script.name) == only.end()) continue;
     const Recording recording = Record(script);
     const Figures figures = Measure(recording);
+    const Moments moments = MeasureMoments(recording, kRewardsAndWarnings);
+    all.shortTerm.insert(all.shortTerm.end(), moments.shortTerm.begin(), moments.shortTerm.end());
+    all.momentary.insert(all.momentary.end(), moments.momentary.begin(), moments.momentary.end());
     const auto split = std::min(recording.frameWork.size(), static_cast<size_t>(kStartSeconds / Driver::kFrame));
     const std::vector<double> first(recording.frameWork.begin(), recording.frameWork.begin() + split);
     const std::vector<double> rest(recording.frameWork.begin() + split, recording.frameWork.end());
-    fmt::print("| {} | {:.0f} s | {} | {} | {:.3f} % | {:.0f} % | {} | {:.2f} ms | {:.2f} ms |\n", script.name,
-               recording.Seconds(), Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"),
+    fmt::print("| {} | {:.0f} s | {} | {} | {:.3f} % | {:.0f} % | {} | {}, {} | {} | {} | {:.2f} ms | {:.2f} ms |\n",
+               script.name, recording.Seconds(), Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"),
                100 * recording.limited, 100 * figures.above2k, Decibels(figures.effectOverMusic, "LU"),
-               Percentile(first, 0.99), Percentile(rest, 0.99));
+               Decibels(figures.effects, "LUFS"), Decibels(figures.music, "LUFS"), Spread(moments.shortTerm),
+               Spread(moments.momentary), Percentile(first, 0.99), Percentile(rest, 0.99));
     std::fflush(stdout);
+    const Jingle fanfare = MeasureJingle(recording, kFanfare);
+    if (std::isfinite(fanfare.loudest)) {
+      jingles.push_back(fmt::format("| {} | {} | {} |", script.name, Decibels(fanfare.loudest, "LUFS"),
+                                    Decibels(fanfare.playLoudest, "LUFS")));
+    }
     WriteWav((folder / (script.name + ".wav")).string(), recording.mix);
     WriteSpectrogram((folder / (script.name + ".png")).string(), recording.mix);
   }
+  fmt::print("\nAt rewards and warnings, over all recordings: short-term {}, momentary {}\n", Spread(all.shortTerm),
+             Spread(all.momentary));
+  if (!jingles.empty()) {
+    fmt::print("\n| fanfare in | its loudest moment | the play's before it |\n|---|---|---|\n");
+    for (const std::string& row : jingles) fmt::print("{}\n", row);
+  }
+  PrintEffects();
   PrintTunes(folder);
   for (const std::string& failure : Failures::Take()) throw std::runtime_error(failure);
   return 0;

@@ -32,27 +32,57 @@ double ShortTerm(ebur128_state* meter) {
   return loudness;
 }
 
-// Above the music alone, what is not music: effects, voices and jingles. Only while the music plays at its usual
-// level: when it has stopped or faded for a victory, there is nothing for an effect to rise over.
-double EffectOverMusic(const Recording& recording) {
-  constexpr size_t kStep = Mixer::kRate / 10;
-  constexpr double kUnderUsual = 10;  // LU under the music's integrated loudness, from which it counts as stopped
-  const Meter whole = MakeMeter(EBUR128_MODE_I);
-  ebur128_add_frames_float(whole.get(), recording.music.data(), recording.music.size() / 2);
-  double usual = -HUGE_VAL;
-  ebur128_loudness_global(whole.get(), &usual);
-  const Meter music = MakeMeter(EBUR128_MODE_S);
-  const Meter effects = MakeMeter(EBUR128_MODE_S);
-  std::vector<float> others(2 * kStep);
+constexpr size_t kStep = Mixer::kRate / 10;
+constexpr double kStepsPerSecond = 10;
+
+double Momentary(ebur128_state* meter) {
+  double loudness = -HUGE_VAL;
+  ebur128_loudness_momentary(meter, &loudness);
+  return loudness;
+}
+
+double Integrated(std::span<const float> samples) {
+  const Meter meter = MakeMeter(EBUR128_MODE_I);
+  ebur128_add_frames_float(meter.get(), samples.data(), samples.size() / 2);
+  double loudness = -HUGE_VAL;
+  ebur128_loudness_global(meter.get(), &loudness);
+  return loudness;
+}
+
+// What is not music: effects, voices and jingles. The music's share of the mix is known sample by sample.
+std::vector<float> EffectsOf(const Recording& recording) {
+  std::vector<float> effects(recording.mix.size());
+  for (size_t i = 0; i < effects.size(); ++i) effects[i] = recording.mix[i] - recording.music[i];
+  return effects;
+}
+
+// Loudness every 100 ms, as it stands at the end of each step.
+struct Track {
+  std::vector<double> shortTerm;
+  std::vector<double> momentary;
+};
+
+Track TrackOf(std::span<const float> samples) {
+  const Meter meter = MakeMeter(EBUR128_MODE_S);
+  Track track;
+  for (size_t frame = 0; frame + kStep <= samples.size() / 2; frame += kStep) {
+    ebur128_add_frames_float(meter.get(), samples.data() + 2 * frame, kStep);
+    track.shortTerm.push_back(ShortTerm(meter.get()));
+    track.momentary.push_back(Momentary(meter.get()));
+  }
+  return track;
+}
+
+// The music counts as playing at its usual level while its short-term loudness stays within this of its whole.
+constexpr double kUnderUsual = 10;
+
+// Above the music alone, what is not music. Only while the music plays at its usual level: when it has stopped or
+// faded for a victory, there is nothing for an effect to rise over.
+double EffectOverMusic(const Track& effects, const Track& music, double usual) {
   double most = -HUGE_VAL;
-  for (size_t frame = 0; frame + kStep <= recording.mix.size() / 2; frame += kStep) {
-    const float* mix = recording.mix.data() + 2 * frame;
-    const float* tune = recording.music.data() + 2 * frame;
-    for (size_t i = 0; i < others.size(); ++i) others[i] = mix[i] - tune[i];
-    ebur128_add_frames_float(music.get(), tune, kStep);
-    ebur128_add_frames_float(effects.get(), others.data(), kStep);
-    const double heard = ShortTerm(effects.get());
-    const double under = ShortTerm(music.get());
+  for (size_t step = 0; step < effects.shortTerm.size(); ++step) {
+    const double heard = effects.shortTerm[step];
+    const double under = music.shortTerm[step];
     if (heard > kSilence && under > std::max(kSilence, usual - kUnderUsual)) most = std::max(most, heard - under);
   }
   return most;
@@ -135,8 +165,133 @@ Figures Measure(const Recording& recording) {
   }
   figures.truePeak = 20 * std::log10(std::max(peak, 1e-9));
   figures.above2k = ShareAbove2k(recording.mix);
-  figures.effectOverMusic = recording.music.empty() ? -HUGE_VAL : EffectOverMusic(recording);
+  figures.effectOverMusic = figures.effects = figures.music = -HUGE_VAL;
+  if (recording.music.empty()) return figures;
+  const std::vector<float> effects = EffectsOf(recording);
+  figures.effects = Integrated(effects);
+  figures.music = Integrated(recording.music);
+  figures.effectOverMusic = EffectOverMusic(TrackOf(effects), TrackOf(recording.music), figures.music);
   return figures;
+}
+
+Moments MeasureMoments(const Recording& recording, const std::vector<std::string>& sounds) {
+  // A short-term window takes 3 s to hold the whole of an effect that starts in it, a momentary one 0.4 s; the
+  // device plays a block or two after the frame that started it.
+  constexpr size_t kShortTermSteps = 30;
+  constexpr size_t kMomentarySteps = 6;
+  Moments moments;
+  if (recording.music.empty()) return moments;
+  const Track effects = TrackOf(EffectsOf(recording));
+  const Track music = TrackOf(recording.music);
+  const double usual = Integrated(recording.music);
+  // The effects' loudest over the steps after the cue, against the music's short-term loudness at that step.
+  const auto over = [&](const std::vector<double>& heard, size_t first, size_t steps) {
+    double most = -HUGE_VAL;
+    for (size_t step = first; step < std::min(first + steps, heard.size()); ++step) {
+      if (music.shortTerm[step] < usual - kUnderUsual) return -HUGE_VAL;
+      most = std::max(most, heard[step] - music.shortTerm[step]);
+    }
+    return most;
+  };
+  for (const Cue& cue : recording.cues) {
+    if (std::ranges::find(sounds, cue.sound) == sounds.end()) continue;
+    const auto first = static_cast<size_t>(cue.seconds * kStepsPerSecond);
+    const double shortTerm = over(effects.shortTerm, first, kShortTermSteps);
+    const double momentary = over(effects.momentary, first, kMomentarySteps);
+    if (!std::isfinite(shortTerm) || !std::isfinite(momentary)) continue;
+    moments.shortTerm.push_back(shortTerm);
+    moments.momentary.push_back(momentary);
+  }
+  return moments;
+}
+
+Jingle MeasureJingle(const Recording& recording, const std::string& sound) {
+  const auto cue = std::ranges::find(recording.cues, sound, &Cue::sound);
+  Jingle jingle;
+  if (cue == recording.cues.end()) return jingle;
+  const Track mix = TrackOf(recording.mix);
+  const auto start = std::min(static_cast<size_t>(cue->seconds * kStepsPerSecond), mix.momentary.size());
+  const auto end = std::min(start + static_cast<size_t>(cue->length * kStepsPerSecond), mix.momentary.size());
+  const auto loudest = [&](size_t from, size_t to) {
+    double most = -HUGE_VAL;
+    for (size_t step = from; step < to; ++step) most = std::max(most, mix.momentary[step]);
+    return most;
+  };
+  jingle.playLoudest = loudest(0, start);
+  jingle.loudest = loudest(start, end);
+  return jingle;
+}
+
+Level MeasureClip(const Pcm& pcm, double seconds) {
+  const auto window = static_cast<unsigned long>(std::lround(seconds * 1000));
+  const auto channels = static_cast<unsigned>(pcm.channels);
+  ebur128_state* state =
+      ebur128_init(channels, static_cast<unsigned long>(pcm.rate), EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK);
+  if (!state) throw std::runtime_error("the loudness meter can't start");
+  const Meter meter(state, [](ebur128_state* used) { ebur128_destroy(&used); });
+  ebur128_set_max_window(state, std::max(window, 400ul));
+  // Fed a few milliseconds at a time, so that the loudest window is found wherever it falls.
+  constexpr size_t kStride = 441;
+  Level level{.loudest = -HUGE_VAL};
+  const size_t frames = pcm.samples.size() / channels;
+  for (size_t first = 0; first < frames; first += kStride) {
+    ebur128_add_frames_short(state, pcm.samples.data() + first * channels, std::min(kStride, frames - first));
+    double loudness = -HUGE_VAL;
+    if (ebur128_loudness_window(state, window, &loudness) == EBUR128_SUCCESS)
+      level.loudest = std::max(level.loudest, loudness);
+  }
+  double peak = 0;
+  for (unsigned side = 0; side < channels; ++side) {
+    double channel = 0;
+    ebur128_true_peak(state, side, &channel);
+    peak = std::max(peak, channel);
+  }
+  level.truePeak = 20 * std::log10(std::max(peak, 1e-9));
+  return level;
+}
+
+double RepeatedBarShare(std::span<const float> samples, double barFrames) {
+  // The same notes played again differ only by a player's unevenness and the encoder's noise; a bar with a part
+  // doubling them added stays over this too, but a bar of other notes falls well under it.
+  constexpr double kSameWave = 0.9;  // correlation
+  constexpr int kMostLag = 1;        // frames either way, for the rounding of where a bar starts
+  const size_t frames = samples.size() / 2;
+  const auto length = static_cast<size_t>(barFrames);
+  const auto bars = static_cast<size_t>(static_cast<double>(frames) / barFrames);
+  if (bars < 2) return 0;
+  std::vector<float> middle(frames);
+  for (size_t i = 0; i < frames; ++i) middle[i] = samples[2 * i] + samples[2 * i + 1];
+  const auto startOf = [&](size_t bar) {
+    return static_cast<size_t>(std::lround(static_cast<double>(bar) * barFrames));
+  };
+  const auto energy = [&](size_t start) {
+    double sum = 0;
+    for (size_t i = kMostLag; i + kMostLag < length; ++i) sum += double{middle[start + i]} * middle[start + i];
+    return sum;
+  };
+  const auto correlation = [&](size_t a, size_t b, double energyA, double energyB) {
+    double most = 0;
+    for (int lag = -kMostLag; lag <= kMostLag; ++lag) {
+      double sum = 0;
+      for (size_t i = kMostLag; i + kMostLag < length; ++i) {
+        sum += double{middle[a + i]} * middle[b + i + lag];
+      }
+      most = std::max(most, sum / std::sqrt(energyA * energyB + 1e-30));
+    }
+    return most;
+  };
+  std::vector<double> energies(bars);
+  for (size_t bar = 0; bar < bars; ++bar) energies[bar] = energy(startOf(bar));
+  size_t repeated = 0;
+  for (size_t bar = 1; bar < bars; ++bar) {
+    for (size_t earlier = 0; earlier < bar; ++earlier) {
+      if (correlation(startOf(bar), startOf(earlier), energies[bar], energies[earlier]) >= kSameWave) {
+        ++repeated;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(repeated) / static_cast<double>(bars);
 }
 
 void WriteWav(const std::string& file, std::span<const float> samples) {
