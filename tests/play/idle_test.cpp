@@ -40,6 +40,18 @@ TEST_P(IdleSweep, NeverWins) {
   }
 }
 
+// Someone who declines every revive and more-time offer as well loses every mode, past each offer.
+using DecliningIdle = PlayTest;
+
+TEST_F(DecliningIdle, LosesEveryMode) {
+  MakeVeteran();
+  for (int mode = 0; mode < kModes; ++mode) {
+    LaunchToHome();
+    StartMode(mode);
+    EXPECT_EQ(PlayIdleDecliningOffers(*game), "lose") << "mode " << mode;
+  }
+}
+
 // The first play of each of the first three nights is its lesson.
 std::vector<std::tuple<int, Past>> Cases() {
   std::vector<std::tuple<int, Past>> cases;

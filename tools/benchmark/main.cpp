@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
-#include <set>
+#include <functional>
 
 #include "app/launch.h"
 #include "app/window_loop.h"
@@ -23,6 +24,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/loading/scene_load_manager.h"
 #include "playtest/autoplay.h"
+#include "playtest/driver.h"
 #include "playtest/saves.h"
 #include "support/temp_dir.h"
 
@@ -125,76 +127,130 @@ class Run {
 
 // --- The work of a frame, scene by scene, without a device. ---
 
-// Tells the frames in which a screen opens, or a tune starts, for the first time in the run: from the frame that shows
-// it, for as long as a popup takes to spring open.
-class FirstUses {
+// The frames of a scene that took longest, each with what happened in it.
+class WorstFrames {
  public:
-  static constexpr int kOpeningFrames = 24;
+  static constexpr size_t kKept = 5;
 
-  bool Check(const Driver& driver) {
-    bool first = false;
-    for (const std::string& screen : driver.Screens()) first |= seen_.insert("screen " + screen).second;
-    const Ref<AudioManager> audio = AudioManager::Instance();
-    if (audio && audio->musicSpeaker && audio->musicSpeaker->clip) {
-      first |= seen_.insert("tune " + audio->musicSpeaker->clip.Name()).second;
-    }
-    if (first) opening_ = kOpeningFrames;
-    return opening_-- > 0;
+  struct Frame {
+    double work = 0;
+    std::string what;
+  };
+
+  // `describe` is asked only of a frame that is kept.
+  void Add(double work, const std::function<std::string()>& describe) {
+    if (frames_.size() == kKept && work <= frames_.back().work) return;
+    frames_.push_back({work, describe()});
+    std::ranges::sort(frames_, std::ranges::greater{}, &Frame::work);
+    if (frames_.size() > kKept) frames_.pop_back();
   }
 
- private:
-  std::set<std::string> seen_;
-  int opening_ = 0;
-};
+  void Add(const WorstFrames& other) {
+    for (const Frame& frame : other.frames_) Add(frame.work, [&] { return frame.what; });
+  }
 
-// A mode's first seconds, in which its first sounds and pictures are used.
-constexpr float kFirstSeconds = 5;
+  double Worst() const { return frames_.empty() ? 0 : frames_.front().work; }
+  const std::vector<Frame>& Frames() const { return frames_; }
+
+ private:
+  std::vector<Frame> frames_;  // Slowest first.
+};
 
 struct SceneFigures {
   double frameWork = 0;  // 99th percentile.
   double medianWork = 0;
-  double firstSecondsWork = 0;  // 99th percentile of the first kFirstSeconds of play.
-  double firstUse = 0;          // The slowest frame while a screen first opened, or a tune first started.
   double load = 0;
   int drawCalls = 0;
+  std::string result;
+  WorstFrames worst;  // Of play: from the curtain opening until the scene is left again.
 };
 
+// What the atlas handed over in a frame: each picture comes in up to five pieces, itself and its rims.
+struct Rasterised {
+  int pieces = 0;
+  double megapixels = 0;
+};
+
+std::string Describe(const Driver& driver, float seconds, const Rasterised& drawn) {
+  std::string screens;
+  for (const std::string& screen : driver.Screens()) screens += (screens.empty() ? "" : ", ") + screen;
+  std::string what =
+      fmt::format("{} at {:.2f} s, showing {}", driver.Scene(), seconds, screens.empty() ? "-" : screens);
+  if (drawn.pieces > 0) what += fmt::format("; rasterised {} pieces, {:.2f} MP", drawn.pieces, drawn.megapixels);
+  return what;
+}
+
+// Enters the scene, and plays it until it is left. The frames from the one that makes the scene until its curtain has
+// opened are its load.
 SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
-                          const std::function<void(Driver&)>& play) {
+                          const std::function<std::string(Driver&)>& play) {
   SceneFigures figures;
   Renderer renderer;
   renderer.BuildFrame();
-  FirstUses uses;
-  while (uses.Check(*run.driver)) {
-  }
-  bool playing = false;
-  std::vector<double> firstUses;
+  Rasterised drawn;
   // The atlas rasterises what it hands to a device, so the frame takes its changes as a device would.
   const auto draw = [&] {
     figures.drawCalls = std::max(figures.drawCalls, renderer.BuildFrame().DrawCalls());
-    renderer.Sprites().TakeChanges([](int, int, int, const Bitmap&) {});
+    drawn = {};
+    renderer.Sprites().TakeChanges([&](int, int, int, const Bitmap& pixels) {
+      ++drawn.pieces;
+      drawn.megapixels += pixels.width * pixels.height / 1e6;
+    });
   };
+  const std::string home = run.driver->Scene();
+  std::string scene;
+  int framesInPlay = 0;
   run.Time(draw, [&] {
-    if (uses.Check(*run.driver) && playing) firstUses.push_back(run.frames.back());
+    const double work = run.frames.back();
+    if (scene.empty() || !run.driver->IsInScene(scene)) return;
+    ++framesInPlay;
+    figures.worst.Add(work, [&] { return Describe(*run.driver, framesInPlay * Driver::kFrame, drawn); });
   });
   enter(*run.driver);
+  scene = run.driver->Scene();
   figures.load = Percentile(std::exchange(run.frames, {}), 1);
-  playing = true;
-  play(*run.driver);
+  figures.result = play(*run.driver);
   figures.frameWork = Percentile(run.frames, 0.99);
-  const auto firstFrames = std::min(run.frames.size(), static_cast<size_t>(kFirstSeconds / Driver::kFrame));
-  figures.firstSecondsWork =
-      Percentile({run.frames.begin(), run.frames.begin() + static_cast<long>(firstFrames)}, 0.99);
   figures.medianWork = Percentile(run.frames, 0.5);
-  figures.firstUse = Percentile(firstUses, 1);
   return figures;
 }
 
-SceneFigures MeasureMode(int mode) {
+// Past the result's popups and the screens that follow them, by touch, until the scene is left.
+void LeaveResult(Driver& driver) {
+  const std::string scene = driver.Scene();
+  constexpr float kLongestToLeave = 60;
+  const bool left = driver.RunUntil(
+      [&] {
+        if (!driver.IsInScene(scene)) return true;
+        if (driver.CanTap("closeAd")) {
+          driver.WatchAd();
+          return false;
+        }
+        for (const char* onwards : {"noThanksButton", "btnContinue", "continueButton", "closeButton"}) {
+          if (!driver.CanTap(onwards)) continue;
+          driver.Tap(onwards);
+          break;
+        }
+        return false;
+      },
+      kLongestToLeave);
+  if (!left) throw std::runtime_error("the result's screens did not lead out of " + scene);
+}
+
+enum class Ending { Win, Loss };
+// Time enough for the slowest win or loss of any mode.
+constexpr float kLongestPlay = 600;
+
+SceneFigures MeasureMode(int mode, Ending ending) {
   Run run;
+  const auto play = [&](Driver& driver) {
+    std::string result =
+        ending == Ending::Win ? Autoplay(driver, kLongestPlay) : PlayIdleDecliningOffers(driver, kLongestPlay);
+    if (result == "win" || result == "lose") LeaveResult(driver);
+    return result;
+  };
   return MeasureScene(
-      run, [&](Driver& driver) { driver.StartMode(mode); },
-      [](Driver& driver) { Autoplay(driver, settings.secondsOfPlay); });
+      run, [&](Driver& driver) { driver.StartMode(mode); }, play);
 }
 
 SceneFigures MeasureNursery(int children) {
@@ -203,23 +259,38 @@ SceneFigures MeasureNursery(int children) {
     driver.TapWhenReady("childrenModeButton");
     driver.UntilScene(SceneLoadManager::nameSceneChildrenGamePlay);
   };
-  return MeasureScene(run, enter, [](Driver& driver) { driver.Wait(settings.secondsOfPlay); });
+  return MeasureScene(run, enter, [](Driver& driver) {
+    driver.Wait(settings.secondsOfPlay);
+    return std::string();
+  });
+}
+
+// A frame over this, of the game's own work, would be a whole frame's time on a phone.
+constexpr double kWorstFrame = 4;
+
+void PrintFrame(const WorstFrames::Frame& frame) { fmt::print("      {:.2f} ms: {}\n", frame.work, frame.what); }
+
+void PrintWorstFrame(const SceneFigures& figures, const char* wanted) {
+  PrintRow(fmt::format("  its worst frame of play, to a {}", figures.result), figures.worst.Worst(), kWorstFrame, "ms");
+  if (figures.result != wanted) PrintLine(fmt::format("  played to no {}", wanted), "", "", "", "", true);
+  if (!figures.worst.Frames().empty()) PrintFrame(figures.worst.Frames().front());
 }
 
 void PrintScenes() {
   std::vector<SceneFigures> all;
-  double firstUseShare = 0;
+  WorstFrames worst;
   for (int mode = 0; mode < kModeCount; ++mode) {
-    const SceneFigures& figures = all.emplace_back(MeasureMode(mode));
+    const SceneFigures& figures = all.emplace_back(MeasureMode(mode, Ending::Win));
     PrintRow(fmt::format("a frame's own work, 99th percentile, mode {}", mode), figures.frameWork, 1, "ms");
     PrintRow(fmt::format("  the same against its median ({:.2f} ms)", figures.medianWork),
              figures.frameWork / figures.medianWork, 2, "times");
-    PrintRow(
-        fmt::format("  its first {:g} s ({:.2f} ms), over the mode's own", kFirstSeconds, figures.firstSecondsWork),
-        figures.firstSecondsWork - figures.frameWork, 1, "ms");
-    firstUseShare = std::max(firstUseShare, figures.firstUse / figures.frameWork);
+    PrintWorstFrame(figures, "win");
+    const SceneFigures& lost = all.emplace_back(MeasureMode(mode, Ending::Loss));
+    PrintWorstFrame(lost, "lose");
+    for (const SceneFigures* play : {&figures, &lost}) worst.Add(play->worst);
   }
-  PrintRow("slowest frame as a popup first opens or a tune first starts, to the p99", firstUseShare, 1, "times");
+  PrintRow("worst frame of the game's own work in play, any mode, win or loss", worst.Worst(), kWorstFrame, "ms");
+  for (const WorstFrames::Frame& frame : worst.Frames()) PrintFrame(frame);
   const SceneFigures few = MeasureNursery(25);
   all.push_back(MeasureNursery(100));
   PrintRow("the same, nursery with 100 children", all.back().frameWork, 2, "ms");
@@ -345,7 +416,8 @@ void ReportProcessor() {
 
 std::string SelfWith(const std::string& arguments) { return process::Self() + " " + arguments; }
 
-void PrintStart() {
+// Launches the game and the floor in turn, on the screen that this process has.
+void ReportStart() {
   std::vector<double> hidden, shown, floor;
   for (int i = 0; i < settings.launches; ++i) {
     const TempDir first, second;
@@ -353,10 +425,24 @@ void PrintStart() {
     shown.push_back(process::MillisecondsToRun(kSilentSound, SelfWith("--first-presented " + second.Path())));
     floor.push_back(process::MillisecondsToRun(kSilentSound, process::Floor() + " --frames 1"));
   }
-  PrintRow(fmt::format("process start to first frame, hidden, median of {} first launches", settings.launches),
-           Percentile(hidden, 0.5), 300, "ms");
-  PrintBesideFloor("process start to the first presented frame of a visible window", Percentile(shown, 0.5),
-                   Percentile(floor, 0.5), 1.4, "");
+  process::PrintFigures(
+      {{"hidden", Percentile(hidden, 0.5)}, {"shown", Percentile(shown, 0.5)}, {"floor", Percentile(floor, 0.5)}});
+}
+
+// A phone's screen is the window's size; a desktop's is larger.
+constexpr std::array<std::pair<int, int>, 2> kScreens{{{1280, 720}, {1920, 1080}}};
+
+void PrintStart() {
+  for (const auto& [width, height] : kScreens) {
+    const std::string screen = fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24'", width, height);
+    const Figures start = process::Figures(kSilentSound, fmt::format("{} {}", screen, SelfWith("--start")));
+    if (width == kScreens.front().first) {
+      PrintRow(fmt::format("process start to first frame, hidden, median of {} first launches", settings.launches),
+               start.at("hidden"), 300, "ms");
+    }
+    PrintBesideFloor(fmt::format("process start to the first presented frame, {}x{} screen", width, height),
+                     start.at("shown"), start.at("floor"), 1.25, "");
+  }
 }
 
 void PrintMemory() {
@@ -399,6 +485,8 @@ bool RunPart(const std::vector<std::string>& arguments) {
     ReportMemoryOverLoads();
   } else if (part == "--memory-at") {
     ReportMemoryAt(std::stoi(operand()));
+  } else if (part == "--start") {
+    ReportStart();
   } else if (part == "--frame-rate") {
     ReportFrameRate();
   } else if (part == "--processor") {

@@ -57,6 +57,44 @@ bool HandleInterruption(Driver& driver) {
   return true;
 }
 
+// Declines the revive or more-time offer that shows, by its skip button once that can be tapped. Returns whether one
+// was showing.
+bool DeclineOffer(Driver& driver) {
+  if (!IsAnyShowing(driver, {"RevivePopup", "MoreTimePopup"})) return false;
+  for (const char* decline : {"btnNoThanks", "closeButton"}) {
+    if (!driver.CanTap(decline)) continue;
+    driver.Tap(decline);
+    break;
+  }
+  return true;
+}
+
+std::string StandIdle(Driver& driver, float seconds, bool declineOffers) {
+  const std::string scene = driver.Scene();
+  bool tappedToPlay = false;
+  std::optional<std::string> result;
+  driver.RunUntil(
+      [&] {
+        result = Result(driver, scene);
+        if (result) return true;
+        if ((declineOffers && DeclineOffer(driver)) || tappedToPlay) return false;
+        if (IsShopShowing(driver)) {
+          driver.TapTagged(kit::kCloseButtonTag);
+        } else if (driver.HasText(kDragToStart)) {
+          driver.PressKey("Right");
+        } else {
+          for (const char* start : {"tapToPlayButton", "tapToPlayEventTrigger"}) {
+            if (!driver.CanTap(start)) continue;
+            driver.Tap(start);
+            tappedToPlay = true;
+          }
+        }
+        return false;
+      },
+      seconds);
+  return result.value_or(fmt::format("waiting at {}", fmt::join(driver.Screens(), ", ")));
+}
+
 }  // namespace
 
 bool CanAutoplay(const Driver& driver) { return MakeBot(driver.Scene()) != nullptr; }
@@ -81,27 +119,6 @@ std::string Autoplay(Driver& driver, Bot& bot, float seconds) {
   return result.value_or("timeout");
 }
 
-std::string PlayIdle(Driver& driver, float seconds) {
-  const std::string scene = driver.Scene();
-  bool tappedToPlay = false;
-  std::optional<std::string> result;
-  driver.RunUntil(
-      [&] {
-        result = Result(driver, scene);
-        if (result || tappedToPlay) return result.has_value();
-        if (IsShopShowing(driver)) {
-          driver.TapTagged(kit::kCloseButtonTag);
-        } else if (driver.HasText(kDragToStart)) {
-          driver.PressKey("Right");
-        } else {
-          for (const char* start : {"tapToPlayButton", "tapToPlayEventTrigger"}) {
-            if (!driver.CanTap(start)) continue;
-            driver.Tap(start);
-            tappedToPlay = true;
-          }
-        }
-        return false;
-      },
-      seconds);
-  return result.value_or(fmt::format("waiting at {}", fmt::join(driver.Screens(), ", ")));
-}
+std::string PlayIdle(Driver& driver, float seconds) { return StandIdle(driver, seconds, false); }
+
+std::string PlayIdleDecliningOffers(Driver& driver, float seconds) { return StandIdle(driver, seconds, true); }

@@ -20,6 +20,8 @@ std::string Autoplay(Driver& driver, Bot& bot, float seconds = 300);
 // the first push starts it, pushing once), and then leaves the game alone, offers and all. The result is "win", "lose",
 // or else the screens that are left waiting.
 std::string PlayIdle(Driver& driver, float seconds = 300);
+// The same, but one who declines each revive and more-time offer, so that a level that can be lost is.
+std::string PlayIdleDecliningOffers(Driver& driver, float seconds = 300);
 
 // Random taps, drags, keys and focus changes, from a stream of its own.
 void Monkey(Driver& driver, float seconds);

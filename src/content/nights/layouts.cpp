@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "content/cast/cast.h"
 #include "content/nights/figures.h"
 #include "content/nights/pieces.h"
 #include "content/nights/props.h"
 #include "content/world/top_down_map.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/strings.h"
 #include "game/characters/camera_controller.h"
 #include "game/core/data/game_constants.h"
@@ -16,6 +18,7 @@
 #include "game/night/objectives/stations.h"
 #include "game/night/props/props.h"
 #include "game/night/room_control.h"
+#include "game/night/tags.h"
 
 namespace nights {
 namespace {
@@ -134,6 +137,21 @@ void AddRace(LevelController& level, const TextMap& map) {
   level.targetMoveEnd = Put<TargetMoveEndLevel>(race, "targetMoveEnd", map.Place('E'), BuildEndPoint);
 }
 
+// Unseen figures at the companions' and pets' size, which the level dresses in the looks it decides.
+void AddCompanionLooks(Object& root, LevelController& level) {
+  Object& looks = root.AddChild("companionLooks");
+  const auto unseen = [](Skeleton& figure) {
+    figure.color.a = 0;
+    return Ref<Skeleton>(figure);
+  };
+  for (int i = 0; i < LevelController::kMostCompanions; ++i) {
+    const std::string name = std::to_string(i);
+    level.companionLooks.push_back(
+        unseen(cast::Figure(looks, "companion" + name, cast::kHider, {.scale = kFigureScale})));
+    level.petLooks.push_back(unseen(cast::Figure(looks, "pet" + name, cast::PetRig(0), {.scale = kFigureScale})));
+  }
+}
+
 void BuildLayout(Object& root, int number, void (*addObjectives)(LevelController&, const TextMap&)) {
   const TextMap map = TextMap::Load("levels/nights/level_" + std::to_string(number) + ".txt");
   const TopDownMap place = BuildTopDownMap(root, map);
@@ -146,6 +164,7 @@ void BuildLayout(Object& root, int number, void (*addObjectives)(LevelController
   level.boss_point = root.AddChild("boss_point");
   level.pointMachine = root.AddChild("pointMachine");
   level.machine_prefab = BuildMachine;
+  AddCompanionLooks(root, level);
   Populate(level, map);
   addObjectives(level, map);
   root.Add<FrameLayout>(place.view, level.PlayerSpawnPoint());

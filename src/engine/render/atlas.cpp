@@ -40,6 +40,8 @@ constexpr float kWidestRoom = 0.1f;
 // The share of the rows that packed pictures fill, for reckoning a page's height before it is packed.
 constexpr float kPackedShare = 0.95f;
 constexpr int kSpillNarrowing = 4;
+// Together as large as a page.
+constexpr int kMostSpillPages = kSpillNarrowing;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
@@ -214,8 +216,10 @@ void Atlas::Place(Entry& entry) {
   if (page != pages_.end()) return SetRegion(entry, page->first);
 
   const auto last = std::find_if(pages_.rbegin(), pages_.rend(), [](const auto& old) { return old.second.shared; });
-  const bool spills = last != pages_.rend() && last->second.settled;
-  if (!large && last != pages_.rend() && !spills && GrowToHold(last->first, entry)) return;
+  const bool growable = last != pages_.rend() && !last->second.settled;
+  if (!large && growable && GrowToHold(last->first, entry)) return;
+  const bool spills =
+      last != pages_.rend() && (last->second.settled || last->second.spill) && SpillPages() < kMostSpillPages;
   largeAdded_ |= large;
   overflowed_ |= !large && last != pages_.rend() && !spills;
   const Page fresh = large ? Page{entry.width, entry.height, false, {}} : SharedPage(entry, spills);
@@ -230,7 +234,11 @@ void Atlas::Place(Entry& entry) {
 Atlas::Page Atlas::SharedPage(const Entry& first, bool spill) const {
   const int width = spill ? std::max(pageSize_ / kSpillNarrowing, first.width) : pageSize_;
   const int height = std::min(RoundUpToStep(std::max(spill ? 0 : kFirstPageHeight, first.height)), pageSize_);
-  return {width, height, true, {}};
+  return {.width = width, .height = height, .shared = true, .spill = spill};
+}
+
+int Atlas::SpillPages() const {
+  return static_cast<int>(std::ranges::count_if(pages_, [](const auto& page) { return page.second.spill; }));
 }
 
 // Makes the page higher, under a new number, with all that it held where it was.

@@ -48,6 +48,9 @@ class Atlas {
     // Packed to hold what its scene needed as it loaded, and a little room for what comes later. It never grows: what
     // does not fit goes on another page.
     bool settled = false;
+    // Made for what came after its scene had settled. Full, it is followed by another, up to a few, rather than
+    // having the whole atlas packed anew in the middle of play.
+    bool spill = false;
   };
 
   explicit Atlas(int pageSize) : pageSize_(pageSize) {}
@@ -113,6 +116,7 @@ class Atlas {
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
   Page SharedPage(const Entry& first, bool spill) const;
+  int SpillPages() const;
   bool GrowToHold(int number, Entry& entry);
   void SetRegion(Entry& entry, int page);
   bool IsLarge(const Entry& entry) const;

@@ -30,15 +30,10 @@ void Clear(SDL_Renderer* device, Color color) {
   SDL_RenderClear(device);
 }
 
-// A page should hold all the art of a scene, which takes more room on a screen with many pixels.
-int PageSizeFor(SDL_Renderer* device, float pixelsPerPoint) {
-  constexpr int kLargePage = Display::kLargePage;
-  constexpr int kFullHdLines = 1080;
+// What the device can hold, of the page size wanted.
+int PageSizeOn(SDL_Renderer* device, int wanted) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(device, &info);
-  SDL_DisplayMode screen{};
-  SDL_GetDesktopDisplayMode(0, &screen);
-  const int wanted = screen.h * pixelsPerPoint >= kFullHdLines ? kLargePage : Renderer::kPageSize;
   return info.max_texture_width > 0 ? std::min(wanted, info.max_texture_width) : wanted;
 }
 
@@ -81,11 +76,21 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!device_) Fail("draw in the window");
-  renderer_ = std::make_unique<Renderer>(PageSizeFor(device_.get(), PixelsPerPoint()));
+  renderer_ = std::make_unique<Renderer>(PageSizeOn(device_.get(), PageSizeFor(options)));
   blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
 }
 
 Display::~Display() = default;
+
+// A page should hold all the art of a scene, which takes more room on a screen with many lines. It is settled from the
+// screen alone, before any window, so that a renderer made meanwhile has the pages that the window will have.
+int Display::PageSizeFor(const DisplayOptions& options) {
+  constexpr int kFullHdLines = 1080;
+  const Video video(options.offscreen);
+  SDL_DisplayMode screen{};
+  SDL_GetDesktopDisplayMode(0, &screen);
+  return screen.h >= kFullHdLines ? kLargePage : Renderer::kPageSize;
+}
 
 void Display::Present() {
   Draw();

@@ -21,8 +21,19 @@ struct DisplayOptions {
 // tells the engine the window's size in pixels.
 class Display {
  public:
-  // The page size that most screens call for, and so the one to give a renderer made before the window.
   static constexpr int kLargePage = 4096;
+
+  // Keeps the video system started for as long as it lives. Starting it can take as long as the rest of a window's
+  // opening, so one that is kept while a Display is made spares starting it twice.
+  struct Video {
+    explicit Video(bool offscreen);
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  // The page size that a window made with these options will draw with, unless its device can't hold pages that
+  // large: for a renderer made before the window.
+  static int PageSizeFor(const DisplayOptions& options);
 
   // Throws std::runtime_error, with one clear line, if there can be no window.
   explicit Display(const DisplayOptions& options);
@@ -60,11 +71,6 @@ class Display {
     void operator()(SDL_Texture* texture) const;
   };
   using Texture = std::unique_ptr<SDL_Texture, Deleter>;
-  // Keeps the video system started for as long as the members after it live.
-  struct Video {
-    explicit Video(bool offscreen);
-    ~Video();
-  };
 
   void Draw();
   void UpdatePages();

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/per_run.h"
 #include "game/characters/camera_controller.h"
+#include "game/core/animation/spine_controller.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/skin_records.h"
 #include "game/core/helpers/collections.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/night/game_controller.h"
@@ -38,7 +43,7 @@ constexpr Vec2 kPlayerStart{0, -3};
 constexpr float kCompanionStartY = -2.5f;
 constexpr float kCompanionSpread = 1.5f;
 constexpr int kCompanions = 5;
-constexpr int kRaceCompanions = 14;
+constexpr int kRaceCompanions = LevelController::kMostCompanions;
 // Two in three wear a companion's skin and bring a pet; the others wear one of the player's.
 constexpr float kCompanionsPerPlainOne = 1.5f;
 constexpr int kCompanionSkins = 9;
@@ -53,6 +58,13 @@ constexpr float kNearPoint = 2;
 constexpr float kNearHider = 1.5f;
 constexpr int kMachinesPerLevel = 3;
 constexpr Vec2 kHalfSize{kFigureScale, kFigureScale};
+
+// The companions' looks are decoration, and come from a stream of their own that runs on from night to night: deciding
+// them as the level is made, rather than as the companions come on, changes nothing of how a seed plays.
+struct LooksStream {
+  static constexpr uint64_t kSalt = 0x6c6f6f6b73;
+  Rng rng{Engine::Current().Options().seed ^ kSalt};
+};
 
 // Each level shuffles the order that the last one left.
 struct RandomTasks {
@@ -83,6 +95,7 @@ T& Spawn(ePrefabPool key, const PoolPlacement& placement) {
 void LevelController::Init() {
   GridCheck();
   RandomMission();
+  DecideCompanionLooks();
   ScanMap();
   for (const Ref<Animator>& train : listTrainAnimator) train->SetEnabled(false);
 }
@@ -208,6 +221,38 @@ void LevelController::SpawnPlayerMonster() {
   listMonster = {monster};
 }
 
+void LevelController::DecideCompanionLooks() {
+  const int count = Night::Current() == Night::kRace ? kRaceCompanions : kCompanions;
+  const auto& pets = GameData::Instance()->petResourceData.listPetResource;
+  Rng& looks = PerRun<LooksStream>().rng;
+  looks_.clear();
+  for (int i = 0; i < count; ++i) {
+    Look& look = looks_.emplace_back(Look{.plain = i < static_cast<int>(count / kCompanionsPerPlainOne)});
+    look.skin = looks.Range(0, look.plain ? kCompanionSkins : kBorrowedSkins);
+    if (look.plain && !pets.empty()) look.pet = pets.at(looks.Range(0, static_cast<int>(pets.size()))).id;
+  }
+  for (size_t i = 0; i < companionLooks.size(); ++i) {
+    Skeleton& figure = *companionLooks[i];
+    figure.SetActive(i < looks_.size());
+    if (i >= looks_.size()) continue;
+    const Look& look = looks_[i];
+    // As CharacterManager::SetSkinCharacter dresses the companion.
+    const char* prefix = look.plain ? CharSkinPath::CharacterAIPath : CharSkinPath::CharacterControlPath;
+    const std::string skin = SkinName(prefix, look.skin);
+    std::vector<std::string> skins{figure.HasSkin(skin) ? skin : SkinName(prefix, 0)};
+    if (Night::Current() == Night::kBlood) skins.push_back(std::string(CharSkinPath::TubePath) + "tube");
+    figure.SetSkins(std::move(skins));
+  }
+  for (size_t i = 0; i < petLooks.size(); ++i) {
+    const bool brought = i < looks_.size() && looks_[i].plain;
+    petLooks[i]->SetActive(brought);
+    const PetResourceInfo* pet =
+        brought ? GameData::Instance()->petResourceData.GetPetResourceInfo(looks_[i].pet) : nullptr;
+    if (pet) SpineController::SetSkeletonDataAsset(*petLooks[i], pet->mainSkeletonDataAsset, "default");
+  }
+  Renderer::RasterizeWholeSceneNext();
+}
+
 void LevelController::Instance_CharAI(int count) {
   const Ref<GamePlayMenu> hud = GamePlayMenu::Instance();
   BoosterBudget budget = DrawBoosterBudget();
@@ -215,10 +260,14 @@ void LevelController::Instance_CharAI(int count) {
   for (int i = 0; i < count; ++i) {
     const Vec2 at = startPoint->Position() + Vec2{Random::Range(-kCompanionSpread, kCompanionSpread), kCompanionStartY};
     auto& companion = Spawn<CharacterAI>(ePrefabPool::Character_AI, {character_point, at, kHalfSize});
-    const bool plain = i < static_cast<int>(count / kCompanionsPerPlainOne);
-    companion.SetDataInit(i + 1, Random::Range(0, plain ? kCompanionSkins : kBorrowedSkins), hud->listNamePlayer.at(i),
-                          !plain);
-    if (plain) companion.SpawnPet(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource).id);
+    const Look& look = looks_.at(i);
+    // The draws that once chose the look here, so that the run's stream moves on as it always has.
+    static_cast<void>(Random::Range(0, look.plain ? kCompanionSkins : kBorrowedSkins));
+    companion.SetDataInit(i + 1, look.skin, hud->listNamePlayer.at(i), !look.plain);
+    if (look.plain) {
+      static_cast<void>(Utils::GetRandom(GameData::Instance()->petResourceData.listPetResource));
+      companion.SpawnPet(look.pet);
+    }
     hud->LoadAlivePanel(companion.id_Player, companion.id_Skin, companion.botHasSkin);
     if (Night::IsDelivery(Night::Current())) companion.radiusDetect *= kCarriersWariness;
     if (spend(budget.speed, kSpeedBoosterChance)) companion.Accelation_Skill();

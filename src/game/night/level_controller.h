@@ -13,6 +13,7 @@ class MachineController;
 class MissionInGameController;
 class NavGrid;
 class RoomControl;
+class Skeleton;
 class TargetKeyLevel;
 class TargetMoveEndLevel;
 
@@ -46,6 +47,12 @@ class LevelController : public SingletonComponent<LevelController> {
   Template machine_prefab;
   std::vector<Ref<Animator>> listTrainAnimator;
   Ref<Object> listWallInside;
+  // Figures that are never seen, one for each companion that a night can have, and one for each pet that those can
+  // bring. They wear the companions' looks as soon as the level decides them, behind the curtain, so that the looks
+  // are drawn then rather than all at once as the clock starts.
+  static constexpr int kMostCompanions = 14;
+  std::vector<Ref<Skeleton>> companionLooks;
+  std::vector<Ref<Skeleton>> petLooks;
 
   // --- Filled as the level is set up ---
   std::vector<Vec2> listPosGrid;
@@ -115,6 +122,14 @@ class LevelController : public SingletonComponent<LevelController> {
   bool IsCheckPosInstanceKey(Vec2 point, float leeway) const;
   int Supply() const;
 
+  // What each companion wears and brings, decided as the level is made.
+  struct Look {
+    int skin = 0;
+    bool plain = true;  // A companion's own skin, and a pet; else one of the player's skins.
+    int pet = 0;
+  };
+  void DecideCompanionLooks();
+
   void Instance_CharacterControl();
   void SpawnPlayerHider();
   void SpawnPlayerMonster();
@@ -123,4 +138,6 @@ class LevelController : public SingletonComponent<LevelController> {
   Vec2 MonsterStart(int racePoint) const;
   void LoadKeyLevel(int count);
   void LoadBossMarlowick(int count);
+
+  std::vector<Look> looks_;
 };

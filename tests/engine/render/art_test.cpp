@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
@@ -163,6 +164,7 @@ struct FakeDevice {
     }
     std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
     atlas.TakeChanges([&](int number, int x, int y, const Bitmap& bitmap) {
+      ++copies;
       Bitmap& page = pages.at(number);
       for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &page.At(x, y + row));
     });
@@ -178,6 +180,7 @@ struct FakeDevice {
   }
 
   std::map<int, Bitmap> pages;
+  int copies = 0;
 };
 
 // A picture's transparent margin is left out of the atlas, and what is drawn of it is cut to what is kept: a quad that
@@ -349,16 +352,25 @@ TEST_F(Art, AtlasFillsTheGapsThatWiderPicturesCloseOver) {
   for (const auto& [blue, region] : shown) EXPECT_EQ(device.Blue(region), std::pair(int(blue), int(blue))) << blue;
 }
 
+// A square sheet "s/a" of 100 art units, in the colour that it is given.
+constexpr char kSquare[] =
+    R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)";
+
+// A new scene that shows `count` squares, each in a blue of its own, and settles.
+void SettleScene(Atlas& atlas, const std::function<Atlas::Region(uint32_t)>& find, uint32_t count) {
+  atlas.BeginFrame();
+  for (uint32_t blue = 0; blue < count; ++blue) find(blue);
+  atlas.Settle();
+}
+
 // Once a scene's art is in, its page is cut to the rows it fills, with a column of room. It never grows: what comes
 // later fills its gaps, and then goes on a page of its own.
 TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
-  AddSheet("s", R"(<svg id="a" viewBox="0 0 100 100"><rect width="100" height="100" fill="currentColor"/></svg>)");
+  AddSheet("s", kSquare);
   Atlas atlas(4096);
-  atlas.BeginFrame();
   FakeDevice device;
   const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 2); };
-  for (uint32_t blue = 0; blue < 30; ++blue) find(blue);
-  atlas.Settle();
+  SettleScene(atlas, find, 30);
   ASSERT_EQ(atlas.Pages().size(), 1u);
   const auto [settled, page] = *atlas.Pages().begin();
   // Twenty sprites of 202 pixels fill a row, and ten more half of the next.
@@ -373,6 +385,35 @@ TEST_F(Art, AtlasSettlesANewScenesPageToWhatItHolds) {
   EXPECT_EQ(onSettled, 40);
   device.Update(atlas);
   for (uint32_t blue = 0; blue < 60; ++blue)
+    EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
+}
+
+// What comes after a scene has settled goes onto narrow pages of its own, so that what the atlas held stays where it
+// is and nothing is rasterised again in the middle of play; only past a page's worth of those is it all packed anew.
+TEST_F(Art, AtlasSpillsWhatComesLaterWithoutMovingWhatItHolds) {
+  AddSheet("s", kSquare);
+  Atlas atlas(1024);
+  FakeDevice device;
+  const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 1); };
+  SettleScene(atlas, find, 10);
+  device.Update(atlas);
+  // A spill page is a quarter of the page wide: two columns of ten pictures of 102 pixels with their rims. A picture
+  // is handed over in at most five pieces, itself and its rims.
+  constexpr uint32_t kPerSpill = 20;
+  constexpr int kPiecesAPicture = 5;
+  uint32_t shown = 10;
+  long spillPages = 0;
+  for (int copied = 0; copied <= kPiecesAPicture && shown < 10 + 8 * kPerSpill; ++shown) {
+    spillPages = std::ranges::count_if(atlas.Pages(), [](const auto& page) { return page.second.spill; });
+    atlas.BeginFrame();
+    for (uint32_t blue = 0; blue <= shown; ++blue) find(blue);
+    const int before = device.copies;
+    device.Update(atlas);
+    copied = device.copies - before;
+  }
+  EXPECT_GE(shown, 10 + 4 * kPerSpill);
+  EXPECT_EQ(spillPages, 4);
+  for (uint32_t blue = 0; blue < shown; ++blue)
     EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
 }
 
