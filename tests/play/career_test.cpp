@@ -73,9 +73,9 @@ class Career : public PlayTest {
 TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   Launch();
   game->UntilScene("CutScene");
-  game->TapWhenReady("inputField", 40);
-  game->Type("!");
-  game->Tap("okButton");
+  game->TapWhenReady("inputField", 40);  // The offered name is selected: what is typed replaces it.
+  game->Type("Pip");
+  game->PressKey("Return");
   game->UntilScene("TutorialScene");
   PlayLevel();
   GoHome(*game);
@@ -112,7 +112,7 @@ TEST_F(Career, FromTheStoryToARescuedChildAndAChallengeWon) {
   EXPECT_FALSE(RunState::Shared().isPlayChallenge);
 
   ComeBackTomorrow();
-  EXPECT_EQ(Save().PlayerName(), "Player #4587!");
+  EXPECT_EQ(Save().PlayerName(), "Pip");
 }
 
 }  // namespace

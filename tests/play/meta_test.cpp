@@ -375,6 +375,7 @@ TEST_F(Nursery, WinningSixModesRescuesAChildWhoArrivesOnce) {
   MakeVeteran([](GameData& save) {
     for (int skin : {1, 2, 3}) save.AddSkinChildren(skin);
     save.SetIndexOfDayDaily(7);
+    save.SetCurrentWinCount(1);  // Past the easy first play, whose nights are another test's.
   });
   LaunchToHome();
   for (int mode = 0; mode < 6; ++mode) {

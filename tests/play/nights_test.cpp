@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/render/light.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/characters/controls/single_joystick.h"
 #include "game/night/door_object.h"
@@ -104,6 +105,57 @@ TEST_P(EachNightSweep, GivesASlowNewcomerAFairChanceWithoutOffers) {
 
 INSTANTIATE_TEST_SUITE_P(Nights, EachNight, testing::Range(0, 4));
 INSTANTIATE_TEST_SUITE_P(Nights, EachNightSweep, testing::Range(0, 4));
+
+// A newcomer's first night after the lesson, before any win.
+class FirstNightSweep : public NightTest {
+ protected:
+  static constexpr int kWalkers = 32;
+  static constexpr int kNewcomers = 48;
+
+  void EnterFirstNight() {
+    Enter(Night::kItems, [](GameData& save) { save.SetCurrentWinCount(0); });
+    game->TapWhenReady("closeButton");
+    ASSERT_TRUE(game->RunUntil([] { return Game().startGame; }));
+  }
+
+  // Seconds until the heron is after the player, who walks straight away from where it started.
+  float HeronMeetsAWalkerAway() {
+    const Vec2 away = (Player().Position() - Monster().Position()).Normalized();
+    const std::pair<const char*, bool> keys[] = {{"Right", away.x > kDiagonal},
+                                                 {"Left", away.x < -kDiagonal},
+                                                 {"Up", away.y > kDiagonal},
+                                                 {"Down", away.y < -kDiagonal}};
+    for (const auto& [key, held] : keys) game->Key(key, held);
+    const double start = Time::Now();
+    game->RunUntil([] { return Monster().targetPursue == Player().GetObject() || Player().isDead; }, kPatience);
+    for (const auto& [key, held] : keys) game->Key(key, false);
+    return static_cast<float>(Time::Now() - start);
+  }
+
+ private:
+  // A key is held for each side that the way leans to by at least this much: eight ways.
+  static constexpr float kDiagonal = 0.38f;
+  static constexpr float kPatience = 60;
+};
+
+TEST_F(FirstNightSweep, TheHeronLeavesAPlayerWhoWalksAwayAloneForFifteenSeconds) {
+  std::vector<float> meetings;
+  for (options.seed = 1; *options.seed <= kWalkers; ++*options.seed) {
+    EnterFirstNight();
+    meetings.push_back(HeronMeetsAWalkerAway());
+  }
+  EXPECT_GE(*std::ranges::min_element(meetings), 15) << testing::PrintToString(meetings);
+}
+
+// Without being caught, so without the revive that a first play gives unasked.
+TEST_F(FirstNightSweep, TheSlowNewcomerWinsAThirdOfThem) {
+  int won = 0;
+  for (options.seed = 1; *options.seed <= kNewcomers; ++*options.seed) {
+    EnterFirstNight();
+    won += Autoplay(*game, *MakeNightBot(kNewcomer)) == "win" && Events("game_playing").empty();
+  }
+  EXPECT_GE(won * 3, kNewcomers) << won;
+}
 
 TEST_F(Nights, TheClockEndsOnItsSixtyFirstTickAndMoreTimeIsOfferedOnce) {
   Begin(Night::kItems);

@@ -109,7 +109,8 @@ TEST_F(ProcessSweep, AKillWhileSavingLeavesEachKeyOldOrNew) {
     {
       Typist typist(dataDir.Path());
       for (const char* command :
-           {"until scene HomeScene", "tap settingButton", "until button inputField", "tap inputField"}) {
+           {"until scene HomeScene", "tap settingButton", "until button inputField", "tap inputField",
+            "tap inputField"}) {  // The second tap puts the caret after the name.
         ASSERT_TRUE(typist.Do(command)) << command;
       }
       for (int key = 1; key < keystrokes; ++key) {

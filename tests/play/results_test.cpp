@@ -54,12 +54,16 @@ TEST_F(Results, AVideoPaysTheMultiplierThatTheArrowStoppedOnAndAnAbandonedOnePay
   EXPECT_EQ(Save().ListNodeLevel(), std::vector{kRun});
 }
 
-TEST_F(Results, EveryThirdGameOffersMoreDiamondsAndNoThanksPaysThePlainPrize) {
+TEST_F(Results, EveryThirdGameOffersMoreDiamondsAndTheBackKeyOnceNoThanksShowsPaysThePlainPrize) {
   StartRun([](GameData& save) { save.SetCountWinShowMoreDiamond(2); });
   const int coins = Win();
   game->UntilButton("rewardCoinButtonWithDiamond");
   EXPECT_FALSE(game->CanTap("noThanksButton"));
-  game->TapWhenReady("noThanksButton");
+  game->PressKey("Escape");
+  game->Wait(1);
+  EXPECT_TRUE(game->IsShowing("VictoryPopup"));
+  game->UntilButton("noThanksButton");
+  game->PressKey("Escape");
   game->UntilScene("HomeScene");
   EXPECT_EQ(Save().Coin(), coins);
   EXPECT_EQ(Save().Diamond(), 3);

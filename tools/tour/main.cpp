@@ -8,13 +8,17 @@
 
 #include "app/build_info.h"
 #include "app/options.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "game/core/data/game_data.h"
 #include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
+#include "game/night/hud/game_play_menu.h"
 #include "game/night/objectives/stations.h"
+#include "game/results/win_popup_controller.h"
 #include "playtest/autoplay.h"
 #include "playtest/saves.h"
 
@@ -24,10 +28,20 @@ constexpr std::string_view kUsage = "usage: tour [--size WxH] [--seed N] [--no-b
 // ONLY picks the stops whose names contain it.
 constexpr int kRunMode = 4, kRedLightMode = 5, kMazeMode = 6, kRoomRace = 3, kTaskNight = 1;
 constexpr const char* kModeNames[] = {"chicks", "shift", "drops", "race", "run", "red-light", "maze"};
-constexpr int kPlenty = 500;     // Diamonds, enough for any fee.
-constexpr float kSettle = 1.2f;  // A popup has sprung open and its first things have come in.
+constexpr int kPlenty = 500;        // Diamonds, enough for any fee.
+constexpr float kSettle = 1.2f;     // A screen has come in and its first things have begun.
+constexpr float kMostSettling = 8;  // Longer than anything of a screen takes to come in.
+constexpr int kBotTries = 3;        // Seeds for a stop that needs a night won.
+constexpr int kMarkersShow = 18;    // Seconds left on a night's clock: its objectives' markers are out.
 
 using Edit = std::function<void(GameData&)>;
+
+// A screen that a stop opens, and the button that comes in last, a little after the rest.
+struct Visit {
+  eUIName screen;
+  ScreenArgs args;
+  std::string wayOut;
+};
 
 class Tour;
 void Lesson(Tour& tour, Driver& game, int night);
@@ -37,15 +51,24 @@ class Tour {
   Tour(AppOptions options, std::filesystem::path folder, bool banner, std::string only)
       : options_(std::move(options)), folder_(std::move(folder)), banner_(banner), only_(std::move(only)) {}
 
-  // Each stop starts from a launch of its own, so that one that goes wrong spoils nothing after it.
-  void Stop(const std::string& name, const std::function<void()>& visit) {
+  // Each stop starts from a launch of its own, so that one that goes wrong spoils nothing after it. A stop that needs
+  // the bot to win a night has a few seeds to do it in, as the bot doesn't win every night.
+  void Stop(const std::string& name, const std::function<void()>& visit, int tries = 1) {
     if (name.find(only_) == std::string::npos) return;
-    try {
-      visit();
-    } catch (const std::exception& error) {
-      std::cerr << "tour: " << name << ": " << error.what() << "\n";
-      ++missed_;
+    for (attempt_ = 0; attempt_ < tries; ++attempt_) {
+      taken_.clear();
+      try {
+        return visit();
+      } catch (const std::exception& error) {
+        const bool last = attempt_ + 1 == tries;
+        std::cerr << fmt::format("tour: {} {}, seed {}: {}\n", last ? "missed" : "retrying", name, Seed(),
+                                 error.what());
+        if (last) break;
+        for (const std::filesystem::path& picture : taken_) std::filesystem::remove(picture);
+        pictures_ -= std::ssize(taken_);
+      }
     }
+    missed_.push_back(name);
   }
 
   // A new player, from the splash on.
@@ -61,19 +84,27 @@ class Tour {
   Driver& Playing(int mode, const Edit& edit = {}, const char* shopShot = nullptr) {
     Driver& driver = Veteran(edit);
     driver.StartMode(mode);
-    driver.Wait(kSettle);
-    if (shopShot) Shot(shopShot);
+    if (shopShot) Shot(shopShot, "closeButton");
     if (driver.RunUntil([&] { return driver.CanTap("closeButton"); }, 5)) driver.Tap("closeButton");
     driver.Wait(2);
     return driver;
   }
 
-  void Shot(const std::string& name) { driver_->Shot((folder_ / (name + ".png")).string()); }
-  void Push(eUIName screen, const ScreenArgs& args = {}) {
-    CanvasManager::Instance()->Push(screen, args);
-    driver_->Wait(kSettle);
+  // The screens once they have come to rest, and the named way out has come in, where it waits a little.
+  void Shot(const std::string& name, const std::string& wayOut = "") {
+    if (!wayOut.empty()) driver_->UntilButton(wayOut, kMostSettling);
+    Settle();
+    Moment(name);
   }
-  int Missed() const { return missed_; }
+  // Whatever moves at this moment, as it is.
+  void Moment(const std::string& name) {
+    taken_.push_back(folder_ / (name + ".png"));
+    driver_->Shot(taken_.back().string());
+    ++pictures_;
+  }
+  void Push(eUIName screen, const ScreenArgs& args = {}) { CanvasManager::Instance()->Push(screen, args); }
+  const std::vector<std::string>& Missed() const { return missed_; }
+  int Pictures() const { return pictures_; }
 
  private:
   Driver& Start(const std::optional<Edit>& edit) {
@@ -83,10 +114,30 @@ class Tour {
     std::filesystem::create_directories(data);
     WriteFile(data / "remote-config.json", RemoteConfig().Dump());
     AppOptions options = options_;
+    options.seed = Seed();
     options.dataDir = data.string();
     if (edit) MakeVeteran(options, *edit);
     driver_ = std::make_unique<Driver>(options);
     return *driver_;
+  }
+
+  // Until nothing of the screens that show is still on its way in: no clip of a popup playing, nothing growing,
+  // sliding or filling. A picture taken sooner shows what no player sees for long.
+  void Settle() {
+    driver_->Step();  // What was just pushed begins.
+    Ref<Object> moving;
+    const auto still = [&] {
+      moving = nullptr;
+      for (const Ref<BaseUI>& screen : CanvasManager::Instance()->Showing()) {
+        for (const Ref<Animator>& clip : screen->GetObject().GetAllInChildren<Animator>()) {
+          if (clip->IsPlaying()) moving = clip->GetObject();
+        }
+        if (!moving) moving = Tween::Arriving(screen->GetObject());
+        if (moving) return false;
+      }
+      return true;
+    };
+    if (!driver_->RunUntil(still, kMostSettling)) throw DriverError(moving->name + " never came to rest");
   }
 
   // The shipped defaults, with the banner on in the menus and the levels, or off everywhere.
@@ -107,32 +158,38 @@ class Tour {
   bool banner_;
   std::string only_;
   std::unique_ptr<Driver> driver_;
-  int missed_ = 0;
+  int Seed() const { return *options_.seed + attempt_; }
+
+  std::vector<std::string> missed_;
+  int pictures_ = 0;
+  int attempt_ = 0;
+  // By this attempt at a stop.
+  std::vector<std::filesystem::path> taken_;
 };
 
 void NewPlayer(Tour& tour) {
-  tour.Stop("story", [&] {
-    Driver& game = tour.Fresh();
-    game.Wait(0.6f);
-    tour.Shot("00-splash");
-    game.UntilScene("CutScene");
-    for (int page = 1; page <= 4; ++page) {
-      game.Wait(page == 1 ? 1.5f : 4);
-      tour.Shot(fmt::format("01-story-{}", page));
-    }
-    game.UntilScreen("FirstEditProfilePopup", 60);
-    game.Wait(kSettle);
-    tour.Shot("02-profile");
-    game.TapWhenReady("okButton");
-    Lesson(tour, game, 0);
-    game.UntilScreen("VictoryPopup");
-    game.Wait(kSettle);
-    tour.Shot("03-lesson-1-first-win");
-    game.TapWhenReady("noThanksButton");
-    game.UntilScene("HomeScene");
-    game.Wait(kSettle);
-    tour.Shot("04-home-first");
-  });
+  tour.Stop(
+      "story",
+      [&] {
+        Driver& game = tour.Fresh();
+        game.Wait(0.6f);
+        tour.Moment("00-splash");
+        game.UntilScene("CutScene");
+        for (int page = 1; page <= 4; ++page) {
+          game.Wait(page == 1 ? 1.5f : 4);
+          tour.Moment(fmt::format("01-story-{}", page));
+        }
+        game.UntilScreen("FirstEditProfilePopup", 60);
+        tour.Shot("02-profile");
+        game.TapWhenReady("okButton");
+        Lesson(tour, game, 0);
+        game.UntilScreen("VictoryPopup");
+        tour.Shot("03-lesson-1-first-win");
+        game.TapWhenReady("noThanksButton");
+        game.UntilScene("HomeScene");
+        tour.Shot("04-home-first");
+      },
+      kBotTries);
   for (int night = 1; night < 3; ++night) {
     tour.Stop(fmt::format("lesson {}", night + 1), [&] {
       Driver& game = tour.Veteran([night](GameData& save) {
@@ -153,56 +210,56 @@ void Lesson(Tour& tour, Driver& game, int night) {
   game.Wait(2);
   tour.Shot(stem + "-start");
   Autoplay(game, 8);
-  tour.Shot(stem + "-playing");
+  tour.Moment(stem + "-playing");
   if (Autoplay(game) != "lesson") throw DriverError("the lesson did not end");
   game.UntilScene("GamePlayMenu", 60);
-  game.Wait(kSettle);
   tour.Shot(stem + "-night");
   Autoplay(game);
 }
 
 void Home(Tour& tour) {
   tour.Stop("home", [&] { tour.Veteran(), tour.Shot("10-home"); });
-  const std::vector<std::pair<eUIName, ScreenArgs>> popups = {
-      {eUIName::SkinPopup, {}},
-      {eUIName::PetPopup, {}},
+  const std::vector<Visit> popups = {
+      {eUIName::SkinPopup},
+      {eUIName::PetPopup},
       {eUIName::SpinPopup, {true}},
-      {eUIName::ChallengePopup, {}},
+      {eUIName::ChallengePopup},
       {eUIName::SettingPopup, {true}},
-      {eUIName::HowToRescuePopup, {}},
-      {eUIName::DailyRewardPopup, {}},
+      {eUIName::HowToRescuePopup},
+      {eUIName::DailyRewardPopup},
       {eUIName::NotEnoughCoinPopup, {true}},
       {eUIName::NotEnoughCoinPopup, {false}},
-      {eUIName::NewSkinPopup, {}},
-      {eUIName::NewPetPopup, {1}},
-      {eUIName::ChildrenPopup, {}},
+      {eUIName::NewSkinPopup, {}, "closeButton"},
+      {eUIName::NewPetPopup, {1}, "closeButton"},
+      {eUIName::ChildrenPopup},
   };
   int index = 0;
-  for (const auto& [screen, args] : popups) {
-    const std::string name = fmt::format("11-{:02}-{}", index++, NameOf(screen));
+  for (const Visit& visit : popups) {
+    const std::string name = fmt::format("11-{:02}-{}", index++, NameOf(visit.screen));
     tour.Stop(name, [&] {
       tour.Veteran();
-      tour.Push(screen, args);
-      tour.Shot(name);
+      tour.Push(visit.screen, visit.args);
+      tour.Shot(name, visit.wayOut);
     });
   }
-  tour.Stop("challenge", [&] {
-    Driver& game = tour.Veteran([](GameData& save) { save.SetDiamond(kPlenty); });
-    game.TapWhenReady("challengeModeButton");
-    game.Wait(1);
-    tour.Shot("13-challenge-draw-spinning");
-    game.UntilButton("playButton");
-    game.Wait(kSettle);
-    tour.Shot("13-challenge-draw");
-    game.Tap("playButton");
-    game.RunUntil([&] { return game.CanTap("closeAd"); }, 3);
-    if (game.CanTap("closeAd")) game.WatchAd();
-    game.Wait(3);
-    if (game.CanTap("closeButton")) game.Tap("closeButton");
-    if (Autoplay(game) != "win") throw DriverError("the bot lost the challenge's first step");
-    game.Wait(kSettle);
-    tour.Shot("13-challenge-step-won");
-  });
+  tour.Stop(
+      "challenge",
+      [&] {
+        Driver& game = tour.Veteran([](GameData& save) { save.SetDiamond(kPlenty); });
+        game.TapWhenReady("challengeModeButton");
+        game.Wait(1);
+        tour.Moment("13-challenge-draw-spinning");
+        game.UntilButton("playButton");
+        tour.Shot("13-challenge-draw");
+        game.Tap("playButton");
+        game.RunUntil([&] { return game.CanTap("closeAd"); }, 3);
+        if (game.CanTap("closeAd")) game.WatchAd();
+        game.Wait(3);
+        if (game.CanTap("closeButton")) game.Tap("closeButton");
+        if (Autoplay(game) != "win") throw DriverError("the bot lost the challenge's first step");
+        tour.Shot("13-challenge-step-won");
+      },
+      kBotTries);
   tour.Stop("challenge gift", [&] {
     Driver& game = tour.Veteran();
     RunState& challenge = RunState::Shared();
@@ -225,40 +282,65 @@ void Home(Tour& tour) {
   });
 }
 
+// The victory popup's moments, each once it has come in: the skin bar, its fill, the claim and the way out. Every
+// third win the new skin's offer comes between, and its close brings the claim.
+void VictorySteps(Tour& tour, Driver& game, const std::string& stem) {
+  const auto& popup = *WinPopupController::Instance();
+  game.RunUntil([&] { return popup.skinCompleteProgress->IsActiveInScene(); }, kMostSettling);
+  tour.Shot(stem + "-1-skin-bar");
+  if (game.RunUntil([&] { return game.IsShowing("NewSkinPopup"); }, 3)) tour.Shot(stem + "-2-new-skin", "closeButton");
+  // Past the offer, and the shop that its close may open.
+  const auto claimShows = [&] {
+    if (game.CanTap("closeButton")) game.Tap("closeButton");
+    return game.CanTap("rewardCoinButton") || game.CanTap("rewardCoinButtonWithDiamond");
+  };
+  if (!game.RunUntil(claimShows)) throw DriverError("no claim button");
+  tour.Shot(stem + "-3-claim");
+  game.UntilButton("noThanksButton");
+  tour.Shot(stem + "-4-no-thanks");
+}
+
 void Modes(Tour& tour) {
   for (int mode = 0; mode < 7; ++mode) {
     const std::string stem = fmt::format("2{}-{}", mode, kModeNames[mode]);
-    tour.Stop(stem, [&] {
-      Driver& game = tour.Playing(mode, {}, (stem + "-0-boosters").c_str());
-      tour.Shot(stem + "-1-start");
-      Autoplay(game, 12);
-      tour.Shot(stem + "-2-playing");
-      const std::string result = Autoplay(game);
-      game.Wait(0.5f);
-      tour.Shot(fmt::format("{}-3-{}", stem, result));
-      if (result != "win" || mode == kRoomRace) return;
-      // The arrow sweeps, the skin bar fills, and the claim buttons spring in.
-      int step = 0;
-      for (const float wait : {1.9f, 0.5f, 1.6f, 0.5f, 3.f}) {
-        game.Wait(wait);
-        tour.Shot(fmt::format("{}-3-{}-{}", stem, result, ++step));
-      }
-    });
+    tour.Stop(
+        stem,
+        [&] {
+          Driver& game = tour.Playing(mode, {}, (stem + "-0-boosters").c_str());
+          tour.Moment(stem + "-1-start");
+          Autoplay(game, 12);
+          tour.Moment(stem + "-2-playing");
+          const std::string result = Autoplay(game);
+          const bool ranked = mode == kRoomRace && result == "win";
+          tour.Shot(fmt::format("{}-3-{}", stem, result), ranked ? "noThanksButton" : "");
+          if (result != "win") throw DriverError("the bot did not win the night: " + result);
+          if (mode != kRoomRace) VictorySteps(tour, game, stem + "-3-win");
+        },
+        kBotTries);
   }
+  tour.Stop("20-chicks-markers", [&] {
+    Driver& game = tour.Playing(0);
+    GamePlayMenu::Instance()->currentTimeCountdown = kMarkersShow;
+    game.Wait(1.5f);
+    tour.Moment("20-chicks-2-markers");
+  });
   // The third win fills the skin bar; the third game since the last diamond claim offers one.
   const std::vector<std::pair<std::string, Edit>> wins = {
       {"27-win-third", [](GameData& save) { save.SetProgressSkinVictoryCurrentCount(2); }},
       {"28-win-diamond-claim", [](GameData& save) { save.SetCountWinShowMoreDiamond(2); }},
   };
   for (const auto& [name, edit] : wins) {
-    tour.Stop(name, [&] {
-      Driver& game = tour.Playing(0, edit);
-      if (Autoplay(game) != "win") throw DriverError("the bot lost");
-      for (int i = 1; i <= 5; ++i) {
-        game.Wait(1.2f);
-        tour.Shot(fmt::format("{}-{}", name, i));
-      }
-    });
+    tour.Stop(
+        name,
+        [&] {
+          Driver& game = tour.Playing(0, edit);
+          if (const std::string result = Autoplay(game); result != "win") {
+            throw DriverError("the bot did not win the night: " + result);
+          }
+          tour.Shot(name + "-0");
+          VictorySteps(tour, game, name);
+        },
+        kBotTries);
   }
   tour.Stop("race talk", [&] {
     Driver& game = tour.Veteran([](GameData& save) {
@@ -276,16 +358,16 @@ void Modes(Tour& tour) {
     tour.Playing(kRedLightMode);
     tour.Shot("29-red-light-line");
   });
-  const std::vector<std::pair<eUIName, ScreenArgs>> ends = {{eUIName::LosePopup, {}},
-                                                            {eUIName::RevivePopup, {}},
-                                                            {eUIName::MoreTimePopup, {}},
-                                                            {eUIName::SettingPopup, {false}}};
-  for (const auto& [screen, args] : ends) {
-    const std::string name = fmt::format("30-night-{}", NameOf(screen));
+  const std::vector<Visit> ends = {{eUIName::LosePopup},
+                                   {eUIName::RevivePopup, {}, "btnNoThanks"},
+                                   {eUIName::MoreTimePopup, {}, "closeButton"},
+                                   {eUIName::SettingPopup, {false}}};
+  for (const Visit& visit : ends) {
+    const std::string name = fmt::format("30-night-{}", NameOf(visit.screen));
     tour.Stop(name, [&] {
       tour.Playing(0);
-      tour.Push(screen, args);
-      tour.Shot(name);
+      tour.Push(visit.screen, visit.args);
+      tour.Shot(name, visit.wayOut);
     });
   }
   for (const int mode : {kRunMode, kRedLightMode, kMazeMode}) {
@@ -293,7 +375,8 @@ void Modes(Tour& tour) {
     tour.Stop(name, [&] {
       Driver& game = tour.Playing(mode);
       tour.Push(eUIName::LosePopup);
-      tour.Shot(name + "-fright");  // The monster that caught the player leaps out before the popup shows.
+      game.Wait(kSettle);
+      tour.Moment(name + "-fright");  // The monster that caught the player leaps out before the popup shows.
       game.Wait(4);
       tour.Shot(name);
     });
@@ -305,9 +388,8 @@ void Tasks(Tour& tour) {
     if (task == MissionIngameName::None) continue;
     const std::string name = fmt::format("40-task-{}", NameOf(task));
     tour.Stop(name, [&] {
-      Driver& game = tour.Playing(kTaskNight);
+      tour.Playing(kTaskNight);
       OpenTaskPopup(task);
-      game.Wait(kSettle);
       tour.Shot(name);
     });
   }
@@ -332,7 +414,10 @@ int main(int argc, char** argv) try {
   Modes(tour);
   Tasks(tour);
   std::filesystem::remove_all(folder / ".data");
-  return tour.Missed() == 0 && Failures::Count() == 0 ? 0 : 1;
+  std::cout << fmt::format("{} pictures", tour.Pictures());
+  if (!tour.Missed().empty()) std::cout << fmt::format("; missed {}", fmt::join(tour.Missed(), ", "));
+  std::cout << "\n";
+  return tour.Missed().empty() && Failures::Count() == 0 ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "tour: " << error.what() << "\n";
   return 1;

@@ -10,7 +10,9 @@
 #include "game/home/home_menu.h"
 #include "game/home/home_scene_manager.h"
 #include "game/home/item_select_mode_controller.h"
+#include "game/services/ads/canvas_detech_banner.h"
 #include "game/services/analytics/screen_analytics.h"
+#include "platform/ads.h"
 
 namespace {
 
@@ -22,14 +24,19 @@ constexpr Vec2 kNodeSize{82, 82};
 constexpr kit::Rgb kNodeColors[HomeMenu::kNodeCount] = {0x5fc653, 0x2fb6c4, 0xef4f6b, 0x9a7cf0, 0xff9a4a, 0x4fa3f0};
 
 constexpr Vec2 kCardStep = kModeCardSize + Vec2{kCardGap, kCardGap};
-// What the counters and the rescue nodes take at the top, and as much at the bottom.
-constexpr float kShelfMargin = 100;
+// What the counters and the rescue nodes take at the top, and what the cards keep from the bottom edge or the banner.
+constexpr float kShelfTop = 150;
+constexpr float kShelfBottom = 30;
+// Round the cards, for their shadows and their springing when pressed.
+constexpr float kShelfPadding = 30;
 constexpr int kFewestCardRows = 2;
 constexpr int kMostCardRows = 3;
+constexpr float kMostCardScale = 1.25f;
 constexpr float kTitleSize = 46;
 
-// Stacks the cards column by column in as many rows as the screen's height holds, so that a taller screen shows more
-// of them rather than bare floor.
+// Stacks the cards column by column in as many rows as the height between the counters and the bottom holds, and
+// grows them until they fill that height, so that a taller screen, or one without a banner, shows more of them or
+// larger ones rather than bare floor. Where all of them show at once, they stay within the width too.
 class CardShelf : public Component {
  public:
   explicit CardShelf(Object& list) : list_(list) {}
@@ -37,16 +44,25 @@ class CardShelf : public Component {
   void OnLateUpdate() override {
     MatchTitles();
     Object& window = GetObject();
-    const float room = window.Parent()->Size().y - 2 * kShelfMargin;
+    const Vec2 area = window.Parent()->Size();
+    const float room = area.y - kShelfTop - kShelfBottom;
+    const float width = area.x - kSideWidth;
     const int rows = Clamp(static_cast<int>(room / kCardStep.y), kFewestCardRows, kMostCardRows);
-    if (rows == rows_) return;
-    rows_ = rows;
     const int count = list_->ChildCount();
     const int columns = (count + rows - 1) / rows;
-    window.sizeDelta.y = rows * kCardStep.y + 30;
-    list_->sizeDelta = {columns * kCardStep.x + kCardGap, rows * kCardStep.y};
+    const Vec2 cards{columns * kCardStep.x + kCardGap, rows * kCardStep.y};
+    const bool allShow = cards.x <= width;
+    const float scale =
+        std::min({room / (cards.y + kShelfPadding), allShow ? width / cards.x : kMostCardScale, kMostCardScale});
+    if (rows == rows_ && area == area_ && scale == scale_) return;
+    rows_ = rows;
+    area_ = area;
+    scale_ = scale;
+    window.SetLocalScale(scale);
+    window.sizeDelta = {width / scale - area.x, cards.y + kShelfPadding};
+    window.SetLocalPosition({kSideWidth / 2, (kShelfBottom - kShelfTop) / 2});
+    list_->sizeDelta = cards;
     // Row by row where they all show at once; column by column where the list scrolls.
-    const bool allShow = columns * kCardStep.x <= window.Size().x;
     for (int i = 0; i < count; ++i) {
       const int column = allShow ? i % columns : i / rows;
       const int row = allShow ? i / columns : i % rows;
@@ -75,12 +91,17 @@ class CardShelf : public Component {
 
   Ref<Object> list_;
   int rows_ = 0;
+  Vec2 area_;
+  float scale_ = 0;
   std::string titleTexts_;
 };
 
-// With the challenge in the place that the seven modes leave.
+// With the challenge in the place that the seven modes leave. The shelf gives up the banner's height for good once a
+// banner has shown.
 void AddCards(Object& root, HomeMenu& menu) {
-  Object& window = kit::Group(root, "scrollMenuItem", {{kSideWidth / 2, -20}, {-kSideWidth, 0}, kit::kLeft});
+  Object& shelf = kit::Cover(root, "shelf");
+  shelf.Add<CanvasDetechBanner>().bottom = kBannerHeight;
+  Object& window = kit::Group(shelf, "scrollMenuItem", {.anchor = kit::kLeft});
   window.anchorMax = kit::kRight;
   menu.scrollMenuItem = window.Add<ScrollView>();
   Object& list = kit::ScrollContent(*menu.scrollMenuItem);

@@ -74,7 +74,7 @@ CardFrame AddFrame(Object& list, std::string name, kit::Rgb color) {
   return {button, kit::Picture(face, "bgImage", {}, {kPictureAt, kPictureSize}),
           OneLine(kit::Paragraph(
               face, "titleText",
-              {.at = kTitleAt + Vec2{-38, 0}, .size = {292, 76}, .color = kit::kNight, .align = TextAlign::Left}))};
+              {.at = kTitleAt + Vec2{-46, 0}, .size = {272, 76}, .color = kit::kNight, .align = TextAlign::Left}))};
 }
 
 // Round, at the right end of the title.

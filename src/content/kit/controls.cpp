@@ -112,6 +112,8 @@ TextField& InputField(Object& parent, std::string name, const Place& place, int 
   Picture(object, "icon", IconSprite("pencil"), {{-height / 2, 0}, Vec2{height, height} * 0.6f, kRight});
   TextField& field = object.Add<TextField>();
   field.characterLimit = characterLimit;
+  // Under the letters, as it is made before them.
+  field.selection = Plate(object, "selection", {.size = {0, height * 0.6f}}, Color::Hex(kBlue, 0.45f)).GetObject();
   field.label = Paragraph(object, "text",
                           {"",
                            {-height * 0.25f, 0},
@@ -121,6 +123,7 @@ TextField& InputField(Object& parent, std::string name, const Place& place, int 
                            kNight,
                            TextAlign::Left});
   field.label->style.wrap = false;
+  field.caret = Plate(object, "caret", {.size = {7, height * 0.62f}}, Color::Hex(kBlue)).GetObject();
   return field;
 }
 

@@ -56,6 +56,7 @@ void BuildProfilePopup(Object& root) {
                  {"What shall we call you, little acorn?", {180, 130}, {600, 130}, kit::kCenter, 52});
   popup.inputField = kit::InputField(frame.body, "inputField", {{180, -6}, {600, 112}}, kLongestName);
   popup.okButton = kit::TextButton(frame.body, "okButton", {.label = "OK", .at = {180, -170}});
+  popup.okButton->GetObject().Add<KeyButton>("Return");  // Also as the name is typed: the field passes Return on.
 }
 
 }  // namespace

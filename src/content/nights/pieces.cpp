@@ -23,7 +23,7 @@ SpriteRenderer& Fitted(Object& parent, std::string name, Sprite sprite, Vec2 at,
 
 OffscreenIndicator& Waypoint(Object& parent, std::string name, Sprite icon) {
   OffscreenIndicator& arrow = effects::Waypoint(parent, std::move(name), std::move(icon));
-  arrow.margin = {100, 200, 100, 210};
+  arrow.margin = {100, 250, 100, 290};
   return arrow;
 }
 

@@ -58,6 +58,7 @@ void BuildLosePopup(Object& root) {
   AddBonusLabel(*popup.retryButton);
   popup.noThanksButton =
       kit::LinkButton(content, "noThanksButton", {.label = "No thanks", .at = {0, -346}, .size = {380, 60}});
+  popup.noThanksButton->GetObject().Add<AndroidBackButton>();
 
   popup.currencyObj = AddCurrencyBar(root, {.tappable = false});
   // It takes the rig of whichever monster made the catch as it shows: made with one, that would be drawn ahead in every
@@ -95,6 +96,7 @@ void BuildRevivePopup(Object& root) {
           .GetObject();
   popup.btnFreeRevive = kit::TextButton(body, "btnFreeRevive", {"FREE", "heart", offer.at, offer.size});
   popup.btnNoThanks = kit::LinkButton(body, "btnNoThanks", {.label = "Skip", .at = {0, -286}, .size = {300, 66}});
+  popup.btnNoThanks->GetObject().Add<AndroidBackButton>();
 }
 
 void BuildMoreTimePopup(Object& root) {

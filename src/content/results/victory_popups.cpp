@@ -4,6 +4,7 @@
 #include "content/meta/currency_bar.h"
 #include "content/results/results.h"
 #include "content/services/services.h"
+#include "game/core/screens/ui_parts.h"
 #include "game/results/win_mode_run_top_down_popup.h"
 #include "game/results/win_popup_controller.h"
 #include "game/services/analytics/screen_analytics.h"
@@ -11,15 +12,17 @@
 namespace {
 
 constexpr Vec2 kHeroAt{-540, -110};
-constexpr Vec2 kPanelAt{350, -42};
-constexpr Vec2 kPanelSize{980, 760};
+constexpr Vec2 kPanelAt{350, -52};
+constexpr Vec2 kPanelSize{980, 800};
 // The claim buttons spring in from twice their size; they grow from their top edge, down over the empty foot of the
 // panel, and so never cover the arrow or the words above it.
-constexpr Vec2 kClaimAt{0, -170};
+constexpr Vec2 kClaimAt{0, -144};
 constexpr Vec2 kClaimTop{0.5f, 1};
-constexpr float kNoThanksY = -336;
+// On the cream of the panel's foot, under where the claim button settles.
+constexpr float kNoThanksY = -310;
 constexpr Vec2 kClaimSize{560, 130};
 constexpr float kSlotWidth = 152;
+constexpr float kArrowSize = 72;
 constexpr kit::Rgb kSlotColors[] = {kit::kBlue, kit::kPurple, kit::kRed, kit::kPurple, kit::kBlue};
 
 void AddHero(Object& parent, Vec2 at) {
@@ -36,6 +39,14 @@ Object& AddPanel(Object& parent, Ref<Text>* title, const char* text) {
   return panel;
 }
 
+// The way out once it shows, also by the back key.
+Button& AddNoThanks(Object& panel) {
+  Button& button =
+      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, kNoThanksY}, .size = {380, 66}});
+  button.GetObject().Add<AndroidBackButton>();
+  return button;
+}
+
 // A video button with a currency's icon at its right end.
 Button& AddClaim(Object& panel, const char* name, const char* label, Vec2 at, Ref<Image>* icon = nullptr) {
   Button& button = kit::VideoButton(panel, name, {.label = label, .at = at, .size = kClaimSize});
@@ -48,21 +59,26 @@ Button& AddClaim(Object& panel, const char* name, const char* label, Vec2 at, Re
   return button;
 }
 
+// The arrow sweeps between the first and the last boundary. These stand half an arrow inside the bar's ends, so that
+// the arrow turns round under the end cells rather than past them.
 void AddMultiplier(Object& panel, WinPopupController& popup) {
-  Object& bar = kit::Group(panel, "multiplier", {{0, -52}});
+  Object& bar = kit::Group(panel, "multiplier", {{0, -26}});
   const int slots = WinPopupController::kMultipliers.size();
-  for (int i = 0; i <= slots; ++i) popup.listLimitPosXSlotSlider[i] = (i - slots / 2.f) * kSlotWidth;
+  const auto edge = [&](int i) { return (i - slots / 2.f) * kSlotWidth; };
+  for (int i = 0; i <= slots; ++i) popup.listLimitPosXSlotSlider[i] = edge(i);
+  popup.listLimitPosXSlotSlider.front() += kArrowSize / 2;
+  popup.listLimitPosXSlotSlider.back() -= kArrowSize / 2;
   for (int i = 0; i < slots; ++i) {
     const int factor = WinPopupController::kMultipliers[i];
-    const Vec2 at{popup.listLimitPosXSlotSlider[i] + kSlotWidth / 2, 0};
+    const Vec2 at{edge(i) + kSlotWidth / 2, 0};
     Object& slot = kit::Cell(bar, "slot", {at, {kSlotWidth + 4, 84.f + 6 * factor}}, kSlotColors[i]).GetObject();
     popup.listTextSlotSlider[i] = kit::Heading(slot, "factor", {.text = "x" + std::to_string(factor), .fontSize = 62});
   }
-  popup.arrowRect = kit::Icon(bar, "up", {popup.listLimitPosXSlotSlider.front(), -68}, 72).GetObject();
+  popup.arrowRect = kit::Icon(bar, "up", {popup.listLimitPosXSlotSlider.front(), -68}, kArrowSize).GetObject();
 }
 
 void AddSkinProgress(Object& panel, WinPopupController& popup) {
-  popup.skinCompleteProgress = kit::Group(panel, "skinCompleteProgress", {{0, 120}});
+  popup.skinCompleteProgress = kit::Group(panel, "skinCompleteProgress", {{0, 146}});
   Object& widget = *popup.skinCompleteProgress;
   kit::Paragraph(widget, "caption", {.text = "NEW SKIN", .at = {-300, 0}, .fontSize = 40});
   popup.skinCompleteFillProgress = kit::Bar(widget, "skinCompleteFillProgress", {{74, 0}, {540, 64}});
@@ -73,7 +89,7 @@ void AddSkinProgress(Object& panel, WinPopupController& popup) {
 
 void AddClaims(Object& panel, WinPopupController& popup) {
   kit::Paragraph(panel, "hint",
-                 {.text = "Stop the arrow to multiply your coins!", .at = {0, 36}, .size = {820, 52}, .fontSize = 40});
+                 {.text = "Stop the arrow to multiply your coins!", .at = {0, 62}, .size = {820, 52}, .fontSize = 40});
   popup.rewardCoinButton = AddClaim(panel, "rewardCoinButton", "0", kClaimAt);
   popup.valueRewardCoinText = kit::LabelOf(*popup.rewardCoinButton);
   AddBonusLabel(*popup.rewardCoinButton);
@@ -81,14 +97,16 @@ void AddClaims(Object& panel, WinPopupController& popup) {
   kit::Face(*popup.rewardCoinButton).Find("bonus")->SetLocalPosition({-34, -8});
   popup.rewardCoinButtonWithDiamond = AddClaim(panel, "rewardCoinButtonWithDiamond", "0", kClaimAt);
   popup.valueRewardCoinText2 = kit::LabelOf(*popup.rewardCoinButtonWithDiamond);
-  // Beside the button's right end, below the arrow's lane.
-  popup.diamondGroup = kit::Group(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup", {{352, -4}});
+  // A tag on the button's lip, where the other button has its bonus, below the arrow's lane.
+  popup.diamondGroup = kit::Plate(kit::Face(*popup.rewardCoinButtonWithDiamond), "diamondGroup",
+                                  {{-44, -8}, {150, 60}, kit::kTopRight}, Color::Hex(kit::kNight))
+                           .GetObject();
+  popup.diamondGroup->SetLocalRotation(-6);
   popup.diamondGroup->SetLocalScale(0);
-  kit::Icon(*popup.diamondGroup, "diamond", {0, 14}, 96);
   popup.valueDiamondBonusText =
-      kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {0, -30}, .fontSize = 50});
-  popup.noThanksButton =
-      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, kNoThanksY}, .size = {380, 66}});
+      kit::Label(*popup.diamondGroup, "valueDiamondBonusText", {.at = {-22, 0}, .size = {90, 52}, .fontSize = 40});
+  kit::Icon(*popup.diamondGroup, "diamond", {44, 0}, 52);
+  popup.noThanksButton = AddNoThanks(panel);
   popup.particleSystems[2] = effects::StarBurst(panel, "burst", kClaimAt - Vec2{0, kClaimSize.y / 2});
 }
 
@@ -103,6 +121,7 @@ WinNewPopup& AddFirstWin(Object& body) {
   kit::Paragraph(panel, "text",
                  {"The chicks are safe in their nest. More nights await you at home!", {0, -70}, {760, 150}});
   first.btnContinue = kit::TextButton(panel, "btnContinue", {.label = "CONTINUE", .at = {0, -236}, .size = {460, 130}});
+  first.btnContinue->GetObject().Add<AndroidBackButton>();
   content.SetActive(false);
   return first;
 }
@@ -149,9 +168,9 @@ void BuildVictoryPopup(Object& root) {
 
   Object& panel = AddPanel(content, &popup.titleText, "");
   popup.valueCoinCollectedValueText =
-      kit::Counter(panel, "valueCoinCollectedValueText", kit::IconSprite("coin"), {"", {-180, 224}, {300, 92}});
+      kit::Counter(panel, "valueCoinCollectedValueText", kit::IconSprite("coin"), {"", {-180, 246}, {300, 92}});
   popup.valueDiamondCollectedValueText =
-      kit::Counter(panel, "valueDiamondCollectedValueText", kit::IconSprite("diamond"), {"", {200, 224}, {300, 92}});
+      kit::Counter(panel, "valueDiamondCollectedValueText", kit::IconSprite("diamond"), {"", {200, 246}, {300, 92}});
   AddSkinProgress(panel, popup);
   AddMultiplier(panel, popup);
   AddClaims(panel, popup);
@@ -179,8 +198,7 @@ void BuildRankedVictoryPopup(Object& root) {
   popup.rank5To10 = kit::Heading(frame.body, "rank5To10", {"Safe at last!", kHeroAt + Vec2{0, -230}}).GetObject();
   popup.x2RewardButton = AddClaim(panel, "x2RewardButton", "CLAIM x2", kClaimAt, &popup.iconReward);
   AddBonusLabel(*popup.x2RewardButton);
-  popup.noThanksButton =
-      kit::LinkButton(panel, "noThanksButton", {.label = "No thanks", .at = {0, kNoThanksY}, .size = {380, 66}});
+  popup.noThanksButton = AddNoThanks(panel);
 
   effects::ConfettiRain(root, "confetti");
   AddCurrencyBar(root, {.tappable = false});

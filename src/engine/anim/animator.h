@@ -86,6 +86,10 @@ class Animator : public Component {
   // The engine calls this every frame. Rebind() and Update(0) enter and report the entry state at once.
   void Update(float seconds);
 
+  // A clip that ends is still on its way there, or a change of state is pending.
+  bool IsPlaying() const {
+    return IsRunning() && (!pending_.empty() || (current_ && !holding_ && !current_->looping_));
+  }
   // Empty until the entry state has been entered.
   std::string_view CurrentState() const { return current_ ? current_->name_ : std::string_view(); }
 

@@ -29,6 +29,18 @@ class Tweens : public System {
     }
   }
 
+  Ref<Object> Arriving(const Object& root) const {
+    for (const auto& tween : playing_) {
+      if (!tween->IsActive() || tween->loops == Tween::kEndless || tween->speedBased) continue;
+      const Ref<Component> component = tween->target.As<Component>();
+      const Ref<Object> object = component ? component->GetObject() : tween->target.As<Object>();
+      for (Ref<Object> at = object; at; at = at->Parent()) {
+        if (at.Get() == &root) return object;
+      }
+    }
+    return nullptr;
+  }
+
   void Tick(Stage stage) override {
     if (stage != Stage::Tweens) return;
     // One that a callback makes begins in the next frame.
@@ -162,6 +174,7 @@ bool Tween::IsActive() const { return state_ && state_->IsActive(); }
 void Tween::SetPaused(bool paused) const { With(&TweenState::paused, paused); }
 void Tween::Kill() const { With(&TweenState::ended, true); }
 void Tween::Kill(Ref<Tracked> target) { PerRun<Tweens>().Kill(target); }
+Ref<Object> Tween::Arriving(const Object& root) { return PerRun<Tweens>().Arriving(root); }
 
 void Tween::Restart() const {
   if (!state_) return;

@@ -123,6 +123,10 @@ class Tween {
   void Kill() const;
   // Kills the tweens of a component; or those of an object and of all its components.
   static void Kill(Ref<Tracked> target);
+  // An object at or under `root` that a tween is still bringing somewhere: one that ends by itself, so something
+  // growing, sliding or filling in. Endless tweens, and those that travel at a speed, are a screen's steady motion and
+  // don't count. Null once all have arrived.
+  static Ref<Object> Arriving(const Object& root);
 
  private:
   explicit Tween(TweenState state);

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 #include "engine/ui/pointer_router.h"
 
 void Input::ReleaseAll() {
@@ -40,7 +42,7 @@ void Input::Deliver(const KeyEvent& key) {
   const bool isRepeat = !held_.insert(key.name).second;
   if (IsTyping()) {
     onKey_(key.name);
-  } else if (!isRepeat) {
-    pressed_.insert(key.name);
+    if (!std::exchange(passOn_, false)) return;
   }
+  if (!isRepeat) pressed_.insert(key.name);
 }

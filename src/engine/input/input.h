@@ -48,6 +48,8 @@ class Input : public System {
   void StartTyping(Callback<std::string_view> onText, Callback<std::string_view> onKey);
   void StopTyping() { StartTyping({}, {}); }
   bool IsTyping() const { return static_cast<bool>(onText_); }
+  // From the key callback: the key being delivered reaches the game too, once the typing has taken it.
+  void PassOn() { passOn_ = true; }
 
   void Tick(Stage stage) override;
 
@@ -72,4 +74,5 @@ class Input : public System {
   std::set<std::string, std::less<>> pressed_;
   Callback<std::string_view> onText_;
   Callback<std::string_view> onKey_;
+  bool passOn_ = false;
 };

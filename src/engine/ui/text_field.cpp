@@ -1,6 +1,8 @@
 #include "engine/ui/text_field.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/scene/time.h"
 #include "engine/ui/pointer_router.h"
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr double kBlinkPeriod = 1;
+// In local units: what the selection mark reaches past the letters, and the gap before the caret.
+constexpr float kSelectionMargin = 6;
+constexpr float kCaretGap = 4;
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' '; }
@@ -38,8 +43,16 @@ void TextField::SetValue(std::string value) {
 }
 
 void TextField::BeginEdit() {
-  editing_ = true;
+  editing_ = selected_ = true;
   Input::Current().StartTyping({this, &TextField::Type}, {this, &TextField::Press});
+}
+
+void TextField::OnPointerClick(const Pointer&) {
+  if (editing_) {
+    selected_ = false;
+  } else {
+    BeginEdit();
+  }
 }
 
 void TextField::EndEdit() {
@@ -49,21 +62,41 @@ void TextField::EndEdit() {
 }
 
 void TextField::Type(std::string_view text) {
-  std::string value = value_ + std::string(text);
+  std::string value = (std::exchange(selected_, false) ? "" : value_) + std::string(text);
   std::erase_if(value, IsControl);
   while (std::ranges::count_if(value, StartsCharacter) > characterLimit) DropLastCharacter(value);
   SetValue(std::move(value));
 }
 
 void TextField::Press(std::string_view key) {
-  if (key == "Return" || key == "Keypad Enter" || key == Input::kBackKey) EndEdit();
-  if (key != "Backspace") return;
-  std::string value = value_;
-  DropLastCharacter(value);
-  SetValue(std::move(value));
+  if (key == "Return" || key == "Keypad Enter") {
+    EndEdit();
+    Input::Current().PassOn();
+  } else if (key == Input::kBackKey) {
+    EndEdit();
+  } else if (key == "Backspace") {
+    std::string value = std::exchange(selected_, false) ? "" : value_;
+    DropLastCharacter(value);
+    SetValue(std::move(value));
+  } else if (key == "Right" || key == "End" || key == "Left" || key == "Home") {
+    selected_ = false;  // The caret goes to the end, the one place it can be.
+  }
 }
 
 void TextField::ShowValue() {
-  const bool caret = editing_ && std::fmod(Time::RealNow(), kBlinkPeriod) < kBlinkPeriod / 2;
-  label->text = caret ? value_ + "|" : value_;
+  label->text = value_;
+  const Object& line = label->GetObject();
+  const Rect letters = label->LocalBounds();
+  const float start = line.LocalPosition().x + letters.min.x;
+  const float end = line.LocalPosition().x + letters.max.x;
+  if (caret) {
+    const bool blinkOn = std::fmod(Time::RealNow(), kBlinkPeriod) < kBlinkPeriod / 2;
+    caret->SetActive(editing_ && !selected_ && blinkOn);
+    caret->SetLocalPosition({end + kCaretGap + caret->Size().x / 2, line.LocalPosition().y});
+  }
+  if (selection) {
+    selection->SetActive(IsAllSelected() && !value_.empty());
+    selection->SetSize({end - start + 2 * kSelectionMargin, selection->Size().y});
+    selection->SetLocalPosition({(start + end) / 2, line.LocalPosition().y});
+  }
 }

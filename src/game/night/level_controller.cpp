@@ -278,9 +278,16 @@ void LevelController::Instance_CharAI(int count) {
 }
 
 void LevelController::SpawnMonster(ePrefabPool kind, int racePoint) {
-  const Ref<Object> start =
-      Night::Current() == Night::kRace ? posInstanceBossPlushko.at(racePoint) : Random::Pick(posInstanceBossPlushko);
-  listMonster.push_back(Spawn<BossManager>(kind, {boss_point, start->Position(), kHalfSize}));
+  listMonster.push_back(Spawn<BossManager>(kind, {boss_point, MonsterStart(racePoint), kHalfSize}));
+}
+
+// Each has its own start in the race. On an easy first play a monster starts where it is farthest from the players,
+// so that a newcomer has a while to look round before it comes: from the nearest start it found them within seconds.
+Vec2 LevelController::MonsterStart(int racePoint) const {
+  if (Night::Current() == Night::kRace) return posInstanceBossPlushko.at(racePoint)->Position();
+  if (!Night::IsFirstPlayEasy()) return Random::Pick(posInstanceBossPlushko)->Position();
+  const auto fromPlayers = [this](const Ref<Object>& start) { return Distance(start->Position(), PlayerSpawnPoint()); };
+  return (*std::ranges::max_element(posInstanceBossPlushko, {}, fromPlayers))->Position();
 }
 
 void LevelController::LoadKeyLevel(int count) {

@@ -135,6 +135,7 @@ class LevelController : public SingletonComponent<LevelController> {
   void SpawnPlayerMonster();
   void Instance_CharAI(int count);
   void SpawnMonster(ePrefabPool kind, int racePoint);
+  Vec2 MonsterStart(int racePoint) const;
   void LoadKeyLevel(int count);
   void LoadBossMarlowick(int count);
 

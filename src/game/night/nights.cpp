@@ -1,8 +1,14 @@
 #include "game/night/nights.h"
 
 #include "game/core/data/game_data.h"
+#include "game/services/remote/firebase_remote.h"
 
 int Night::Current() { return GameData::Instance()->CurrentNight(); }
+
+bool Night::IsFirstPlayEasy() {
+  return GameData::Instance()->CurrentWinCount() == 0 &&
+         FirebaseRemote::Instance()->GetGamePlayConfig().EasyOnFirstPlay;
+}
 
 eMusicName Night::Music(int night) {
   constexpr int kModesInSequence = 6;

@@ -21,6 +21,9 @@ inline constexpr int kFinishCheckpoint = 4;
 
 // The saved mode index.
 int Current();
+// Until the player's first win, where the remote configuration asks for it: a longer clock, an automatic revive, and
+// monsters that start far from the players.
+bool IsFirstPlayEasy();
 inline bool IsDelivery(int night) { return night == kItems || night == kBlood; }
 // Also for the lessons.
 eMusicName Music(int night);

@@ -62,9 +62,11 @@ TEST_F(AnimatorTest, AClipDrivesItsCurvesAndFiresItsEvents) {
   EXPECT_EQ(object.LocalScale().x, 0);
   RunFor(0.25f);
   EXPECT_NEAR(object.LocalScale().x, 1, 1e-3f);
+  EXPECT_TRUE(animator.IsPlaying());
   animator.SetBool("open", true);
   RunFor(0.25f);
   EXPECT_EQ(object.LocalScale().x, 2);
+  EXPECT_FALSE(animator.IsPlaying());
   EXPECT_EQ(Heard(), "idle start end ");
 }
 
@@ -72,7 +74,9 @@ TEST_F(AnimatorTest, ALoopRepeatsItsEventsAndFreezesWhileDisabled) {
   animator.AddState("Spin").When("spin").Looping().Event(0.5f, Note("turn"));
   animator.AddState("Rest").When("spin", false).OnEnter(Note("rest"));
   animator.SetBool("spin", true);
+  EXPECT_TRUE(animator.IsPlaying());
   RunFor(1.25f);
+  EXPECT_FALSE(animator.IsPlaying());  // A loop is steady motion, not a clip on its way to an end.
   animator.SetEnabled(false);
   RunFor(2);
   animator.SetEnabled(true);

@@ -178,3 +178,17 @@ TEST_F(TweenTest, AnAnimationRestartsFromItsFirstValuesAndRestsWhileHidden) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, WhatStillArrivesUnderAnObjectIsWhatEndsByItself) {
+  Object& child = object.AddChild("child");
+  const Ref<Swatch> swatch = child.Add<Swatch>();
+  Tween::Scale(object, 2, 1).Loops(Tween::kEndless, Loop::Yoyo);
+  Tween::MoveX(child, 100, 50).SpeedBased();
+  Tween::Scale(witness, 2, 0.5f);
+  EXPECT_FALSE(Tween::Arriving(object));
+  Tween::Fade(swatch, 0, 0.5f).Delay(0.5f);
+  RunFor(0.75f);
+  EXPECT_EQ(Tween::Arriving(object).Get(), &child);
+  RunFor(0.5f);
+  EXPECT_FALSE(Tween::Arriving(object));
+}

@@ -449,6 +449,26 @@ TEST_F(Drawing, ObjectsLearnOfTheViewAndArePointedToWithoutARenderer) {
   EXPECT_EQ(listener.heard, "+-");
 }
 
+TEST_F(Drawing, IndicatorsOfThingsThatLieTogetherStandSideBySideAlongTheEdge) {
+  std::vector<const OffscreenIndicator*> indicators;
+  for (float y : {0.f, 0.1f, 0.2f, 0.3f}) {
+    indicators.push_back(&Add("chick", {40, y}).AddChild("waypoint").Add<OffscreenIndicator>());
+  }
+  Step(2);
+  const float spacing = indicators[0]->Size() * 2 / 3.f;
+  std::vector<Vec2> places;
+  for (const OffscreenIndicator* indicator : indicators) places.push_back(indicator->ScreenPosition().value());
+  EXPECT_VEC_NEAR(places[0], 1280 - 100 * 2 / 3.f, 360, 0.1f);
+  for (size_t i = 0; i < places.size(); ++i) {
+    EXPECT_NEAR(places[i].x, places[0].x, 0.1f) << "all on the right edge";
+    for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(places[i], places[j]), spacing - 0.1f) << i << " " << j;
+  }
+  const_cast<OffscreenIndicator*>(indicators[0])->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(indicators[0]->ScreenPosition());
+  EXPECT_VEC_NEAR(indicators[1]->ScreenPosition().value(), places[0].x, places[0].y, 2) << "the next takes its place";
+}
+
 TEST_F(Drawing, AfterImagesFadeAwayOnceSwitchedOff) {
   Object& runner = Add("runner");
   Block(runner);

@@ -130,6 +130,38 @@ TEST_F(Widgets, ATextFieldCountsCharactersAndKeepsTheKeysFromTheGame) {
   EXPECT_EQ(input.Axis("Horizontal"), 1);
 }
 
+TEST_F(Widgets, ATapSelectsTheLineAndOnlyReturnEndsTheEditingForTheGameToo) {
+  TextField& field = Add<TextField>({0, 0}, {400, 100});
+  field.label = field.GetObject().Add<Text>();
+  field.SetValue("Player #4587");
+  field.SetActive(true);
+  Input& input = Input::Current();
+  const auto press = [&](std::string key) {
+    input.FeedKey(key, true);
+    input.FeedKey(key, false);
+    Step();
+  };
+  Tap({0, 0});
+  EXPECT_TRUE(field.IsAllSelected());
+  input.FeedText("Mo");
+  Step();
+  EXPECT_EQ(field.Value(), "Mo");
+  press("Escape");
+  EXPECT_FALSE(field.IsEditing() || input.WasKeyPressed("Escape"));
+
+  Tap({0, 0});
+  press("Backspace");
+  EXPECT_EQ(field.Value(), "");
+  input.FeedText("Pip");
+  Step();
+  Tap({0, 0});  // A second tap: the caret goes to the end.
+  press("Backspace");
+  EXPECT_EQ(field.Value(), "Pi");
+  press("Return");
+  EXPECT_FALSE(field.IsEditing());
+  EXPECT_TRUE(input.WasKeyPressed("Return"));
+}
+
 TEST_F(Widgets, AGridClosesUpOverInactiveChildren) {
   Object& grid = canvas.GetObject().AddChild("grid");
   for (int i = 0; i < 4; ++i) grid.AddChild("cell").sizeDelta = {100, 50};

@@ -5,6 +5,7 @@
 #include "content/meta/showcase.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween_animation.h"
+#include "game/core/screens/ui_parts.h"
 #include "game/meta/daily/daily_reward_popup.h"
 #include "game/services/analytics/screen_analytics.h"
 
@@ -114,6 +115,7 @@ void BuildDailyRewardPopup(Object& root) {
   AddPulse(popup.claim->GetObject(), 1.05f, 1.2f);
   popup.claimX2 = kit::VideoButton(frame.body, "claimX2", {.label = "CLAIM x2", .at = kClaimAt + Vec2{440, 0}});
   popup.noThanks = kit::LinkButton(frame.body, "noThanks", {.label = "No thanks", .at = kClaimAt + Vec2{-440, 30}});
+  popup.noThanks->GetObject().Add<AndroidBackButton>();
   AddSkinPanel(root, popup);
   AddCurrencyBar(root, {.tappable = false});
 }

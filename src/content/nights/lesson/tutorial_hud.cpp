@@ -25,7 +25,7 @@ constexpr Lesson kLessons[] = {
      &TutorialPlayMenu::talkBabyObj,
      {"Hello, little acorn! Six chicks are home, but one is still lost.",
       "Walk with the stick or the arrow keys. Touch the chick to pick it up.",
-      "Ouch! That was KorrinBird. Next time, run! Now carry the chick to the nest."}},
+      "Ouch! That was the heron. Next time, run! Now carry the chick to the nest."}},
     {"LESSON: NIGHT SHIFT",
      &TutorialPlayMenu::talkMissionObj,
      {"The glasshouse needs looking after. Tonight's jobs are at the top.",
@@ -35,8 +35,33 @@ constexpr Lesson kLessons[] = {
      &TutorialPlayMenu::talkBloodHuntObj,
      {"The seedlings need beet juice. One more drop will fill the vat.",
       "Find Marlowick the beetroot, and bump into him to fill your tube.",
-      "BrummockTobb leaps, so keep your distance! Now take the juice to the vat."}},
+      "The stone toad leaps, so keep your distance! Now take the juice to the vat."}},
 };
+
+// A dark plate behind the lesson's title, so that it reads over whatever of the garden lies under it. It grows and
+// fades in with the title.
+class TitlePlate : public Component {
+ public:
+  explicit TitlePlate(Ref<Text> title) : title_(title) {}
+
+  void OnLateUpdate() override {
+    GetObject().SetLocalScale(title_->GetObject().LocalScale());
+    Get<Image>()->color.a = title_->color.a;
+  }
+
+ private:
+  Ref<Text> title_;
+};
+
+void AddTitle(TutorialPlayMenu& hud, const char* title) {
+  constexpr Vec2 kAt{0, -84};
+  constexpr float kHeight = 108, kPadding = 96;
+  Object& plate = kit::Picture(hud.GetObject(), "titlePlate", "nights/hud/plate", {kAt, {}, kit::kTop}).GetObject();
+  hud.titleText =
+      kit::Heading(hud.GetObject(), "titleText", {.text = title, .at = kAt, .anchor = kit::kTop, .fontSize = 68});
+  plate.SetSize({hud.titleText->PreferredSize().x + kPadding, kHeight});
+  plate.Add<TitlePlate>(hud.titleText);
+}
 
 Object& Hidden(Object& object) {
   object.SetActive(false);
@@ -124,7 +149,7 @@ void BuildTutorialHud(Object& root) {
   auto& hud = root.Add<TutorialPlayMenu>();
   const size_t night = Night::Current();
   const char* title = night < std::size(kLessons) ? kLessons[night].title : "LESSON";
-  hud.titleText = kit::Heading(root, "titleText", {.text = title, .at = {0, -84}, .anchor = kit::kTop, .fontSize = 68});
+  AddTitle(hud, title);
   AddControls(hud);
   AddObjective(hud);
   AddGuide(hud);

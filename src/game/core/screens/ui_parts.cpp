@@ -53,13 +53,15 @@ void ButtonScaler::OnDisable() {
   face->SetLocalScale(1);
 }
 
-void AndroidBackButton::OnUpdate() {
-  if (!Input::Current().WasKeyPressed(Input::kBackKey)) return;
+void KeyButton::OnUpdate() {
+  if (!Input::Current().WasKeyPressed(key_)) return;
   const Ref<Button> button = Get<Button>();
   if (!button->IsInteractable() || !PointerRouter::IsReachable(GetObject())) return;
-  Input::Current().ConsumeKey(Input::kBackKey);  // Or it would also press what this click opens or uncovers.
+  Input::Current().ConsumeKey(key_);  // Or it would also press what this click opens or uncovers.
   button->Click();
 }
+
+AndroidBackButton::AndroidBackButton() : KeyButton(std::string(Input::kBackKey)) {}
 
 void RotateImg::OnUpdate() { GetObject().SetLocalRotation(GetObject().LocalRotation() + axis * speed * Time::Delta()); }
 

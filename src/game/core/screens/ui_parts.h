@@ -52,11 +52,23 @@ class PressHandler : public Component, public PressTarget {
   void OnPointerDown(const Pointer&) override { OnPress.Emit(); }
 };
 
-// The back key taps the button on its object. Like a finger it can't reach one that is covered, so it closes only the
-// foremost popup, and none that is blocked.
-class AndroidBackButton : public Component {
+// A key taps the button on its object. Like a finger it can't reach one that is covered, so it presses only the
+// foremost popup's, and none that is blocked.
+class KeyButton : public Component {
  public:
+  // By SDL's name.
+  explicit KeyButton(std::string key) : key_(std::move(key)) {}
+
   void OnUpdate() override;
+
+ private:
+  std::string key_;
+};
+
+// The back key, on a popup's way out.
+class AndroidBackButton : public KeyButton {
+ public:
+  AndroidBackButton();
 };
 
 // Makes the whole rectangle of the object's graphic take taps.

@@ -59,9 +59,7 @@ void GamePlayMenu::OnStart() {
   BindButtons();
 
   timeGamePlay = currentTimeCountdown = kNightSeconds;
-  if (data->CurrentWinCount() == 0 && FirebaseRemote::Instance()->GetGamePlayConfig().EasyOnFirstPlay) {
-    timeGamePlay += kBeginnersBonusSeconds;
-  }
+  if (Night::IsFirstPlayEasy()) timeGamePlay += kBeginnersBonusSeconds;
   ShowTime();
   SetRole(TypeCharacter::Pimbolo);
 

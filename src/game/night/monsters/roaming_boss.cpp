@@ -18,6 +18,8 @@ using Gait = STATEBOSS_MACHINE;
 using Anim = STATE_ANIM_BOSS;
 
 constexpr float kRunOverWalk = 2.5f;
+// Of 1.2 s each: with them, and a start far from the players, a newcomer who stays at the start meets it some 15 s in.
+constexpr int kFirstPlayLooks = 5;
 // How far short of its target, and how far above, a missing arm ends up.
 constexpr Vec2 kMissBy{1.5f, 0.5f};
 constexpr float kLandingGap = 1;
@@ -30,6 +32,11 @@ void RoamingBoss::OnStart() {
   BossManager::OnStart();
   Init();
   boxCollision->SetEnabled(currentMode == Night::kRace);
+  // On an easy first play it looks round a while before it sets out, so that a newcomer may look round too.
+  if (LevelController::IsInstanceValid() && Night::IsFirstPlayEasy()) {
+    looksBeforeSettingOut_ = kFirstPlayLooks;
+    ScanState();
+  }
 }
 
 void RoamingBoss::Init() {
@@ -133,6 +140,11 @@ void RoamingBoss::ScanState() {
 
 void RoamingBoss::EndScanEvent() {
   BossManager::EndScanEvent();
+  if (looksBeforeSettingOut_ > 1 && !isWin && !isLose) {
+    --looksBeforeSettingOut_;
+    return ScanState();
+  }
+  looksBeforeSettingOut_ = 0;
   agent->SetCanMove(!isWin && !isLose);
 }
 

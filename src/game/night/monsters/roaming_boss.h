@@ -49,6 +49,8 @@ class RoamingBoss : public BossManager {
   void SetGait(STATEBOSS_MACHINE gait);
   bool HasReached(Vec2 point) const { return Distance(Position(), point) <= ArrivalDistance(); }
   void RoamOnIfArrived();
+
+  int looksBeforeSettingOut_ = 0;
 };
 
 // Grabs its victim and runs with it to the nearest hole pipe.

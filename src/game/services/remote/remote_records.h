@@ -144,7 +144,7 @@ struct GamePlayConfig {
   int ReviveTimeBonus = 0;              // Seconds.
   std::vector<float> BossScale;         // By card position.
   std::vector<int> NightTargetObjects;  // By mode index.
-  bool EasyOnFirstPlay = false;         // More time and an automatic revive until the first win.
+  bool EasyOnFirstPlay = false;         // Until the first win: more time, an automatic revive, monsters far off.
   bool FreeRevive = false;              // After two declined offers the next is free.
   RECORD_FIELDS(InfinityRevive, ReviveTimeBonus, BossScale, NightTargetObjects, EasyOnFirstPlay, FreeRevive);
 };
