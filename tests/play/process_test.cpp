@@ -42,6 +42,22 @@ TEST_F(ProcessSweep, WithoutADisplayTheGameEndsAtOnce) {
             "pimbolo: Can't start the video system: there is no display to show the game on");
 }
 
+// What the game reads from the data folder that it can't use is said in its log, so that a player's report shows it.
+TEST_F(ProcessSweep, WhatTheDataFolderHoldsAndCantBeUsedIsLogged) {
+  MakeVeteran();
+  std::filesystem::remove(dataDir / "device-id");
+  std::filesystem::create_directory(dataDir / "remote-config.json");
+  std::filesystem::create_directory(dataDir / "services.json");
+  const std::string command = "echo 'wait 0.1' | " + Program("playtest") + " --data-dir " + dataDir.Path() +
+                              " >/dev/null 2>" + dataDir / "said";
+  ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+  const std::string said = *ReadFile(dataDir / "said");
+  EXPECT_NE(said.find("device-id is missing or empty beside"), std::string::npos) << said;
+  for (const char* file : {"remote-config.json is not a file", "services.json is not a file"}) {
+    EXPECT_NE(said.find(file), std::string::npos) << file;
+  }
+}
+
 // The playtest program, reading its commands from a pipe, so that the test knows what it has been told when it dies.
 class Typist {
  public:
