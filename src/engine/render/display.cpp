@@ -80,10 +80,9 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
                                  options.offscreen ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : shown));
   if (!window_) Fail("open a window");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
-  device_.reset(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
-  if (!device_) Fail("draw in the window");
+  deviceFlags_ = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  MakeDevice();
   renderer_ = std::make_unique<Renderer>(PageSizeOn(device_.get(), PageSizeFor(options)));
-  blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
   lastSize_ = PixelSize();
 }
 
@@ -167,7 +166,10 @@ void Display::Draw() {
   const Vec2 size = PixelSize();
   Engine::Current().SetScreenSize(size);
   const bool afresh = HasSettledAfterResize(size);
-  if (afresh) renderer_->StartOver();
+  if (afresh) {
+    MakeDevice();
+    renderer_->StartOver();
+  }
   const Clock::time_point start = Clock::now();
   const Frame& frame = renderer_->BuildFrame();
   UpdatePages();
@@ -195,6 +197,19 @@ bool Display::HasSettledAfterResize(Vec2 size) {
   if (!resized_ || now - resizedAt_ < kResizeSettling) return false;
   resized_ = false;
   return true;
+}
+
+// Drawn afresh after a resize, every page is made again, and so is the device: a GL device holds on to the last
+// texture that it drew into at each size it has drawn into, for as long as it lives, and so would keep the pages that
+// a larger window took (at home, 540 MB at 6000x4000 stayed at 367 MB back at 1280x720, against 138 MB made anew).
+void Display::MakeDevice() {
+  pages_.clear();
+  lightMap_.reset();
+  blank_.reset();
+  device_.reset();  // A window has one device at a time.
+  device_.reset(SDL_CreateRenderer(window_.get(), -1, deviceFlags_));
+  if (!device_) Fail("draw in the window");
+  blank_ = MakeTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
 }
 
 void Display::UpdatePages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ class Display {
   using Texture = std::unique_ptr<SDL_Texture, Deleter>;
 
   void Draw();
+  void MakeDevice();
   void UpdatePages();
   void LetGoOfDestroyedPages();
   bool HasSettledAfterResize(Vec2 size);
@@ -91,6 +93,7 @@ class Display {
   Texture blank_;  // Draws nothing that stays; see LetGoOfDestroyedPages.
   Texture lightMap_;
   Vec2 lightMapSize_;
+  uint32_t deviceFlags_ = 0;  // SDL_RENDERER_...: the same each time the device is made.
   // The size in pixels drawn last, and since when; and whether the scene was drawn at another size since it was last
   // drawn afresh.
   Vec2 lastSize_;
