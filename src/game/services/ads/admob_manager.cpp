@@ -44,10 +44,14 @@ void ReportMobileAdsRevenue(const std::string& platform, const std::string& form
   TrackingManager::Instance()->TrackAfRevenue(kPlatformName, AdRevenue::Source::MobileAds, value, extras);
 }
 
-float AdmobManager::UnitIds::Step(int& failures, int longestPower) {
-  if (++current < ids.size()) return kNextIdSeconds;
-  current = 0;
-  return BackOff(failures, longestPower);
+AdmobManager::AdmobManager() {
+  interstitialSlot_.longestBackOffPower = kLongestInterstitialBackOffPower;
+  interstitialSlot_.analyticsName = "InterstitialAd";
+  interstitialSlot_.loadedLog = "HandleAdLoaded event received";
+  interstitialSlot_.failedLog = "HandleOnAdFailedToLoad event received with message: ";
+  rewardSlot_.analyticsName = "RewardVideoAd";
+  rewardSlot_.loadedLog = "HandleRewardedAdLoaded event received";
+  rewardSlot_.failedLog = "HandleRewardedAdFailedToLoad event received with message: ";
 }
 
 void AdmobManager::Init() { Network().Start({this, &AdmobManager::LoadAds}); }
@@ -55,8 +59,8 @@ void AdmobManager::Init() { Network().Start({this, &AdmobManager::LoadAds}); }
 void AdmobManager::LoadAds() {
   const VeltrixSettings& settings = VeltrixSettings::LoadInstance();
   bannerIDs_ = settings.admobBannerID;
-  interstitialIDs_ = {settings.admobInterstitialID};
-  rewardVideoIDs_ = {settings.admobRewardVideoID};
+  interstitialSlot_.ids = settings.admobInterstitialID;
+  rewardSlot_.ids = settings.admobRewardVideoID;
   LoadInterstitialInternal();
   LoadRewardAd();
   AppOpenAdManager::Instance()->LoadAd();
@@ -113,32 +117,44 @@ void AdmobManager::HandleAdClosed() {
   isShowingBanner_ = false;
 }
 
+// --- Loading, from the ad unit ids of a format ---
+
+void AdmobManager::Load(AdSlot& slot) {
+  if (slot.ids.empty()) return;
+  Network().Load(slot.format, slot.ids[slot.current],
+                 {this, [this, &slot](const AdLoadResult& result) { OnLoadResult(slot, result); }});
+}
+
+void AdmobManager::OnLoadResult(AdSlot& slot, const AdLoadResult& result) {
+  if (!result.ad) {
+    RetryNextId(slot);
+    TrackOutcome(slot.analyticsName, "AdLoadFailed", RequestOf(slot));
+    return AdsLog(slot.failedLog + result.error);
+  }
+  slot.current = 0;
+  slot.retryAttempt = 0;
+  AdsLog(slot.loadedLog);
+  LoadedAd(slot) = result.ad;
+}
+
+void AdmobManager::RetryNextId(AdSlot& slot) {
+  CancelDelayed(slot.delayName);
+  const bool lastId = ++slot.current >= slot.ids.size();
+  if (lastId) slot.current = 0;
+  Delay(slot.delayName, lastId ? BackOff(slot) : kNextIdSeconds, [this, &slot] { Load(slot); });
+}
+
+std::shared_ptr<FullScreenAd>& AdmobManager::LoadedAd(const AdSlot& slot) {
+  return &slot == &interstitialSlot_ ? interstitial_ : rewardedAd_;
+}
+
+const AdRequest& AdmobManager::RequestOf(const AdSlot& slot) const {
+  return &slot == &interstitialSlot_ ? interstitialRequest_ : rewardRequest_;
+}
+
 // --- Interstitials ---
 
 bool AdmobManager::CanShowFull() { return !std::exchange(startAds_, true) || AdsManager::CanShowFull(); }
-
-void AdmobManager::LoadInterstitialInternal() {
-  const auto& [ids, current] = interstitialIDs_;
-  if (!ids.empty()) Network().Load(AdFormat::Interstitial, ids[current], {this, &AdmobManager::OnInterstitialResult});
-}
-
-void AdmobManager::OnInterstitialResult(const AdLoadResult& result) {
-  if (!result.ad) {
-    ReloadInterAd();
-    TrackOutcome("InterstitialAd", "AdLoadFailed", interstitialRequest_);
-    return AdsLog("HandleOnAdFailedToLoad event received with message: " + result.error);
-  }
-  interstitialIDs_.current = 0;
-  retryAttempt_ = 0;
-  AdsLog("HandleAdLoaded event received");
-  interstitial_ = result.ad;
-}
-
-void AdmobManager::ReloadInterAd() {
-  CancelDelayed(kLoadInterstitial);
-  const float wait = interstitialIDs_.Step(retryAttempt_, kLongestInterstitialBackOffPower);
-  Delay(kLoadInterstitial, wait, [this] { LoadInterstitialInternal(); });
-}
 
 void AdmobManager::ShowAdsInterstitial(AdRequest request) {
   interstitialRequest_ = std::move(request);
@@ -165,28 +181,6 @@ void AdmobManager::OnInterstitialFailedToShow(const std::string& reason) {
 }
 
 // --- Rewarded videos ---
-
-void AdmobManager::LoadRewardAd() {
-  const auto& [ids, current] = rewardVideoIDs_;
-  if (!ids.empty()) Network().Load(AdFormat::Rewarded, ids[current], {this, &AdmobManager::OnRewardResult});
-}
-
-void AdmobManager::OnRewardResult(const AdLoadResult& result) {
-  if (!result.ad) {
-    TrackOutcome("RewardVideoAd", "AdLoadFailed", rewardRequest_);
-    FreshLoadReward();
-    return AdsLog("HandleRewardedAdFailedToLoad event received with message: " + result.error);
-  }
-  rewardVideoIDs_.current = 0;
-  retryAttempt2_ = 0;
-  AdsLog("HandleRewardedAdLoaded event received");
-  rewardedAd_ = result.ad;
-}
-
-void AdmobManager::FreshLoadReward() {
-  CancelDelayed(kLoadRewardAd);
-  Delay(kLoadRewardAd, rewardVideoIDs_.Step(retryAttempt2_, kLongestBackOffPower), [this] { LoadRewardAd(); });
-}
 
 void AdmobManager::ShowAdsReward(AdRequest request) {
   BeginRewardRequest(std::move(request));

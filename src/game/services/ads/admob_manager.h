@@ -10,6 +10,7 @@ void ReportMobileAdsRevenue(const std::string& platform, const std::string& form
 // last it backs off and starts again from the first. A shown interstitial is not replaced until the next request.
 class AdmobManager : public AdsManager {
  public:
+  AdmobManager();
   void Init() override;
 
   void ShowAdsBanner(BannerPosition position, LocationTracking placement, const EventParameters& extras) override;
@@ -19,7 +20,7 @@ class AdmobManager : public AdsManager {
 
   void ShowAdsReward(AdRequest request) override;
   bool IsRewardAdReady() const override { return rewardedAd_ && rewardedAd_->CanShow(); }
-  void LoadRewardAd() override;
+  void LoadRewardAd() override { Load(rewardSlot_); }
 
   void ShowAdsInterstitial(AdRequest request) override;
   // It has none.
@@ -29,15 +30,6 @@ class AdmobManager : public AdsManager {
   bool CanShowFull() override;
 
  private:
-  // The ad unit ids of one format, and the one to load next.
-  struct UnitIds {
-    std::vector<std::string> ids;
-    size_t current = 0;
-
-    // Moves on after a failure, and gives the seconds to wait.
-    float Step(int& failures, int longestPower);
-  };
-
   void LoadAds();
   Callback<const AdPayment&> RevenueReport(const std::string& format);
 
@@ -46,19 +38,22 @@ class AdmobManager : public AdsManager {
   void HandleAdFailedToLoad(const std::string& reason);
   void HandleAdClosed();
 
-  void LoadInterstitialInternal();
-  void OnInterstitialResult(const AdLoadResult& result);
-  void ReloadInterAd();
+  // A format's load from its current id; a failure moves on to the next id, and after the last backs off.
+  void Load(AdSlot& slot);
+  void OnLoadResult(AdSlot& slot, const AdLoadResult& result);
+  void RetryNextId(AdSlot& slot);
+  std::shared_ptr<FullScreenAd>& LoadedAd(const AdSlot& slot);
+  const AdRequest& RequestOf(const AdSlot& slot) const;
+
+  void LoadInterstitialInternal() { Load(interstitialSlot_); }
+  void ReloadInterAd() { RetryNextId(interstitialSlot_); }
   void ShowLoadedInterstitial();
   void OnInterstitialFailedToShow(const std::string& reason);
 
-  void OnRewardResult(const AdLoadResult& result);
-  void FreshLoadReward();
+  void FreshLoadReward() { RetryNextId(rewardSlot_); }
   void ShowLoadedReward();
 
   std::vector<std::string> bannerIDs_;
-  UnitIds interstitialIDs_;
-  UnitIds rewardVideoIDs_;
   std::unique_ptr<BannerAd> bannerView_;
   std::shared_ptr<FullScreenAd> interstitial_;
   std::shared_ptr<FullScreenAd> rewardedAd_;

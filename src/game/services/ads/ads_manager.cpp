@@ -53,8 +53,12 @@ bool AdsManager::CanShowFull() {
   return Time::Now() - lastTimeShowInterstitial_ >= API::Instance()->Infor().InterstitialInterval;
 }
 
-float AdsManager::BackOff(int& failures, int longestPower) {
-  return static_cast<float>(1 << std::min(++failures, longestPower));
+float AdsManager::BackOff(AdSlot& slot) {
+  return static_cast<float>(1 << std::min(++slot.retryAttempt, slot.longestBackOffPower));
+}
+
+void AdsManager::RetryLater(AdSlot& slot, std::function<void()> load) {
+  Delay(slot.delayName, BackOff(slot), std::move(load));
 }
 
 void AdsManager::AdsLog(std::string_view logContent, LogType logType) {
@@ -79,19 +83,15 @@ void AdsManager::TrackInterstitial(MonetizationState state) const {
                                         interstitialRequest_.extras);
 }
 
-void AdsManager::RetryInterstitialLater() {
-  Delay(kLoadInterstitial, BackOff(retryAttempt_), [this] { LoadInterstitial(); });
-}
-
 void AdsManager::InterAdLoadFailEvent() {
-  RetryInterstitialLater();
+  RetryLater(interstitialSlot_, [this] { LoadInterstitial(); });
   TrackInterstitial(MonetizationState::load_failed);
 }
 
 void AdsManager::InterAdImpressionEvent() {
   cacheTimeScale_ = Time::Scale();
   PauseGameForAd();
-  retryAttempt_ = 0;
+  interstitialSlot_.retryAttempt = 0;
   if (!isQuickInter_) lastTimeShowInterstitial_ = Time::Now();
   TrackInterstitial(MonetizationState::show_success);
   TrackEverywhere("Inter", "Impression", SinksFirst::Main);
@@ -115,7 +115,7 @@ void AdsManager::InterAdShowFailEvent(const std::string&) {
   TrackingManager::Instance()->CloseAdsEvent();
   ResumeGameAfterAd(1);
   interstitialRequest_.callback(true);
-  RetryInterstitialLater();
+  RetryLater(interstitialSlot_, [this] { LoadInterstitial(); });
   TrackInterstitial(MonetizationState::show_failed);
 }
 
@@ -167,7 +167,7 @@ Routine AdsManager::CheckRewardAds() {
 void AdsManager::RewardAdShowFailedEvent(const std::string&) {
   TrackingManager::Instance()->CloseAdsEvent();
   TrackRewarded(MonetizationState::show_failed);
-  Delay(kLoadRewardAd, BackOff(retryAttempt2_), [this] { LoadRewardAd(); });
+  RetryLater(rewardSlot_, [this] { LoadRewardAd(); });
   ResumeGameAfterAd(1);
   rewardRequest_.callback.CallOnce(false);
 }

@@ -51,8 +51,22 @@ class AdsManager : public Component {
   // Back-off doubles from 2 s, up to two to the power of this.
   static constexpr int kLongestBackOffPower = 4;
 
+  // One full-screen format's loading: the ad unit ids a network walks when a load fails, the failures in a row and how
+  // far they back off, and the names that its delayed load, analytics and logs give it.
+  struct AdSlot {
+    AdFormat format;
+    const char* delayName;
+    int longestBackOffPower = kLongestBackOffPower;
+    int retryAttempt = 0;
+    std::vector<std::string> ids;
+    size_t current = 0;
+    const char* analyticsName = "";
+    const char* loadedLog = "";
+    const char* failedLog = "";
+  };
+
   // Counts a failure, and gives the seconds to wait after it.
-  static float BackOff(int& failures, int longestPower = kLongestBackOffPower);
+  static float BackOff(AdSlot& slot);
   static void AdsLog(std::string_view logContent, LogType logType = LogType::Debug);
   ScreenEdge BannerEdge() const;
   void BeginRewardRequest(AdRequest request);
@@ -61,7 +75,7 @@ class AdsManager : public Component {
   FullScreenAdEvents InterstitialEvents();
   FullScreenAdEvents RewardedEvents();
 
-  void InterAdLoadedEvent() { retryAttempt_ = 0; }
+  void InterAdLoadedEvent() { interstitialSlot_.retryAttempt = 0; }
   void InterAdLoadFailEvent();
   void InterAdImpressionEvent();
   void InterAdClickEvent();
@@ -79,14 +93,14 @@ class AdsManager : public Component {
   AdRequest bannerRequest_;
   BannerPosition bannerPosition_ = BannerPosition::Bottom;
   bool isQuickInter_ = false;
-  // Failures in a row, of interstitials and of videos.
-  int retryAttempt_ = 0;
-  int retryAttempt2_ = 0;
+  AdSlot interstitialSlot_{.format = AdFormat::Interstitial, .delayName = kLoadInterstitial};
+  AdSlot rewardSlot_{.format = AdFormat::Rewarded, .delayName = kLoadRewardAd};
 
  private:
   void TrackInterstitial(AnalyticID::MonetizationState state) const;
   void TrackRewarded(AnalyticID::MonetizationState state) const;
-  void RetryInterstitialLater();
+  // Loads again after the slot's back-off.
+  void RetryLater(AdSlot& slot, std::function<void()> load);
   Routine CheckRewardAds();
 
   double lastTimeShowInterstitial_ = 0;
