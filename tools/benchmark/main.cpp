@@ -92,6 +92,9 @@ class Run {
   explicit Run(int children = 0, bool inWindow = false) {
     const AppOptions options{.dataDir = folder_.Path(), .seed = 1, .date = DateTime::From(2026, 3, 14)};
     MakeVeteran(options, [&](GameData& save) {
+      // One who has won before: until the first win every play is a newcomer's first, with its easier start and its
+      // own course of the random sequence.
+      save.SetCurrentWinCount(1);
       for (int i = 0; i < children; ++i) save.AddSkinChildren(i % 8);
     });
     driver = std::make_unique<Driver>(options);
@@ -356,12 +359,11 @@ void ReportMemoryAt(int mode) {
   std::_Exit(0);
 }
 
-// The same, drawn in a hidden window and never shown.
+// The same start, drawn in a hidden window and never shown.
 [[noreturn]] void DrawFirstFrame(const char* dataDir) {
-  App app({.dataDir = dataDir});
-  Display display({.offscreen = true});
-  app.Step(0);
-  display.DrawAndWait();
+  const Launch launch = LaunchInWindow({.dataDir = dataDir}, {.title = App::kTitle, .offscreen = true});
+  launch.app->Step(0);
+  launch.display->DrawAndWait();
   std::_Exit(0);
 }
 
@@ -436,9 +438,12 @@ void PrintStart() {
   for (const auto& [width, height] : kScreens) {
     const std::string screen = fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24'", width, height);
     const Figures start = process::Figures(kSilentSound, fmt::format("{} {}", screen, SelfWith("--start")));
+    // What the goals are set on is the frame that a player sees; this one is the same start without a window shown.
     if (width == kScreens.front().first) {
-      PrintRow(fmt::format("process start to first frame, hidden, median of {} first launches", settings.launches),
-               start.at("hidden"), 300, "ms");
+      const std::string figure =
+          fmt::format("process start to first frame, hidden, median of {} first launches", settings.launches);
+      PrintLine(figure, Number(start.at("hidden")), Number(start.at("floor")),
+                Number(start.at("hidden") / start.at("floor")), "", false);
     }
     PrintBesideFloor(fmt::format("process start to the first presented frame, {}x{} screen", width, height),
                      start.at("shown"), start.at("floor"), 1.25, "");
@@ -506,7 +511,8 @@ int main(int argc, char** argv) try {
   if (std::erase(arguments, "--quick")) setenv("BENCHMARK_QUICK", "1", 1);
   if (getenv("BENCHMARK_QUICK")) settings = kQuick;
   if (!getenv("DISPLAY")) {
-    const std::string again = fmt::format("{} {}", kOwnDisplay, process::Self());
+    std::string again = fmt::format("{} {}", kOwnDisplay, process::Self());
+    for (const std::string& argument : arguments) again += fmt::format(" '{}'", argument);
     return std::system(again.c_str()) == 0 ? 0 : 1;
   }
   if (!RunPart(arguments)) {
