@@ -103,6 +103,15 @@ void AddInPieces(DrawList& list, int page, Triangle corners, const Rect& screen,
 }  // namespace
 
 void DrawList::Add(int page, std::span<const Vertex> polygon) {
+  const int first = AddCorners(page, polygon);
+  const int count = static_cast<int>(polygon.size());
+  for (int i = 2; i < count; ++i) {
+    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
+  }
+  batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
+}
+
+int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
   if (batches.empty() || batches.back().page != page) {
     batches.push_back({.page = page,
                        .firstVertex = static_cast<int>(vertices.size()),
@@ -110,13 +119,15 @@ void DrawList::Add(int page, std::span<const Vertex> polygon) {
   }
   Batch& batch = batches.back();
   const int first = batch.vertexCount;
-  const int count = static_cast<int>(polygon.size());
-  vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-  for (int i = 2; i < count; ++i) {
-    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
-  }
-  batch.vertexCount += count;
-  batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+  // One by one: a frame adds thousands of small polygons, and inserting a range costs more than copying one.
+  for (const Vertex& corner : corners) vertices.push_back(corner);
+  batch.vertexCount += static_cast<int>(corners.size());
+  return first;
+}
+
+void DrawList::AddQuad(int a, int b, int c, int d) {
+  for (const int corner : {a, b, c, a, c, d}) indices.push_back(corner);
+  batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
 }
 
 void DrawList::Clear() {

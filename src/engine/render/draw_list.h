@@ -25,6 +25,10 @@ struct DrawList {
 
   // Adds a convex polygon.
   void Add(int page, std::span<const Vertex> polygon);
+  // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them by their
+  // numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add` cuts it.
+  int AddCorners(int page, std::span<const Vertex> corners);
+  void AddQuad(int a, int b, int c, int d);
   void Clear();
   // The same picture within `screen`, in triangles whose sides are no longer than that.
   DrawList InSmallTriangles(const Rect& screen, float longestSide) const;

@@ -1,10 +1,38 @@
 #include "engine/render/graphic.h"
 
+#include <unordered_map>
+
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/scenery.h"
 #include "engine/scene/per_run.h"
 #include "engine/ui/canvas.h"
+
+namespace {
+
+// Where objects are in the world, each worked out once: the watched graphics are many, and most share the objects
+// above them. It is as `Object::LocalToWorld` has it, to the last bit, for as long as nothing moves.
+class Placements {
+ public:
+  Affine Of(const Object& object) {
+    const Ref<Object> parent = object.Parent();
+    return parent ? Above(*parent) * object.LocalToParent() : object.LocalToParent();
+  }
+
+  // Whatever a hook did may have moved anything.
+  void Forget() { known_.clear(); }
+
+ private:
+  const Affine& Above(const Object& parent) {
+    if (const auto known = known_.find(&parent); known != known_.end()) return known->second;
+    const Affine placement = Of(parent);
+    return known_.emplace(&parent, placement).first->second;
+  }
+
+  std::unordered_map<const Object*, Affine> known_;
+};
+
+}  // namespace
 
 // Tells the objects of the world's graphics when they enter and leave the view.
 class Graphic::Watch : public System {
@@ -18,14 +46,18 @@ class Graphic::Watch : public System {
     }
     std::erase(watched_, nullptr);
     const Rect view = Camera::MainView();
-    for (const Ref<Graphic>& graphic : watched_) Check(*graphic, view);
+    Placements placements;
+    for (const Ref<Graphic>& graphic : watched_) {
+      if (Check(*graphic, view, placements)) placements.Forget();
+    }
   }
 
  private:
-  static void Check(Graphic& graphic, const Rect& view) {
+  // Returns whether the hooks were told.
+  static bool Check(Graphic& graphic, const Rect& view, Placements& placements) {
     const Object& object = graphic.GetObject();
-    const bool visible = graphic.IsRunning() && object.LocalToWorld().Bounds(graphic.LocalBounds()).Overlaps(view);
-    if (std::exchange(graphic.visible_, visible) == visible) return;
+    const bool visible = graphic.IsRunning() && placements.Of(object).Bounds(graphic.LocalBounds()).Overlaps(view);
+    if (std::exchange(graphic.visible_, visible) == visible) return false;
     // By index: a hook may add a component.
     for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
       Component& component = *object.Components()[i];
@@ -35,6 +67,7 @@ class Graphic::Watch : public System {
         component.Send("OnBecameInvisible", &Component::OnBecameInvisible);
       }
     }
+    return true;
   }
 
   std::vector<Ref<Graphic>> unsorted_;
@@ -43,7 +76,15 @@ class Graphic::Watch : public System {
 
 Graphic::Graphic() { PerRun<Watch>().Add(*this); }
 
-bool Graphic::IsOnCanvas() const { return Canvas::Of(GetObject()) != nullptr; }
+bool Graphic::IsOnCanvas() const {
+  const std::pair now{Object::Moves(), Canvas::Changes()};
+  if (now != canvasFoundAt_ || (foundCanvas_ && !canvas_)) {
+    canvas_ = Canvas::Of(GetObject());
+    foundCanvas_ = canvas_ != nullptr;
+    canvasFoundAt_ = now;
+  }
+  return canvas_ != nullptr;
+}
 
 float Graphic::ArtScale() const { return IsOnCanvas() ? 1 : kWorldUnitsPerArtUnit; }
 

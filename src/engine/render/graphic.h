@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/render/draw_node.h"
 
+class Canvas;
 class Painter;
 
 // How a graphic meets light and what is behind it.
@@ -32,6 +36,7 @@ class Graphic : public DrawNode {
   // Around all that it draws, in local units. In the world it is not drawn while these are out of view.
   virtual Rect LocalBounds() const = 0;
 
+  // Worked out again only once the tree or its canvases have changed: the world's graphics ask several times a frame.
   bool IsOnCanvas() const;
   // Local units per art unit.
   float ArtScale() const;
@@ -54,6 +59,9 @@ class Graphic : public DrawNode {
   class Watch;
 
   bool visible_ = false;
+  mutable Ref<Canvas> canvas_;
+  mutable bool foundCanvas_ = false;  // Which may since have gone, leaving one further up.
+  mutable std::pair<uint64_t, uint64_t> canvasFoundAt_{UINT64_MAX, UINT64_MAX};  // Object::Moves, Canvas::Changes.
 };
 
 // Draws nothing. It brings the visibility hooks to an object whose looks are on its children or, on a canvas and with

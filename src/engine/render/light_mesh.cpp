@@ -98,17 +98,27 @@ Spoke MakeSpoke(const Scenery::Light& light, Vec2 direction, float nearest, floa
   return spoke;
 }
 
-void AddStrip(const Spoke& from, const Spoke& to, DrawList& list) {
-  for (size_t i = 1; i < to.size(); ++i) {
-    if (from[i].at == from[i - 1].at && to[i].at == to[i - 1].at) continue;
-    list.Add(DrawList::kNoPage, std::array{from[i - 1], from[i], to[i], to[i - 1]});
+// A spoke whose points are in the list, by the number of the first.
+struct Placed {
+  Spoke spoke;
+  int first = 0;
+};
+
+// Leaves out the quads that are no more than lines.
+void AddStrip(const Placed& from, const Placed& to, DrawList& list) {
+  for (int i = 1; i < static_cast<int>(to.spoke.size()); ++i) {
+    if (from.spoke[i].at == from.spoke[i - 1].at && to.spoke[i].at == to.spoke[i - 1].at) continue;
+    list.AddQuad(from.first + i - 1, from.first + i, to.first + i, to.first + i - 1);
   }
 }
 
+// Neighbouring strips share their spoke: its points go into the list once. The last strip ends on the first spoke.
 void AddFan(std::span<const Ray> rays, DrawList& list, auto spokeOf) {
-  Spoke from = spokeOf(rays.back());
-  for (const Ray& ray : rays) {
-    const Spoke to = spokeOf(ray);
+  const auto place = [&list](const Spoke& spoke) { return Placed{spoke, list.AddCorners(DrawList::kNoPage, spoke)}; };
+  const Placed first = place(spokeOf(rays.back()));
+  Placed from = first;
+  for (size_t i = 0; i < rays.size(); ++i) {
+    const Placed to = i + 1 == rays.size() ? first : place(spokeOf(rays[i]));
     AddStrip(from, to, list);
     from = to;
   }
@@ -131,7 +141,8 @@ void AddPenumbra(const Scenery::Light& light, const Ray& first, const Ray& secon
     vertex.at += intoShadow * (kNarrowestPenumbra + (Distance(vertex.at, light.at) - near) * kPenumbraSpread);
     vertex.color = {};
   }
-  AddStrip(edge, faded, list);
+  const Placed lit{edge, list.AddCorners(DrawList::kNoPage, edge)};
+  AddStrip(lit, {faded, list.AddCorners(DrawList::kNoPage, faded)}, list);
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ bool Object::IsUnder(const Object& ancestor) const {
 
 std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
 
+namespace {
+uint64_t moves = 0;
+}  // namespace
+
+uint64_t Object::Moves() { return moves; }
+
 void Object::SetParent(Ref<Object> parent) { MoveUnder(parent ? *parent : World::Current().SceneRoot()); }
 void Object::KeepAcrossScenes() { MoveUnder(World::Current().PersistentRoot()); }
 
@@ -54,6 +60,7 @@ void Object::MoveUnder(Object& parent) {
   const Vec2 scale = Scale();
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  ++moves;
   const Vec2 parentScale = parent.Scale();
   SetLocalScale({parentScale.x != 0 ? scale.x / parentScale.x : scale_.x,
                  parentScale.y != 0 ? scale.y / parentScale.y : scale_.y});

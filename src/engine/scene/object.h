@@ -44,6 +44,9 @@ class Object final : public Tracked {
   bool IsUnder(const Object& ancestor) const;
   // "Canvas/Popup/closeButton", for messages.
   std::string Path() const;
+  // How many times, in all the run so far, an object has been moved under another parent: what is worked out from an
+  // object's ancestors holds for as long as this stays the same.
+  static uint64_t Moves();
 
   // Keeps the world placement. Null means the top of the scene.
   void SetParent(Ref<Object> parent);

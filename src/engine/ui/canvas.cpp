@@ -10,26 +10,61 @@ namespace {
 // After whatever moves the camera.
 constexpr int kUpdateOrder = 1'000'000;
 
-// All canvases there are. Graphics ask for theirs in every frame, and the list is short.
-struct Canvases {
-  std::vector<Ref<Canvas>> all;
+// All canvases there are. Graphics in the world ask for theirs several times a frame, each up the whole of its
+// branch, so the objects that hold a canvas are listed beside them: a step up is then a look along a short list of
+// addresses, and only a match is checked. A component never changes its object, so a canvas that is still there is
+// where it was listed; one that is gone leaves an address that a new object may take, and the list is made again.
+class Canvases {
+ public:
+  void Add(Canvas& canvas) {
+    all_.push_back(canvas);
+    listed_ = false;
+  }
+
+  Ref<Canvas> Holding(const Object& object) {
+    if (!listed_) List();
+    const auto place = std::ranges::find(objects_, &object);
+    if (place == objects_.end()) return nullptr;
+    const Ref<Canvas>& canvas = all_[place - objects_.begin()];
+    if (canvas && &canvas->GetObject() == &object) return canvas;
+    listed_ = false;
+    return nullptr;
+  }
+
+ private:
+  // Not as a canvas is made: its object is given to it only after.
+  void List() {
+    std::erase(all_, nullptr);
+    objects_.clear();
+    for (const Ref<Canvas>& canvas : all_) objects_.push_back(&canvas->GetObject());
+    listed_ = true;
+  }
+
+  std::vector<Ref<Canvas>> all_;
+  std::vector<const Object*> objects_;  // Of each canvas of `all_`, in its order.
+  bool listed_ = false;
 };
 
 }  // namespace
 
+namespace {
+uint64_t changes = 0;
+}  // namespace
+
 Canvas::Canvas(Sorting sorting, Match match) : sorting(sorting), match(match) {
   updateOrder = kUpdateOrder;
-  std::vector<Ref<Canvas>>& all = PerRun<Canvases>().all;
-  std::erase(all, nullptr);
-  all.push_back(this);
+  PerRun<Canvases>().Add(*this);
+  ++changes;
 }
 
+Canvas::~Canvas() { ++changes; }
+
+uint64_t Canvas::Changes() { return changes; }
+
 Ref<Canvas> Canvas::Of(const Object& object) {
-  const std::vector<Ref<Canvas>>& all = PerRun<Canvases>().all;
+  Canvases& canvases = PerRun<Canvases>();
   for (const Object* ancestor = &object; ancestor; ancestor = ancestor->Parent().Get()) {
-    for (const Ref<Canvas>& canvas : all) {
-      if (canvas && &canvas->GetObject() == ancestor) return canvas;
-    }
+    if (Ref<Canvas> canvas = canvases.Holding(*ancestor)) return canvas;
   }
   return nullptr;
 }

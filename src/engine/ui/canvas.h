@@ -21,9 +21,13 @@ class Canvas : public DrawNode {
   };
 
   explicit Canvas(Sorting sorting = {"UI"}, Match match = Match::Expand);
+  ~Canvas() override;
 
   // The canvas that the object is on or under; empty in the world.
   static Ref<Canvas> Of(const Object& object);
+  // How many canvases have been made and gone, in all the run so far. With `Object::Moves` it says when the answer of
+  // `Of` may have changed.
+  static uint64_t Changes();
   static float PixelsPerUnit(Match match = Match::Expand);
 
   // The screen in canvas units.
