@@ -68,11 +68,18 @@ std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
   const SDL_Surface* rgba = source.get();
 
   Bitmap bitmap(rgba->w, rgba->h);
+  if (bitmap.pixels.empty()) return bitmap;
+  // Row by row over plain bytes, which the compiler does several pixels at a time: a scene's first drawing takes in
+  // megapixels.
+  const size_t rowBytes = static_cast<size_t>(bitmap.width) * sizeof(Pixel);
   for (int y = 0; y < bitmap.height; ++y) {
     const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch;
-    for (int x = 0; x < bitmap.width; ++x, from += sizeof(Pixel)) {
-      const auto weighted = [from](int channel) { return static_cast<uint8_t>((from[channel] * from[3] + 127) / 255); };
-      bitmap.At(x, y) = {weighted(0), weighted(1), weighted(2), from[3]};
+    uint8_t* to = reinterpret_cast<uint8_t*>(&bitmap.At(0, y));
+    for (size_t i = 0; i < rowBytes; i += sizeof(Pixel)) {
+      const unsigned alpha = from[i + 3];
+      for (size_t channel = 0; channel < 3; ++channel)
+        to[i + channel] = static_cast<uint8_t>((from[i + channel] * alpha + 127) / 255);
+      to[i + 3] = static_cast<uint8_t>(alpha);
     }
   }
   return bitmap;
