@@ -122,22 +122,25 @@ class Tour {
   }
 
   // Until nothing of the screens that show is still on its way in: no clip of a popup playing, nothing growing,
-  // sliding or filling. A picture taken sooner shows what no player sees for long.
+  // sliding or filling, and no curtain still lifting off a popup that its scene opens with. A picture taken sooner
+  // shows what no player sees for long.
   void Settle() {
     driver_->Step();  // What was just pushed begins.
-    Ref<Object> moving;
+    std::string moving;
     const auto still = [&] {
-      moving = nullptr;
+      moving = driver_->IsInScene(driver_->Scene()) ? "" : "the curtain";
       for (const Ref<BaseUI>& screen : CanvasManager::Instance()->Showing()) {
+        if (!moving.empty()) break;
         for (const Ref<Animator>& clip : screen->GetObject().GetAllInChildren<Animator>()) {
-          if (clip->IsPlaying()) moving = clip->GetObject();
+          if (clip->IsPlaying()) moving = clip->GetObject().name;
         }
-        if (!moving) moving = Tween::Arriving(screen->GetObject());
-        if (moving) return false;
+        if (const Ref<Object> arriving = Tween::Arriving(screen->GetObject()); moving.empty() && arriving) {
+          moving = arriving->name;
+        }
       }
-      return true;
+      return moving.empty();
     };
-    if (!driver_->RunUntil(still, kMostSettling)) throw DriverError(moving->name + " never came to rest");
+    if (!driver_->RunUntil(still, kMostSettling)) throw DriverError(moving + " never came to rest");
   }
 
   // The shipped defaults, with the banner on in the menus and the levels, or off everywhere.
