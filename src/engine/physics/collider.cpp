@@ -19,8 +19,9 @@ Outline Mapped(Outline outline, const Affine& axes) {
 
 bool Collider::IsLive() const { return IsRunning() && (!body_ || body_->IsSimulated()); }
 
-Outline Collider::WorldOutline() const {
-  const Affine localToWorld = GetObject().LocalToWorld();
+Outline Collider::WorldOutline() const { return WorldOutline(GetObject().LocalToWorld()); }
+
+Outline Collider::WorldOutline(const Affine& localToWorld) const {
   return OrientedOutline(localToWorld).Moved(localToWorld.origin);
 }
 

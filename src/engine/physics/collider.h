@@ -25,6 +25,8 @@ class Collider : public Component {
   // Running, and not part of a body that has stopped being simulated.
   bool IsLive() const;
   Outline WorldOutline() const;
+  // The same, where the object's placement in the world is known.
+  Outline WorldOutline(const Affine& localToWorld) const;
   Rect Bounds() const { return WorldOutline().Bounds(); }
 
   void OnEnable() override;

@@ -1,38 +1,11 @@
 #include "engine/render/graphic.h"
 
-#include <unordered_map>
-
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/scenery.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/placements.h"
 #include "engine/ui/canvas.h"
-
-namespace {
-
-// Where objects are in the world, each worked out once: the watched graphics are many, and most share the objects
-// above them. It is as `Object::LocalToWorld` has it, to the last bit, for as long as nothing moves.
-class Placements {
- public:
-  Affine Of(const Object& object) {
-    const Ref<Object> parent = object.Parent();
-    return parent ? Above(*parent) * object.LocalToParent() : object.LocalToParent();
-  }
-
-  // Whatever a hook did may have moved anything.
-  void Forget() { known_.clear(); }
-
- private:
-  const Affine& Above(const Object& parent) {
-    if (const auto known = known_.find(&parent); known != known_.end()) return known->second;
-    const Affine placement = Of(parent);
-    return known_.emplace(&parent, placement).first->second;
-  }
-
-  std::unordered_map<const Object*, Affine> known_;
-};
-
-}  // namespace
 
 // Tells the objects of the world's graphics when they enter and leave the view.
 class Graphic::Watch : public System {
