@@ -429,6 +429,31 @@ TEST_F(Drawing, WallsAreLitAndThrowShadows) {
   EXPECT_NEAR(brightness({5, 0}), (255 + 0x33) / 2, 3);
 }
 
+// A graphic keeps the canvas it is under until the tree or the canvases change.
+TEST_F(Drawing, AGraphicKnowsItsCanvasAsItMovesAndAsCanvasesComeAndGo) {
+  Object& world = Add("world");
+  Object& outer = Add("outer");
+  outer.Add<Canvas>();
+  Object& inner = outer.AddChild("inner");
+  Canvas& nearer = inner.Add<Canvas>();
+  SpriteRenderer& sprite = Block(world.AddChild("sprite"));
+  Object& object = sprite.GetObject();
+
+  EXPECT_FALSE(sprite.IsOnCanvas());
+  EXPECT_EQ(sprite.ArtScale(), kWorldUnitsPerArtUnit);
+  object.SetParent(inner);
+  EXPECT_EQ(Canvas::Of(object).Get(), &nearer);
+  EXPECT_TRUE(sprite.IsOnCanvas());
+  EXPECT_EQ(sprite.ArtScale(), 1);
+  nearer.Remove();
+  Step();
+  EXPECT_TRUE(sprite.IsOnCanvas()) << "under the outer one still";
+  object.SetParent(world);
+  EXPECT_FALSE(sprite.IsOnCanvas());
+  world.Add<Canvas>();
+  EXPECT_TRUE(sprite.IsOnCanvas());
+}
+
 TEST_F(Drawing, ObjectsLearnOfTheViewAndArePointedToWithoutARenderer) {
   struct Listener : Component {
     void OnBecameVisible() override { heard += '+'; }
