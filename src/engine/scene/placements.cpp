@@ -4,19 +4,10 @@
 
 Affine Placements::Of(const Object& object) {
   const Ref<Object> parent = object.Parent();
-  return parent ? Above(*parent) * object.LocalToParent() : object.LocalToParent();
-}
-
-void Placements::Forget() {
-  known_.clear();
-  last_ = nullptr;
-}
-
-Affine Placements::Above(const Object& parent) {
-  if (&parent == last_) return lastPlacement_;
-  const auto known = known_.find(&parent);
-  const Affine placement = known != known_.end() ? known->second : known_.emplace(&parent, Of(parent)).first->second;
-  last_ = &parent;
-  lastPlacement_ = placement;
-  return placement;
+  if (!parent) return object.LocalToParent();
+  if (parent.Get() != parent_) {
+    parentPlacement_ = parent->LocalToWorld();
+    parent_ = parent.Get();
+  }
+  return parentPlacement_ * object.LocalToParent();
 }
