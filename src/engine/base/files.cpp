@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -117,10 +118,14 @@ FileRead ReadBounded(const std::string& path, size_t largest) {
   if (static_cast<size_t>(facts.st_size) > largest) return TooLarge(largest);
 
   FileRead read{.outcome = FileRead::Outcome::Read};
-  // One byte more than allowed tells a file that grew since its size was taken.
-  read.bytes.resize(largest + 1);
+  // One byte more than allowed tells a file that grew since its size was taken. The room starts at the size taken,
+  // and a byte, so that a launch's many small saves don't each clear a whole allowance of memory, and grows only for
+  // a file that grew.
+  const size_t mostRoom = largest + 1;
+  read.bytes.resize(std::min(static_cast<size_t>(facts.st_size) + 1, mostRoom));
   size_t filled = 0;
-  while (filled < read.bytes.size()) {
+  while (filled < mostRoom) {
+    if (filled == read.bytes.size()) read.bytes.resize(std::min(2 * read.bytes.size(), mostRoom));
     const ssize_t count = ::read(file.Get(), read.bytes.data() + filled, read.bytes.size() - filled);
     if (count == 0) break;
     if (count < 0 && errno != EINTR) return Unreadable();

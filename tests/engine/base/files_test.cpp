@@ -40,6 +40,16 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
   }
 }
 
+// Such a file tells no size, as one that grows after its size is taken tells too small a one.
+TEST(Files, AFileLargerThanItSaysIsReadWholeOrFoundTooLarge) {
+  const std::string status = "/proc/self/status";
+  ASSERT_EQ(fs::file_size(status), 0u);
+  const FileRead whole = ReadBounded(status, size_t{1} << 20);
+  EXPECT_EQ(whole.outcome, Outcome::Read);
+  EXPECT_NE(whole.bytes.find("VmRSS:"), std::string::npos);
+  EXPECT_EQ(ReadBounded(status, 16).outcome, Outcome::TooLarge);
+}
+
 TEST(Files, ALinkPlantedAtTheTemporaryIsReplacedNotFollowed) {
   TempDir folder;
   const std::string target = folder / "precious", path = folder / "save";
