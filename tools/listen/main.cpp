@@ -349,8 +349,9 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
     }
     WriteSpectrogram((folder / (script.name + ".png")).string(), recording.mix);
   }
-  fmt::print("\nAt rewards and warnings, over all recordings: short-term {}, momentary {}, momentary over the tune {}\n",
-             Spread(all.shortTerm), Spread(all.momentary), Spread(all.overTune));
+  fmt::print(
+      "\nAt rewards and warnings, over all recordings: short-term {}, momentary {}, momentary over the tune {}\n",
+      Spread(all.shortTerm), Spread(all.momentary), Spread(all.overTune));
   if (!jingles.empty()) {
     fmt::print("\n| fanfare in | its loudest moment | the play's before it |\n|---|---|---|\n");
     for (const std::string& row : jingles) fmt::print("{}\n", row);

@@ -72,7 +72,8 @@ class CardShelf : public Component {
     for (int i = 0; i < count; ++i) {
       const int column = allShow ? i % columns : i / rows;
       const int row = allShow ? i / columns : i % rows;
-      list_->Child(i).SetLocalPosition(Vec2{kCardStep.x, rowStep} * Vec2{column - (columns - 1) / 2.f, (rows - 1) / 2.f - row});
+      list_->Child(i).SetLocalPosition(Vec2{kCardStep.x, rowStep} *
+                                       Vec2{column - (columns - 1) / 2.f, (rows - 1) / 2.f - row});
     }
   }
 

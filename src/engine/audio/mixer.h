@@ -14,9 +14,9 @@
 // clip's file, either read a block at a time on the device's thread, so the main thread never waits on a file. Every
 // change of volume glides, so nothing clicks. Copies of one sound that start together are summed as different sounds
 // would be. The music makes room for the effects: it is turned down under a loud effect, by as much as the effect's
-// peaks need beside the tune's, and comes back smoothly once it fades. The mix is heard a few milliseconds late, so that
-// the music is already down when an effect's first peak comes. A limiter keeps what is left of a pile of sounds from
-// clipping.
+// peaks need beside the tune's, and comes back smoothly once it fades. The mix is heard a few milliseconds late, so
+// that the music is already down when an effect's first peak comes. A limiter keeps what is left of a pile of sounds
+// from clipping.
 class Mixer {
  public:
   static constexpr int kRate = 44100;

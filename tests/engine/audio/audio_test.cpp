@@ -168,7 +168,8 @@ TEST(MixerTest, TheMusicMakesRoomForALoudEffectAndComesBackSmoothly) {
   Mixer mixer;
   std::vector<float> gains;
   mixer.SetListener([&](const MixedBlock& block) { gains.assign(block.musicGain.begin(), block.musicGain.end()); });
-  const Mixer::Voice music = {.id = 1, .sound = SteadyLevel(), .left = 1.2f, .right = 1.2f, .loop = true, .music = true};
+  const Mixer::Voice music = {
+      .id = 1, .sound = SteadyLevel(), .left = 1.2f, .right = 1.2f, .loop = true, .music = true};
   mixer.SetVoices({music, {.id = 2, .sound = SteadyLevel(), .left = 0.2f, .right = 0.2f}});
   MixTwoTenths(mixer);
   EXPECT_EQ(std::ranges::min(gains), 1);
