@@ -23,7 +23,7 @@ class Mixer {
   // In full scale. The limiter keeps every sample at or under it.
   static constexpr float kCeiling = 0.84f;
   // What the mix is heard later than it is summed, in frames: 5 ms.
-  static constexpr int kLookAhead = kRate / 200;
+  static constexpr size_t kLookAhead = kRate / 200;
   // The most by which the music makes room for the effects, as a gain.
   static constexpr float kDeepestDuck = 0.35f;
 
