@@ -163,6 +163,7 @@ struct SceneFigures {
   double frameWork = 0;  // 99th percentile.
   double medianWork = 0;
   double load = 0;
+  std::string loaded;  // The scene, and what is played in it.
   int drawCalls = 0;
   std::string result;
   WorstFrames worst;  // Of play: from the curtain opening until the scene is left again.
@@ -212,6 +213,7 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   enter(*run.driver);
   scene = run.driver->Scene();
   figures.load = Percentile(std::exchange(run.frames, {}), 1);
+  figures.loaded = scene;
   figures.result = play(*run.driver);
   figures.frameWork = Percentile(run.frames, 0.99);
   figures.medianWork = Percentile(run.frames, 0.5);
@@ -252,8 +254,10 @@ SceneFigures MeasureMode(int mode, Ending ending) {
     if (result == "win" || result == "lose") LeaveResult(driver);
     return result;
   };
-  return MeasureScene(
+  SceneFigures figures = MeasureScene(
       run, [&](Driver& driver) { driver.StartMode(mode); }, play);
+  figures.loaded += fmt::format(", mode {}, to a {}", mode, ending == Ending::Win ? "win" : "loss");
+  return figures;
 }
 
 SceneFigures MeasureNursery(int children) {
@@ -299,8 +303,9 @@ void PrintScenes() {
   PrintRow("the same, nursery with 100 children", all.back().frameWork, 2, "ms");
   PrintRow("its growth from 25 to 100 children", all.back().frameWork / few.frameWork, 4.5, "times");
   PrintRow("most draw calls in a frame", std::ranges::max(all, {}, &SceneFigures::drawCalls).drawCalls, 40, "");
-  PrintRow("longest scene load, with its first drawing", std::ranges::max(all, {}, &SceneFigures::load).load, 300,
-           "ms");
+  const SceneFigures& longest = std::ranges::max(all, {}, &SceneFigures::load);
+  PrintRow("longest scene load, with its first drawing", longest.load, 300, "ms");
+  fmt::print("      {}\n", longest.loaded);
 }
 
 void PrintWholeFrame() {
