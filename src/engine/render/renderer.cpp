@@ -54,11 +54,12 @@ int Frame::DrawCalls() const {
 
 void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>().wanted = true; }
 
-const Frame& Renderer::BuildFrame() {
+const Frame& Renderer::Build(bool finished) {
   PreloadNewScene();
   RasterizeWholeScene();
   scenery_.Gather();
   PaintScenery();
+  if (finished && atlas_.FinishAside()) PaintScenery();
   // What was drawn with regions that moved in the frame must be drawn again: a page that grew took a new number, and
   // the device no longer has the old one. A repaint can itself move regions (a repack that still overflows, at a
   // window of many pixels), so it repeats until nothing moved; each pass finds more of the frame's pictures in place.
@@ -83,10 +84,12 @@ void Renderer::PreloadNewScene() {
   LetGoOfWholeScene();
 }
 
+// What is asked for all at once is wanted before it shows, so the frame waits for it.
 void Renderer::RasterizeWholeScene() {
   if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
   scenery_.Gather(kPreloadMargin);
   PaintScenery(true);
+  atlas_.FinishAside();
   LetGoOfWholeScene();
 }
 

@@ -30,7 +30,9 @@ class Renderer {
   // such as the figures of a level as it starts, which would otherwise cost a frame each as they come into view.
   static void RasterizeWholeSceneNext();
 
-  const Frame& BuildFrame();
+  const Frame& BuildFrame() { return Build(false); }
+  // The same, once all of its art is ready, what is rasterised aside too: for a picture to keep.
+  const Frame& BuildFinishedFrame() { return Build(true); }
   // Has the next frame draw the scene afresh, as it draws a new scene: the atlas lets go of all it holds and rasterises
   // the whole scene at the size that it then shows. For a screen whose size has changed for good.
   void StartOver() { sceneWitness_ = {}; }
@@ -38,6 +40,7 @@ class Renderer {
   Atlas& Sprites() { return atlas_; }
 
  private:
+  const Frame& Build(bool finished);
   void PreloadNewScene();
   void RasterizeWholeScene();
   void LetGoOfWholeScene();
