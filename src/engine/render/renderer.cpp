@@ -44,6 +44,8 @@ std::vector<Rect> Unmasked(const Rect& area, std::span<const Rect> masks, MaskIn
 
 struct WholeSceneWanted {
   bool wanted = false;
+  bool waited = false;
+  int framesToSkip = 0;
 };
 
 }  // namespace
@@ -52,7 +54,13 @@ int Frame::DrawCalls() const {
   return static_cast<int>(lit.batches.size() + unlit.batches.size() + lights.batches.size()) + hasLighting;
 }
 
-void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>().wanted = true; }
+void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>() = {.wanted = true, .waited = true}; }
+
+// A frame later: the frame that asks has made what the scene shows, which is work enough for one frame.
+void Renderer::RasterizeWholeSceneAside() {
+  WholeSceneWanted& wanted = PerRun<WholeSceneWanted>();
+  if (!wanted.wanted) wanted = {.wanted = true, .framesToSkip = 1};
+}
 
 const Frame& Renderer::Build(bool finished) {
   PreloadNewScene();
@@ -84,12 +92,13 @@ void Renderer::PreloadNewScene() {
   LetGoOfWholeScene();
 }
 
-// What is asked for all at once is wanted before it shows, so the frame waits for it.
 void Renderer::RasterizeWholeScene() {
-  if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
+  WholeSceneWanted& asked = PerRun<WholeSceneWanted>();
+  if (!asked.wanted || asked.framesToSkip-- > 0) return;
+  const WholeSceneWanted wanted = std::exchange(asked, {});
   scenery_.Gather(kPreloadMargin);
   PaintScenery(true);
-  atlas_.FinishAside();
+  if (wanted.waited) atlas_.FinishAside();
   LetGoOfWholeScene();
 }
 
