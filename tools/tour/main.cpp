@@ -96,6 +96,12 @@ class Tour {
     Settle();
     Moment(name);
   }
+  // The screens once their clips have played, while what the clips set going may still move: for a popup that
+  // works itself a second after it opens, whose picture would otherwise show it closing.
+  void Opened(const std::string& name) {
+    Settle(false);
+    Moment(name);
+  }
   // Whatever moves at this moment, as it is.
   void Moment(const std::string& name) {
     taken_.push_back(folder_ / (name + ".png"));
@@ -122,22 +128,24 @@ class Tour {
   }
 
   // Until nothing of the screens that show is still on its way in: no clip of a popup playing, nothing growing,
-  // sliding or filling. A picture taken sooner shows what no player sees for long.
-  void Settle() {
+  // sliding or filling, and no curtain still lifting off a popup that its scene opens with. A picture taken sooner
+  // shows what no player sees for long. Not `untilArrived`: only the clips and the curtain.
+  void Settle(bool untilArrived = true) {
     driver_->Step();  // What was just pushed begins.
-    Ref<Object> moving;
+    std::string moving;
     const auto still = [&] {
-      moving = nullptr;
+      moving = driver_->IsInScene(driver_->Scene()) ? "" : "the curtain";
       for (const Ref<BaseUI>& screen : CanvasManager::Instance()->Showing()) {
+        if (!moving.empty()) break;
         for (const Ref<Animator>& clip : screen->GetObject().GetAllInChildren<Animator>()) {
-          if (clip->IsPlaying()) moving = clip->GetObject();
+          if (clip->IsPlaying()) moving = clip->GetObject().name;
         }
-        if (!moving) moving = Tween::Arriving(screen->GetObject());
-        if (moving) return false;
+        if (!untilArrived || !moving.empty()) continue;
+        if (const Ref<Object> arriving = Tween::Arriving(screen->GetObject())) moving = arriving->name;
       }
-      return true;
+      return moving.empty();
     };
-    if (!driver_->RunUntil(still, kMostSettling)) throw DriverError(moving->name + " never came to rest");
+    if (!driver_->RunUntil(still, kMostSettling)) throw DriverError(moving + " never came to rest");
   }
 
   // The shipped defaults, with the banner on in the menus and the levels, or off everywhere.
@@ -387,11 +395,18 @@ void Tasks(Tour& tour) {
   for (const MissionIngameName task : ValuesOf<MissionIngameName>()) {
     if (task == MissionIngameName::None) continue;
     const std::string name = fmt::format("40-task-{}", NameOf(task));
-    tour.Stop(name, [&] {
-      tour.Playing(kTaskNight);
-      OpenTaskPopup(task);
-      tour.Shot(name);
-    });
+    // A monster that comes by closes a task popup, so a night where one came before the picture gets another seed.
+    // Most task popups work themselves a second after they open, so the picture is taken as they have opened.
+    tour.Stop(
+        name,
+        [&] {
+          Driver& game = tour.Playing(kTaskNight);
+          const std::size_t screens = game.Screens().size();
+          OpenTaskPopup(task);
+          tour.Opened(name);
+          if (game.Screens().size() <= screens) throw DriverError("the task popup closed before its picture");
+        },
+        kBotTries);
   }
 }
 
