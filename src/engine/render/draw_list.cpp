@@ -149,9 +149,8 @@ void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corn
   for (const Corner& corner : corners) bounds = bounds.Including(corner.at);
   if (!bounds.HasArea()) return;
   // The parts of a graphic on the screen are rasterised together, those out of view too, so that a figure walking into
-  // view costs one frame rather than one a part. What is painted ahead is never shown: only its pictures are wanted.
-  if (paintsFaded || !bounds.Overlaps(screen_))
-    return static_cast<void>(atlas_.Find(sprite, std::min(scale, finestScale_)));
+  // view costs one frame rather than one a part.
+  if (!bounds.Overlaps(screen_)) return static_cast<void>(atlas_.Find(sprite, std::min(scale, finestScale_)));
   if (clips.empty()) return Add(sprite, corners, scale);
 
   for (const Rect& clip : clips) {
@@ -163,7 +162,8 @@ void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corn
 void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners, float scale) {
   if (corners.size() < 3) return;
   const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
-  if (!region.Drawn()) return;
+  // What is painted ahead is never shown: only its pictures are wanted.
+  if (!region.Drawn() || paintsFaded) return;
   // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
   const Rect& kept = region.kept;
   std::optional<Polygon> cut;  // Made only when needed: it is large, and a frame adds many polygons.
