@@ -11,12 +11,12 @@ namespace {
 // A tune's level is its loudness over the whole loop and a sound's that of its loudest 0.15 s, both in LUFS.
 // Peaks are true peaks, in dB below full scale. A sound aims to be as loud at its loudest as a tune is over its loop,
 // and heard from the middle it plays on both sides, 3 LU louder than its mono file reads. Its peaks stay under a
-// ceiling that leaves the tune's peaks room, so that a sound landing on one leaves the mixer's limiter alone, which
-// holds a sound with a sharp attack under its loudness.
+// ceiling low enough that the mixer, turning the music down by 9 dB at most, makes room for them beside the tune's
+// and leaves its limiter alone; that ceiling holds a sound with a sharp attack under its loudness.
 constexpr float kTuneLoudness = Studio::kTuneLoudness;
 constexpr float kTunePeak = -3.5f;
 constexpr float kSoundLoudness = Studio::kSoundLoudness;
-constexpr float kSoundPeak = -12;
+constexpr float kSoundPeak = -8;
 // A jingle that ends a night may stand this much over the other sounds.
 constexpr float kMostLift = 4;
 constexpr float kNoteWindow = Studio::kSoundStretch;

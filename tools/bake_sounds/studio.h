@@ -15,7 +15,7 @@ class Studio {
  public:
   // In LUFS: a tune's over its whole loop, and a sound's over its loudest 0.15 s, unless its `level` moves it.
   static constexpr float kTuneLoudness = -16;
-  static constexpr float kSoundLoudness = -15;
+  static constexpr float kSoundLoudness = -14;
   static constexpr float kSoundStretch = 0.15f;
 
   explicit Studio(const std::vector<Recipe>& instruments);

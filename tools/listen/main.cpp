@@ -147,9 +147,13 @@ std::vector<Script> Scripts() {
       {"home", true, home, [](Driver& driver) { HearTheWholeTune(driver, eMusicName::BgMenu); }},
       {"story", false, nothing, [](Driver& driver) { driver.Wait(30); }},
   };
+  // The fanfare of a win is heard to its end.
   for (int mode = 0; mode < kModeCount; ++mode) {
-    scripts.push_back(
-        {fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); }, CatchAndWin});
+    scripts.push_back({fmt::format("mode{}", mode), true, [mode](Driver& driver) { StartMode(driver, mode); },
+                       [=](Driver& driver) {
+                         CatchAndWin(driver);
+                         driver.Wait(kAfterTheEnd);
+                       }});
   }
   scripts.push_back(
       {"nursery", true, nursery, [](Driver& driver) { HearTheWholeTune(driver, eMusicName::BgChild); }, 8});
@@ -178,10 +182,12 @@ Recording Record(const Script& script) {
   }
   Driver driver(options, false, true);
   script.enter(driver);
-  Audio::Tap([&](std::span<const float> mix, std::span<const float> music) {
+  Audio::Tap([&](const MixedBlock& block) {
     const std::lock_guard lock(mutex);
-    recording.mix.insert(recording.mix.end(), mix.begin(), mix.end());
-    recording.music.insert(recording.music.end(), music.begin(), music.end());
+    recording.mix.insert(recording.mix.end(), block.mix.begin(), block.mix.end());
+    recording.music.insert(recording.music.end(), block.music.begin(), block.music.end());
+    recording.effects.insert(recording.effects.end(), block.effects.begin(), block.effects.end());
+    recording.musicGain.insert(recording.musicGain.end(), block.musicGain.begin(), block.musicGain.end());
   });
   double start = 0;
   CueWatch watch;
@@ -298,28 +304,38 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
   std::filesystem::create_directories(folder);
   fmt::print(
       "| recording | length | loudness | true peak | limiter acts | energy above 2 kHz | loudest effect over music "
-      "| effects, music | at rewards and warnings, effects over music: short-term | momentary "
+      "| effects, music | music made room: 1 dB or more, deepest "
+      "| at rewards and warnings, effects over music: short-term | momentary | momentary, over the tune alone "
       "| frame work, first {0:g} s, 99th percentile | after {0:g} s |\n",
       kStartSeconds);
-  fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
   Moments all;
+  const auto gather = [&all](const Moments& moments) {
+    for (auto [into, from] : {std::pair{&all.shortTerm, &moments.shortTerm},
+                              {&all.momentary, &moments.momentary},
+                              {&all.overTune, &moments.overTune}}) {
+      into->insert(into->end(), from->begin(), from->end());
+    }
+  };
   std::vector<std::string> jingles;
   for (const Script& script : Scripts()) {
     if (!only.empty() && std::ranges::find(only, script.name) == only.end()) continue;
     const Recording recording = Record(script);
     const Figures figures = Measure(recording);
     const Moments moments = MeasureMoments(recording, kRewardsAndWarnings);
-    all.shortTerm.insert(all.shortTerm.end(), moments.shortTerm.begin(), moments.shortTerm.end());
-    all.momentary.insert(all.momentary.end(), moments.momentary.begin(), moments.momentary.end());
+    gather(moments);
     const auto split = std::min(recording.frameWork.size(), static_cast<size_t>(kStartSeconds / Driver::kFrame));
     const std::vector<double> first(recording.frameWork.begin(), recording.frameWork.begin() + split);
     const std::vector<double> rest(recording.frameWork.begin() + split, recording.frameWork.end());
-    fmt::print("| {} | {:.0f} s | {} | {} | {:.3f} % | {:.0f} % | {} | {}, {} | {} | {} | {:.2f} ms | {:.2f} ms |\n",
-               script.name, recording.Seconds(), Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"),
-               100 * recording.limited, 100 * figures.above2k, Decibels(figures.effectOverMusic, "LU"),
-               Decibels(figures.effects, "LUFS"), Decibels(figures.music, "LUFS"), Spread(moments.shortTerm),
-               Spread(moments.momentary), Percentile(first, 0.99), Percentile(rest, 0.99));
+    fmt::print(
+        "| {} | {:.0f} s | {} | {} | {:.3f} % | {:.0f} % | {} | {}, {} | {:.1f} %, {:.1f} dB | {} | {} | {} "
+        "| {:.2f} ms | {:.2f} ms |\n",
+        script.name, recording.Seconds(), Decibels(figures.loudness, "LUFS"), Decibels(figures.truePeak, "dBTP"),
+        100 * recording.limited, 100 * figures.above2k, Decibels(figures.effectOverMusic, "LU"),
+        Decibels(figures.effects, "LUFS"), Decibels(figures.music, "LUFS"), 100 * figures.ducked, figures.deepestDuck,
+        Spread(moments.shortTerm), Spread(moments.momentary), Spread(moments.overTune), Percentile(first, 0.99),
+        Percentile(rest, 0.99));
     std::fflush(stdout);
     const Jingle fanfare = MeasureJingle(recording, kFanfare);
     if (std::isfinite(fanfare.loudest)) {
@@ -327,10 +343,15 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
                                     Decibels(fanfare.playLoudest, "LUFS")));
     }
     WriteWav((folder / (script.name + ".wav")).string(), recording.mix);
+    if (!recording.music.empty()) {
+      WriteWav((folder / (script.name + "-music.wav")).string(), recording.music);
+      WriteWav((folder / (script.name + "-effects.wav")).string(), recording.effects);
+    }
     WriteSpectrogram((folder / (script.name + ".png")).string(), recording.mix);
   }
-  fmt::print("\nAt rewards and warnings, over all recordings: short-term {}, momentary {}\n", Spread(all.shortTerm),
-             Spread(all.momentary));
+  fmt::print(
+      "\nAt rewards and warnings, over all recordings: short-term {}, momentary {}, momentary over the tune {}\n",
+      Spread(all.shortTerm), Spread(all.momentary), Spread(all.overTune));
   if (!jingles.empty()) {
     fmt::print("\n| fanfare in | its loudest moment | the play's before it |\n|---|---|---|\n");
     for (const std::string& row : jingles) fmt::print("{}\n", row);

@@ -49,11 +49,11 @@ double Integrated(std::span<const float> samples) {
   return loudness;
 }
 
-// What is not music: effects, voices and jingles. The music's share of the mix is known sample by sample.
-std::vector<float> EffectsOf(const Recording& recording) {
-  std::vector<float> effects(recording.mix.size());
-  for (size_t i = 0; i < effects.size(); ++i) effects[i] = recording.mix[i] - recording.music[i];
-  return effects;
+// The music as it would be heard with no effects to make room for.
+std::vector<float> TuneOf(const Recording& recording) {
+  std::vector<float> tune(recording.music.size());
+  for (size_t i = 0; i < tune.size(); ++i) tune[i] = recording.music[i] / recording.musicGain[i / 2];
+  return tune;
 }
 
 // Loudness every 100 ms, as it stands at the end of each step.
@@ -167,10 +167,14 @@ Figures Measure(const Recording& recording) {
   figures.above2k = ShareAbove2k(recording.mix);
   figures.effectOverMusic = figures.effects = figures.music = -HUGE_VAL;
   if (recording.music.empty()) return figures;
-  const std::vector<float> effects = EffectsOf(recording);
-  figures.effects = Integrated(effects);
+  figures.effects = Integrated(recording.effects);
   figures.music = Integrated(recording.music);
-  figures.effectOverMusic = EffectOverMusic(TrackOf(effects), TrackOf(recording.music), figures.music);
+  figures.effectOverMusic = EffectOverMusic(TrackOf(recording.effects), TrackOf(recording.music), figures.music);
+  constexpr float kDucked = 0.891f;  // 1 dB
+  const auto ducked = std::ranges::count_if(recording.musicGain, [](float gain) { return gain <= kDucked; });
+  figures.ducked = static_cast<double>(ducked) / static_cast<double>(std::max<size_t>(recording.musicGain.size(), 1));
+  const float deepest = recording.musicGain.empty() ? 1 : std::ranges::min(recording.musicGain);
+  figures.deepestDuck = 20 * std::log10(deepest);
   return figures;
 }
 
@@ -181,26 +185,28 @@ Moments MeasureMoments(const Recording& recording, const std::vector<std::string
   constexpr size_t kMomentarySteps = 6;
   Moments moments;
   if (recording.music.empty()) return moments;
-  const Track effects = TrackOf(EffectsOf(recording));
+  const Track effects = TrackOf(recording.effects);
   const Track music = TrackOf(recording.music);
+  const Track tune = TrackOf(TuneOf(recording));
   const double usual = Integrated(recording.music);
   // The effects' loudest over the steps after the cue, against the music's short-term loudness at that step.
-  const auto over = [&](const std::vector<double>& heard, size_t first, size_t steps) {
+  const auto over = [&](const std::vector<double>& heard, const Track& under, size_t first, size_t steps) {
     double most = -HUGE_VAL;
     for (size_t step = first; step < std::min(first + steps, heard.size()); ++step) {
       if (music.shortTerm[step] < usual - kUnderUsual) return -HUGE_VAL;
-      most = std::max(most, heard[step] - music.shortTerm[step]);
+      most = std::max(most, heard[step] - under.shortTerm[step]);
     }
     return most;
   };
   for (const Cue& cue : recording.cues) {
     if (std::ranges::find(sounds, cue.sound) == sounds.end()) continue;
     const auto first = static_cast<size_t>(cue.seconds * kStepsPerSecond);
-    const double shortTerm = over(effects.shortTerm, first, kShortTermSteps);
-    const double momentary = over(effects.momentary, first, kMomentarySteps);
+    const double shortTerm = over(effects.shortTerm, music, first, kShortTermSteps);
+    const double momentary = over(effects.momentary, music, first, kMomentarySteps);
     if (!std::isfinite(shortTerm) || !std::isfinite(momentary)) continue;
     moments.shortTerm.push_back(shortTerm);
     moments.momentary.push_back(momentary);
+    moments.overTune.push_back(over(effects.momentary, tune, first, kMomentarySteps));
   }
   return moments;
 }

@@ -17,8 +17,11 @@ struct Cue {
 // What a device played during one recording, as left and right samples in turn at the mixer's rate.
 struct Recording {
   std::vector<float> mix;
-  // Empty where nothing tells the music apart, as in a tune alone.
+  // The two groups that the mix sums, each as it is heard in it; both empty in a tune alone.
   std::vector<float> music;
+  std::vector<float> effects;
+  // The gain by which the music made room for the effects, a value a frame.
+  std::vector<float> musicGain;
   // The effects heard near, at full volume or nearly, as they began.
   std::vector<Cue> cues;
   // The share of frames on which the mixer's limiter held the sound down.
@@ -34,15 +37,20 @@ struct Figures {
   double truePeak = 0;         // dBTP
   double above2k = 0;          // share of the energy
   double effectOverMusic = 0;  // LU, the most by which the effects' short-term loudness passes the music's, if known
-  // LUFS, integrated, of the effects alone (all that is not music) and of the music alone, if known.
+  // LUFS, integrated, of the effects alone (all that is not music) and of the music alone, as heard, if known.
   double effects = 0;
   double music = 0;
+  // How the music made room for the effects: on what share of frames by 1 dB or more, and by how much at most, in dB.
+  double ducked = 0;
+  double deepestDuck = 0;
 };
 
 // How far the effects stand over the music at the moments that reward or warn the player, in LU, one value a moment.
 struct Moments {
   std::vector<double> shortTerm;  // the loudest 3 s of the effects after a cue, against the music's then
   std::vector<double> momentary;  // the same over 0.4 s
+  // The same over 0.4 s, against the tune as it stands before it makes room, as it would be heard without the effects.
+  std::vector<double> overTune;
 };
 
 // The loudest moment of a jingle against the loudest of the play before it, in LUFS.

@@ -32,11 +32,14 @@ constexpr float kShelfPadding = 30;
 constexpr int kFewestCardRows = 2;
 constexpr int kMostCardRows = 3;
 constexpr float kMostCardScale = 1.25f;
+// Where the width holds the cards smaller than the height would, the rows move apart, up to this gap between them.
+constexpr float kMostRowGap = 3 * kCardGap;
 constexpr float kTitleSize = 46;
 
 // Stacks the cards column by column in as many rows as the height between the counters and the bottom holds, and
 // grows them until they fill that height, so that a taller screen, or one without a banner, shows more of them or
-// larger ones rather than bare floor. Where all of them show at once, they stay within the width too.
+// larger ones rather than bare floor. Where all of them show at once, they stay within the width too, and the rows
+// share out the height that the width leaves over.
 class CardShelf : public Component {
  public:
   explicit CardShelf(Object& list) : list_(list) {}
@@ -50,10 +53,13 @@ class CardShelf : public Component {
     const int rows = Clamp(static_cast<int>(room / kCardStep.y), kFewestCardRows, kMostCardRows);
     const int count = list_->ChildCount();
     const int columns = (count + rows - 1) / rows;
-    const Vec2 cards{columns * kCardStep.x + kCardGap, rows * kCardStep.y};
+    Vec2 cards{columns * kCardStep.x + kCardGap, rows * kCardStep.y};
     const bool allShow = cards.x <= width;
     const float scale =
         std::min({room / (cards.y + kShelfPadding), allShow ? width / cards.x : kMostCardScale, kMostCardScale});
+    const float rowStep =
+        Clamp((room / scale - kShelfPadding) / static_cast<float>(rows), kCardStep.y, kModeCardSize.y + kMostRowGap);
+    cards.y = rows * rowStep;
     if (rows == rows_ && area == area_ && scale == scale_) return;
     rows_ = rows;
     area_ = area;
@@ -66,7 +72,8 @@ class CardShelf : public Component {
     for (int i = 0; i < count; ++i) {
       const int column = allShow ? i % columns : i / rows;
       const int row = allShow ? i / columns : i % rows;
-      list_->Child(i).SetLocalPosition(kCardStep * Vec2{column - (columns - 1) / 2.f, (rows - 1) / 2.f - row});
+      list_->Child(i).SetLocalPosition(Vec2{kCardStep.x, rowStep} *
+                                       Vec2{column - (columns - 1) / 2.f, (rows - 1) / 2.f - row});
     }
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixed_block.h"
 
 #include "engine/base/named_enum.h"
 
@@ -39,9 +40,9 @@ void SetSceneEffects(SceneEffects effects);
 float ListenerVolume();
 void SetListenerVolume(float volume);
 
-// Hands every block that the device plays to `tap`, on the device's thread: the whole mix, and the music in it, as
-// left and right samples in turn. For tools that record the game.
-void Tap(std::function<void(std::span<const float> mix, std::span<const float> music)> tap);
+// Hands every block that the device plays to `tap`, on the device's thread: the whole mix and the music and the
+// effects that it sums. For tools that record the game.
+void Tap(std::function<void(const MixedBlock& block)> tap);
 // Of the frames that the device has played, the share on which the limiter held the sound down; 0 without a device.
 double LimitedShare();
 

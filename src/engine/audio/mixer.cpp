@@ -12,6 +12,15 @@ namespace {
 // Per sample: a gain glides over its whole range in 10 ms, and the limiter lets go in about 0.2 s.
 constexpr float kGlide = 1 / (0.01f * Mixer::kRate);
 constexpr float kLimiterRecovery = 1 / (0.2f * Mixer::kRate);
+// The loudest that a tune peaks, as the baker masters it: -3.5 dBTP. The music makes room for the effects' peaks
+// beside it.
+constexpr float kTunePeak = 0.668f;
+// Per sample: the music's gain falls to make room within about a millisecond, well inside the look-ahead, so the
+// effect's first peak finds it down. After the effects' peaks fall, over a tenth of a second, it comes back over a
+// third of one, slowly enough not to be heard pumping with every step and chime.
+constexpr float kDuckAttack = 1 / (0.001f * Mixer::kRate);
+constexpr float kDuckRelease = 1 / (0.3f * Mixer::kRate);
+constexpr float kPeakFall = 1 - 1 / (0.1f * Mixer::kRate);
 // The limiter counts as acting while it holds the sound down by a tenth of a decibel or more.
 constexpr float kActing = 0.9886f;
 // How much of a file is decoded at a time.
@@ -139,12 +148,13 @@ float Mixer::ShareOfCopy(const Voice& voice) const {
 }
 
 void Mixer::Mix(std::span<float> out) {
-  std::ranges::fill(out, 0.f);
-  music_.assign(listener_ ? out.size() : 0, 0.f);
+  music_.assign(out.size(), 0.f);
+  effects_.assign(out.size(), 0.f);
+  musicGains_.resize(out.size() / 2);
   TakeVoices();
   for (const auto& channel : channels_) {
     try {
-      Add(*channel, out, music_);
+      Add(*channel, channel->voice.music ? music_ : effects_);
     } catch (const std::exception&) {
       channel->ended = true;  // A damaged file: the rest of the voice is silent.
       channel->stream.reset();
@@ -153,17 +163,18 @@ void Mixer::Mix(std::span<float> out) {
   std::erase_if(channels_, [](const auto& channel) {
     return channel->dropped && (channel->ended || channel->left + channel->right == 0);
   });
-  Limit(out, music_);
-  if (listener_) listener_(out, music_);
+  MakeRoom(out);
+  Limit(out);
+  if (listener_) listener_({.mix = out, .music = music_, .effects = effects_, .musicGain = musicGains_});
 }
 
-void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) {
+void Mixer::Add(Channel& channel, std::span<float> group) {
   const Voice& voice = channel.voice;
   if (channel.ended) return;
   const double step = double{std::max(voice.pitch, 0.f)} * channel.rate / kRate;
   const bool stopping = channel.dropped || voice.paused;
-  channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(out.size() / 2)) + 2);
-  for (size_t i = 0; i + 1 < out.size(); i += 2, channel.position += step) {
+  channel.Decode(static_cast<int64_t>(channel.position + step * static_cast<double>(group.size() / 2)) + 2);
+  for (size_t i = 0; i + 1 < group.size(); i += 2, channel.position += step) {
     if (channel.position >= static_cast<double>(channel.frames) && !voice.loop) {
       channel.ended = true;
       channel.left = channel.right = 0;
@@ -179,30 +190,42 @@ void Mixer::Add(Channel& channel, std::span<float> out, std::span<float> music) 
     const auto sample = [&](int side) {
       return Lerp<float>(channel.Sample(frame, side), channel.Sample(frame + 1, side), between) / INT16_MAX;
     };
-    const float left = sample(0) * channel.left * channel.share;
-    const float right = sample(channel.channels - 1) * channel.right * channel.share;
-    out[i] += left;
-    out[i + 1] += right;
-    if (voice.music && !music.empty()) {
-      music[i] += left;
-      music[i + 1] += right;
-    }
+    group[i] += sample(0) * channel.left * channel.share;
+    group[i + 1] += sample(channel.channels - 1) * channel.right * channel.share;
   }
 }
 
-void Mixer::Limit(std::span<float> out, std::span<float> music) {
+// The music goes down by as much as the effects' recent peak needs beside the tune's loudest, to kDeepestDuck at
+// most, and the two groups are summed, each heard kLookAhead frames after it came in, so the gain leads the effects.
+void Mixer::MakeRoom(std::span<float> out) {
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    effectsPeak_ = std::max({std::abs(effects_[i]), std::abs(effects_[i + 1]), effectsPeak_ * kPeakFall});
+    const float room = std::clamp((kCeiling - effectsPeak_) / kTunePeak, kDeepestDuck, 1.f);
+    musicGain_ += (room - musicGain_) * (room < musicGain_ ? kDuckAttack : kDuckRelease);
+    for (size_t side = 0; side < 2; ++side) {
+      std::swap(music_[i + side], musicAhead_[2 * ahead_ + side]);
+      std::swap(effects_[i + side], effectsAhead_[2 * ahead_ + side]);
+      music_[i + side] *= musicGain_;
+      out[i + side] = music_[i + side] + effects_[i + side];
+    }
+    ahead_ = (ahead_ + 1) % kLookAhead;
+    musicGains_[i / 2] = musicGain_;
+  }
+}
+
+void Mixer::Limit(std::span<float> out) {
   int64_t limited = 0;
   for (size_t i = 0; i + 1 < out.size(); i += 2) {
     limiterGain_ += (1 - limiterGain_) * kLimiterRecovery;
     const float peak = std::max(std::abs(out[i]), std::abs(out[i + 1]));
     if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
     limited += limiterGain_ < kActing;
+    for (std::vector<float>* group : {&music_, &effects_}) {
+      (*group)[i] *= limiterGain_;
+      (*group)[i + 1] *= limiterGain_;
+    }
     out[i] *= limiterGain_;
     out[i + 1] *= limiterGain_;
-    if (!music.empty()) {
-      music[i] *= limiterGain_;
-      music[i + 1] *= limiterGain_;
-    }
   }
   framesMixed_ += static_cast<int64_t>(out.size() / 2);
   framesLimited_ += limited;

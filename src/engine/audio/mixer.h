@@ -6,18 +6,26 @@
 #include <span>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixed_block.h"
 #include "engine/audio/packed_sound.h"
 
 // Sums voices into the stereo stream that a device plays. The main thread tells it once a frame what should be
 // sounding, and the device's thread pulls from it. A voice plays from its packed samples in memory or else from its
 // clip's file, either read a block at a time on the device's thread, so the main thread never waits on a file. Every
 // change of volume glides, so nothing clicks. Copies of one sound that start together are summed as different sounds
-// would be, and a limiter keeps a pile of sounds from clipping.
+// would be. The music makes room for the effects: it is turned down under a loud effect, by as much as the effect's
+// peaks need beside the tune's, and comes back smoothly once it fades. The mix is heard a few milliseconds late, so
+// that the music is already down when an effect's first peak comes. A limiter keeps what is left of a pile of sounds
+// from clipping.
 class Mixer {
  public:
   static constexpr int kRate = 44100;
   // In full scale. The limiter keeps every sample at or under it.
   static constexpr float kCeiling = 0.84f;
+  // What the mix is heard later than it is summed, in frames: 5 ms.
+  static constexpr size_t kLookAhead = kRate / 200;
+  // The most by which the music makes room for the effects, as a gain.
+  static constexpr float kDeepestDuck = 0.35f;
 
   struct Voice {
     // A new id starts from the beginning of its samples.
@@ -33,8 +41,8 @@ class Mixer {
     bool music = false;
   };
 
-  // Given each block as it is played: the whole mix, and what of it is music, interleaved left and right.
-  using Listener = std::function<void(std::span<const float> mix, std::span<const float> music)>;
+  // Given each block as it is played.
+  using Listener = std::function<void(const MixedBlock& block)>;
 
   Mixer();
   ~Mixer();
@@ -55,8 +63,9 @@ class Mixer {
 
   void TakeVoices();
   float ShareOfCopy(const Voice& voice) const;
-  void Add(Channel& channel, std::span<float> out, std::span<float> music);
-  void Limit(std::span<float> out, std::span<float> music);
+  void Add(Channel& channel, std::span<float> group);
+  void MakeRoom(std::span<float> out);
+  void Limit(std::span<float> out);
 
   // Guards only the hand-over of the voices; the channels belong to the mixing thread.
   std::mutex mutex_;
@@ -64,7 +73,17 @@ class Mixer {
   bool changed_ = false;
 
   std::vector<std::unique_ptr<Channel>> channels_;
+  // The block's two groups and the music's gain on each frame.
   std::vector<float> music_;
+  std::vector<float> effects_;
+  std::vector<float> musicGains_;
+  // The last kLookAhead frames of each group, still to be heard; `ahead_` is the oldest.
+  std::vector<float> musicAhead_ = std::vector<float>(2 * kLookAhead);
+  std::vector<float> effectsAhead_ = std::vector<float>(2 * kLookAhead);
+  size_t ahead_ = 0;
+  // The effects' recent peak, falling slowly after it, and the music's gain that makes room for it.
+  float effectsPeak_ = 0;
+  float musicGain_ = 1;
   float limiterGain_ = 1;
   Listener listener_;
   std::atomic<int64_t> framesMixed_ = 0;

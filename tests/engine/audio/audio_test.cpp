@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -106,6 +107,9 @@ std::shared_ptr<PackedSound> SteadyLevel() {
   return std::make_shared<PackedSound>(Pcm{1, Mixer::kRate, std::vector<int16_t>(Mixer::kRate / 10, INT16_MAX / 2)});
 }
 
+// The mix is heard a little late: a block's first frames are what came before it.
+constexpr size_t kFirstHeard = 2 * Mixer::kLookAhead;
+
 std::vector<float> MixTwoTenths(Mixer& mixer) {
   std::vector<float> out(2 * Mixer::kRate / 5);
   mixer.Mix(out);
@@ -117,7 +121,7 @@ TEST(MixerTest, AVoiceEndsOnceOrLoopsAndFadesWhenDropped) {
   const Mixer::Voice once = {.id = 1, .sound = SteadyLevel(), .right = 0};
   const Mixer::Voice looped = {.id = 2, .sound = SteadyLevel(), .left = 0, .loop = true};
   mixer.SetVoices({once, looped});
-  EXPECT_NEAR(MixTwoTenths(mixer)[0], 0.5f, 1e-3f);
+  EXPECT_NEAR(MixTwoTenths(mixer)[kFirstHeard], 0.5f, 1e-3f);
   mixer.SetVoices({once, looped});
   std::vector<float> out = MixTwoTenths(mixer);
   EXPECT_EQ(out[0], 0);
@@ -139,13 +143,13 @@ TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
   second.id = 2;
   mixer.SetVoices({copy, second, other, alike});
   std::vector<float> out = MixTwoTenths(mixer);
-  EXPECT_NEAR(out[0], 0.25f * std::sqrt(2.f), 1e-3f);
-  EXPECT_NEAR(out[1], 0.5f, 1e-3f);
+  EXPECT_NEAR(out[kFirstHeard], 0.25f * std::sqrt(2.f), 1e-3f);
+  EXPECT_NEAR(out[kFirstHeard + 1], 0.5f, 1e-3f);
   auto later = copy;
   later.id = 5;
   mixer.SetVoices({copy, second, later});
   out = MixTwoTenths(mixer);
-  EXPECT_NEAR(out[0], 0.25f * (std::sqrt(2.f) + 1), 1e-3f);
+  EXPECT_NEAR(out[kFirstHeard], 0.25f * (std::sqrt(2.f) + 1), 1e-3f);
 }
 
 TEST(MixerTest, APileOfVoicesDoesNotClip) {
@@ -155,6 +159,34 @@ TEST(MixerTest, APileOfVoicesDoesNotClip) {
   mixer.SetVoices(pile);
   const float peak = std::ranges::max(MixTwoTenths(mixer));
   EXPECT_TRUE(peak > 0.8f && peak <= Mixer::kCeiling) << peak;
+}
+
+// Under a loud effect the music goes down just far enough for the two to stay under the limiter's ceiling, before the
+// effect is heard; under a quiet one it stays; and it comes back without a jump.
+TEST(MixerTest, TheMusicMakesRoomForALoudEffectAndComesBackSmoothly) {
+  constexpr float kLoudestTune = 0.668f;
+  Mixer mixer;
+  std::vector<float> gains;
+  mixer.SetListener([&](const MixedBlock& block) { gains.assign(block.musicGain.begin(), block.musicGain.end()); });
+  const Mixer::Voice music = {
+      .id = 1, .sound = SteadyLevel(), .left = 1.2f, .right = 1.2f, .loop = true, .music = true};
+  mixer.SetVoices({music, {.id = 2, .sound = SteadyLevel(), .left = 0.2f, .right = 0.2f}});
+  MixTwoTenths(mixer);
+  EXPECT_EQ(std::ranges::min(gains), 1);
+
+  mixer.SetVoices({music, {.id = 3, .sound = SteadyLevel()}});
+  EXPECT_LE(std::ranges::max(MixTwoTenths(mixer)), Mixer::kCeiling);
+  EXPECT_EQ(mixer.FramesLimited(), 0);
+  EXPECT_NEAR(std::ranges::min(gains), (Mixer::kCeiling - 0.5f) / kLoudestTune, 0.01f);
+
+  float last = gains.back();
+  float biggestStep = 0;
+  for (int block = 0; block < 8; ++block) {
+    MixTwoTenths(mixer);
+    for (const float gain : gains) biggestStep = std::max(biggestStep, std::abs(gain - std::exchange(last, gain)));
+  }
+  EXPECT_NEAR(last, 1, 0.01f);
+  EXPECT_LT(biggestStep, 1e-4f);
 }
 
 }  // namespace
