@@ -47,6 +47,14 @@ void GiveLargeBlocksBack() {
 #endif
 }
 
+// In play the atlas rasterises on a thread of its own, and malloc would give that thread an arena of its own, which
+// keeps what is freed in it beside what the main one keeps: 0.5 to 1.3 MB more at the peaks. The threads share one.
+void ShareOneArena() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 EngineOptions ToEngineOptions(const AppOptions& options) {
   return {.seed = options.seed ? *options.seed : std::random_device()(),
           .screenSize = {float(options.width), float(options.height)},
@@ -66,6 +74,7 @@ DesktopOptions ToDesktopOptions(const AppOptions& options) {
 
 App::App(const AppOptions& options) : engine_(ToEngineOptions(options)) {
   GiveLargeBlocksBack();
+  ShareOneArena();
   // The managers can't start without these, so a malformed one ends the launch instead of leaving it on the splash.
   for (const std::string& table : Assets::List("config", ".json")) Assets::ReadJson(table);
   InstallDesktopPlatform(ToDesktopOptions(options));

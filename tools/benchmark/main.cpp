@@ -190,6 +190,8 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
                           const std::function<std::string(Driver&)>& play) {
   SceneFigures figures;
   Renderer renderer;
+  // As a window's does.
+  renderer.Sprites().RasterizeAside();
   renderer.BuildFrame();
   Rasterised drawn;
   // The atlas rasterises what it hands to a device, so the frame takes its changes as a device would.

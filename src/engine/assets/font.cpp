@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/assets/bitmap.h"
@@ -21,6 +22,10 @@ constexpr float kMargin = 3;
 
 float GridBelow(float value) { return std::floor(value / kGrid) * kGrid; }
 
+// A face is set to a size before it is measured or drawn from, and the atlas draws glyphs on a thread of its own while
+// text is laid out on the main one. The faces share one font library, so one lock serves them all.
+std::mutex faces;
+
 }  // namespace
 
 // An open font file.
@@ -33,25 +38,25 @@ class Font::Face {
   }
   Face(const Face&) = delete;
   ~Face() {
+    const std::scoped_lock lock(faces);
     TTF_CloseFont(font_);
     TTF_Quit();
   }
 
-  bool Has(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
+  bool Has(char32_t character) const {
+    const std::scoped_lock lock(faces);
+    return TTF_GlyphIsProvided32(font_, character) != 0;
+  }
 
-  // Leaves the face at that size, in pixels.
   Metrics Measure(char32_t character, int size) {
-    TTF_SetFontOutline(font_, 0);
-    TTF_SetFontSize(font_, size);
-    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
-    TTF_GlyphMetrics32(font_, character, &left, &right, &bottom, &top, &advance);
-    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    return {nullptr, Rect{point(left, bottom), point(right, top)}, static_cast<float>(advance)};
+    const std::scoped_lock lock(faces);
+    return MeasureAt(character, size);
   }
 
   // Draws the character into the bitmap, with the pen at that pixel.
   void Draw(char32_t character, int size, int outline, Bitmap& target, int penX, int penY) {
-    const Rect ink = Measure(character, size).ink;
+    const std::scoped_lock lock(faces);
+    const Rect ink = MeasureAt(character, size).ink;
     const int left = penX + std::min(0, static_cast<int>(ink.min.x)) - outline;
     const int top = penY - std::max(TTF_FontAscent(font_), static_cast<int>(ink.max.y)) - outline;
     TTF_SetFontOutline(font_, outline);
@@ -65,6 +70,16 @@ class Font::Face {
   }
 
  private:
+  // Leaves the face at that size, in pixels.
+  Metrics MeasureAt(char32_t character, int size) {
+    TTF_SetFontOutline(font_, 0);
+    TTF_SetFontSize(font_, size);
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    TTF_GlyphMetrics32(font_, character, &left, &right, &bottom, &top, &advance);
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {nullptr, Rect{point(left, bottom), point(right, top)}, static_cast<float>(advance)};
+  }
+
   TTF_Font* font_ = nullptr;
 };
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -126,7 +130,90 @@ int64_t Area(const Sized& sized) {
 
 }  // namespace
 
+// One thread that rasterises pictures in the order asked for. One is enough for what comes after a scene has loaded,
+// and each further thread's allocator would keep what it has freed.
+class Atlas::Aside {
+ public:
+  struct Job {
+    uint64_t key = 0;
+    Sprite sprite;
+    float scale = 1;
+    PixelArea part;
+  };
+  struct Done {
+    uint64_t key = 0;
+    Bitmap pixels;
+  };
+
+  Aside() : thread_([this] { Work(); }) {}
+  Aside(const Aside&) = delete;
+  Aside& operator=(const Aside&) = delete;
+  ~Aside() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void Add(Job job) {
+    {
+      const std::scoped_lock lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+  // What is ready; with `wait`, once all that was asked for is.
+  std::vector<Done> Take(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    return std::exchange(done_, {});
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      Done done{job.key, RasterizeSafely(job)};
+      lock.lock();
+      done_.push_back(std::move(done));
+      busy_ = false;
+      if (jobs_.empty()) idle_.notify_all();
+    }
+  }
+
+  // A picture that can't be drawn is left empty: nothing that it throws may end the thread.
+  static Bitmap RasterizeSafely(const Job& job) {
+    try {
+      return Rasterize(job.sprite, job.scale, job.part);
+    } catch (...) {
+      return {job.part.width, job.part.height};
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // Last, so that it starts once the rest is made.
+};
+
+Atlas::Atlas(int pageSize) : pageSize_(pageSize) {}
+
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame() {
+  PlaceRasterizedAside(false);
   const float budget = kKeptShare * pageSize_ * pageSize_;
   if (largeAdded_) DropStale(true, static_cast<int64_t>(budget));
   if (overflowed_) {
@@ -141,6 +228,7 @@ void Atlas::BeginScene() {
   entries_.clear();
   moments_.clear();
   pages_.clear();
+  awaited_.clear();
   gathering_ = true;
 }
 
@@ -150,6 +238,7 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
   Entry* entry = Held(sprite, level, std::min(level + kLevelsToTwice, finest));
   if (!entry) entry = ForAMoment(sprite, level, finest);
+  if (!entry && sprite && rasterizesAside_ && !gathering_) return Await(sprite, level, finest);
   if (!entry) entry = &Add(sprite, level);
   entry->lastFrame = frame_;
   return entry->region;
@@ -181,8 +270,69 @@ bool Atlas::OnlyForAMoment(uint64_t key) {
   return frame_ - moment.firstFrame < kMomentFrames;
 }
 
+// Draws the sprite from the nearest size held of it until the pixels asked for are ready.
+const Atlas::Region& Atlas::Await(const Sprite& sprite, size_t level, size_t finest) {
+  if (!IsAwaited(sprite, level, std::min(level + kLevelsToTwice, finest))) {
+    const uint64_t key = sprite.Id() + level;
+    const Entry& entry = awaited_[key] = Measured(sprite, level);
+    if (!aside_) aside_ = std::make_unique<Aside>();
+    aside_->Add({.key = key, .sprite = sprite, .scale = kScales[level], .part = entry.part});
+  }
+  static const Region kNotDrawn{.page = -1};
+  Entry* standIn = Nearest(sprite, level, finest);
+  if (!standIn) return kNotDrawn;
+  standIn->lastFrame = frame_;
+  return standIn->region;
+}
+
+bool Atlas::IsAwaited(const Sprite& sprite, size_t smallest, size_t largest) const {
+  for (size_t level = smallest; level <= largest; ++level) {
+    if (awaited_.contains(sprite.Id() + level)) return true;
+  }
+  return false;
+}
+
+// Larger before smaller, at the same distance: finer than needed rather than blurred.
+Atlas::Entry* Atlas::Nearest(const Sprite& sprite, size_t level, size_t finest) {
+  for (size_t away = 1; away < kScales.size(); ++away) {
+    if (Entry* larger = level + away <= finest ? Held(sprite, level + away, level + away) : nullptr) return larger;
+    if (Entry* smaller = away <= level ? Held(sprite, level - away, level - away) : nullptr) return smaller;
+  }
+  return nullptr;
+}
+
+void Atlas::RasterizeAside() { rasterizesAside_ = true; }
+
+bool Atlas::FinishAside() { return PlaceRasterizedAside(true); }
+
+bool Atlas::PlaceRasterizedAside(bool wait) {
+  if (!aside_) return false;
+  bool placed = false;
+  for (Aside::Done& done : aside_->Take(wait)) {
+    auto awaited = awaited_.extract(done.key);
+    // Asked for by a scene that has gone, or already held.
+    if (awaited.empty() || entries_.contains(done.key)) continue;
+    Entry& entry = entries_[done.key] = std::move(awaited.mapped());
+    entry.ready = std::move(done.pixels);
+    entry.lastFrame = frame_;
+    Place(entry);
+    placed = true;
+  }
+  return placed;
+}
+
 Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
-  Entry& entry = entries_[sprite.Id() + level];
+  Entry& entry = entries_[sprite.Id() + level] = Measured(sprite, level);
+  if (gathering_ && !IsLarge(entry)) {
+    entry.changed = changed_ = true;
+    return entry;
+  }
+  Place(entry);
+  return entry;
+}
+
+Atlas::Entry Atlas::Measured(const Sprite& sprite, size_t level) const {
+  Entry entry;
   entry.sprite = sprite;
   entry.level = level;
   const Vec2 size = PixelSize(sprite, kScales[level]);
@@ -196,11 +346,6 @@ Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
                        {drawn.max.x / size.x, 1 - drawn.min.y / size.y}};
   entry.width = part.width + entry.rim.left + entry.rim.right;
   entry.height = part.height + entry.rim.top + entry.rim.bottom;
-  if (gathering_ && !IsLarge(entry)) {
-    entry.changed = changed_ = true;
-    return entry;
-  }
-  Place(entry);
   return entry;
 }
 

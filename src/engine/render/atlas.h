@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,8 @@
 // when it must, keeping what it has in place. When a page of full height overflows, what has not been drawn for
 // longest is dropped and the rest is packed anew. The atlas needs no device: whoever has one copies the changes. It
 // rasterises a sprite only as it hands its pixels over, unless told to do it ahead, keeps none once handed over, and
-// draws them again if they have to move.
+// draws them again if they have to move. It may be told to rasterise what a scene first shows in play on another
+// thread, so that no frame of play waits for a picture.
 class Atlas {
  public:
   // Where a sprite is: its page, and its top left corner and size as shares of the page. A sprite's transparent
@@ -25,6 +27,9 @@ class Atlas {
     Vec2 corner;
     Vec2 size;
     Rect kept{{0, 0}, {1, 1}};
+    // Whether there are pixels to draw: a sprite that is being rasterised aside, and of which no other size is held,
+    // is not drawn until it is ready.
+    bool Drawn() const { return page >= 0; }
   };
 
   struct Page {
@@ -53,7 +58,8 @@ class Atlas {
     bool spill = false;
   };
 
-  explicit Atlas(int pageSize) : pageSize_(pageSize) {}
+  explicit Atlas(int pageSize);
+  ~Atlas();
 
   // Tidies up. The regions given out so far become invalid.
   void BeginFrame();
@@ -82,6 +88,14 @@ class Atlas {
   int PageSize() const { return pageSize_; }
   // For a device that has lost its copies.
   void MarkAllChanged();
+
+  // From now on, what a settled scene first asks for is rasterised on another thread: a figure that comes on, a popup's
+  // leap as it grows. Until its pixels are ready a sprite is drawn from the nearest size held of it, a little blurred
+  // or finer than needed, or, with none held, not at all. Each frame places what has become ready as it begins.
+  void RasterizeAside();
+  // Waits until all that is being rasterised aside is ready, and places it. Whether there was any: what was drawn in
+  // the frame is then better drawn again.
+  bool FinishAside();
 
  private:
   // The sides of a kept part that have a rim of one repeated pixel, so that filtering never reads a neighbour: those at
@@ -113,6 +127,11 @@ class Atlas {
   // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
   bool OnlyForAMoment(uint64_t key);
   Entry& Add(const Sprite& sprite, size_t level);
+  Entry Measured(const Sprite& sprite, size_t level) const;
+  const Region& Await(const Sprite& sprite, size_t level, size_t finest);
+  bool IsAwaited(const Sprite& sprite, size_t smallest, size_t largest) const;
+  Entry* Nearest(const Sprite& sprite, size_t level, size_t finest);
+  bool PlaceRasterizedAside(bool wait);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
   Page SharedPage(const Entry& first, bool spill) const;
@@ -140,4 +159,8 @@ class Atlas {
     int firstFrame = 0, lastFrame = -2;
   };
   std::unordered_map<uint64_t, Moment> moments_;
+  class Aside;
+  std::unique_ptr<Aside> aside_;  // Made once something is rasterised aside.
+  bool rasterizesAside_ = false;
+  std::unordered_map<uint64_t, Entry> awaited_;  // Being rasterised aside; placed once ready.
 };

@@ -83,6 +83,8 @@ Display::Display(const DisplayOptions& options) : video_(options.offscreen) {
   deviceFlags_ = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
   MakeDevice();
   renderer_ = std::make_unique<Renderer>(PageSizeOn(device_.get(), PageSizeFor(options)));
+  // A window's frames of play never wait for a picture.
+  renderer_->Sprites().RasterizeAside();
   lastSize_ = PixelSize();
 }
 
@@ -112,7 +114,7 @@ void Display::DrawAndWait() {
 }
 
 Bitmap Display::Capture() {
-  Draw();
+  Draw(true);
   const Vec2 size = PixelSize();
   Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
   const int pitch = picture.width * static_cast<int>(sizeof(Pixel));
@@ -153,6 +155,7 @@ void Display::Adopt(std::unique_ptr<Renderer> madeAhead) {
   if (madeAhead->Sprites().PageSize() != renderer_->Sprites().PageSize()) return;
   pages_.clear();
   renderer_ = std::move(madeAhead);
+  renderer_->Sprites().RasterizeAside();
 }
 
 void Display::ReloadTextures() {
@@ -162,7 +165,7 @@ void Display::ReloadTextures() {
   renderer_->Sprites().MarkAllChanged();
 }
 
-void Display::Draw() {
+void Display::Draw(bool finished) {
   const Vec2 size = PixelSize();
   Engine::Current().SetScreenSize(size);
   const bool afresh = HasSettledAfterResize(size);
@@ -171,7 +174,7 @@ void Display::Draw() {
     renderer_->StartOver();
   }
   const Clock::time_point start = Clock::now();
-  const Frame& frame = renderer_->BuildFrame();
+  const Frame& frame = finished ? renderer_->BuildFinishedFrame() : renderer_->BuildFrame();
   UpdatePages();
   if (afresh) {
     const std::chrono::duration<double, std::milli> took = Clock::now() - start;

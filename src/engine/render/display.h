@@ -46,7 +46,7 @@ class Display {
   void Present();
   // Draws the running scene and returns when the device has finished, without showing it: for measuring.
   void DrawAndWait();
-  // Draws the running scene and returns the picture.
+  // Draws the running scene, with all its art ready, and returns the picture.
   Bitmap Capture();
   bool SaveScreenshot(const std::string& file) { return Capture().SavePng(file); }
 
@@ -74,7 +74,8 @@ class Display {
   };
   using Texture = std::unique_ptr<SDL_Texture, Deleter>;
 
-  void Draw();
+  // Once all its art is ready if `finished`; else what is being rasterised aside is drawn as the atlas can meanwhile.
+  void Draw(bool finished = false);
   void MakeDevice();
   void UpdatePages();
   void LetGoOfDestroyedPages();

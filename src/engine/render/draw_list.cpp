@@ -173,6 +173,8 @@ void DrawListPainter::Collect(const Sprite& sprite, std::span<const Corner> corn
 void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners, float scale) {
   if (corners.size() < 3) return;
   const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
+  // What is painted ahead is never shown: only its pictures are wanted.
+  if (!region.Drawn() || paintsFaded) return;
   // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
   const Rect& kept = region.kept;
   std::optional<Polygon> cut;  // Made only when needed: it is large, and a frame adds many polygons.

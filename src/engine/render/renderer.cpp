@@ -44,6 +44,8 @@ std::vector<Rect> Unmasked(const Rect& area, std::span<const Rect> masks, MaskIn
 
 struct WholeSceneWanted {
   bool wanted = false;
+  bool waited = false;
+  int framesToSkip = 0;
 };
 
 }  // namespace
@@ -52,13 +54,20 @@ int Frame::DrawCalls() const {
   return static_cast<int>(lit.batches.size() + unlit.batches.size() + lights.batches.size()) + hasLighting;
 }
 
-void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>().wanted = true; }
+void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>() = {.wanted = true, .waited = true}; }
 
-const Frame& Renderer::BuildFrame() {
+// A frame later: the frame that asks has made what the scene shows, which is work enough for one frame.
+void Renderer::RasterizeWholeSceneAside() {
+  WholeSceneWanted& wanted = PerRun<WholeSceneWanted>();
+  if (!wanted.wanted) wanted = {.wanted = true, .framesToSkip = 1};
+}
+
+const Frame& Renderer::Build(bool finished) {
   PreloadNewScene();
   RasterizeWholeScene();
   scenery_.Gather();
   PaintScenery();
+  if (finished && atlas_.FinishAside()) PaintScenery();
   // What was drawn with regions that moved in the frame must be drawn again: a page that grew took a new number, and
   // the device no longer has the old one. A repaint can itself move regions (a repack that still overflows, at a
   // window of many pixels), so it repeats until nothing moved; each pass finds more of the frame's pictures in place.
@@ -84,9 +93,12 @@ void Renderer::PreloadNewScene() {
 }
 
 void Renderer::RasterizeWholeScene() {
-  if (!std::exchange(PerRun<WholeSceneWanted>().wanted, false)) return;
+  WholeSceneWanted& asked = PerRun<WholeSceneWanted>();
+  if (!asked.wanted || asked.framesToSkip-- > 0) return;
+  const WholeSceneWanted wanted = std::exchange(asked, {});
   scenery_.Gather(kPreloadMargin);
   PaintScenery(true);
+  if (wanted.waited) atlas_.FinishAside();
   LetGoOfWholeScene();
 }
 

@@ -28,9 +28,15 @@ class Renderer {
 
   // Has the next frame rasterise all that the scene shows, out of view or faded out too: for when much appears at once,
   // such as the figures of a level as it starts, which would otherwise cost a frame each as they come into view.
+  // The frame waits for it, as what is drawn behind a scene's curtain should be ready before the curtain opens.
   static void RasterizeWholeSceneNext();
+  // The same while the scene is in play, a frame later: with the atlas rasterising aside, no frame waits, and what is
+  // in view shows as soon as its pixels are ready.
+  static void RasterizeWholeSceneAside();
 
-  const Frame& BuildFrame();
+  const Frame& BuildFrame() { return Build(false); }
+  // The same, once all of its art is ready, what is rasterised aside too: for a picture to keep.
+  const Frame& BuildFinishedFrame() { return Build(true); }
   // Has the next frame draw the scene afresh, as it draws a new scene: the atlas lets go of all it holds and rasterises
   // the whole scene at the size that it then shows. For a screen whose size has changed for good.
   void StartOver() { sceneWitness_ = {}; }
@@ -38,6 +44,7 @@ class Renderer {
   Atlas& Sprites() { return atlas_; }
 
  private:
+  const Frame& Build(bool finished);
   void PreloadNewScene();
   void RasterizeWholeScene();
   void LetGoOfWholeScene();

@@ -176,7 +176,7 @@ void LevelController::LoadAllDataMap() {
     hud->SetItemDisplayIngame(0, Target());
   }
   // All of it at once, rather than a figure at a time as each comes into view.
-  Renderer::RasterizeWholeSceneNext();
+  Renderer::RasterizeWholeSceneAside();
 }
 
 void LevelController::Instance_CharacterControl() {

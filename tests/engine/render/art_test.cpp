@@ -417,4 +417,42 @@ TEST_F(Art, AtlasSpillsWhatComesLaterWithoutMovingWhatItHolds) {
     EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
 }
 
+// In play, a picture that the atlas holds at no size near that shown is rasterised on another thread. Until it is
+// ready the sprite is drawn from the nearest size held, or, with none, not at all; once it is, it has its own. What a
+// scene that has gone asked for is dropped.
+TEST_F(Art, AtlasRasterisesWhatPlayFirstShowsAside) {
+  AddSheet("s", kSquare);
+  Atlas atlas(1024);
+  FakeDevice device;
+  const Sprite held("s/a", {.current = 10}), fresh("s/a", {.current = 20});
+  SettleScene(
+      atlas, [&](uint32_t) { return atlas.Find(held, 1); }, 1);
+  device.Update(atlas);
+  atlas.RasterizeAside();
+  const auto pixelsWide = [&](const Atlas::Region& region) {
+    return std::lround(region.size.x * atlas.Pages().at(region.page).width);
+  };
+
+  atlas.BeginFrame();
+  EXPECT_FALSE(atlas.Find(fresh, 1).Drawn());
+  DrawList list;
+  DrawListPainter painter(list, atlas, {{-200, -200}, {200, 200}}, 16);
+  painter.Draw(fresh, Rect{{0, 0}, {100, 100}});
+  EXPECT_TRUE(list.vertices.empty());
+  EXPECT_EQ(pixelsWide(atlas.Find(held, 4)), 100);
+
+  ASSERT_TRUE(atlas.FinishAside());
+  atlas.BeginFrame();
+  const Atlas::Region own = atlas.Find(fresh, 1), larger = atlas.Find(held, 4);
+  EXPECT_EQ(pixelsWide(larger), 400);
+  device.Update(atlas);
+  EXPECT_EQ(device.Blue(own), std::pair(20, 20));
+  EXPECT_EQ(device.Blue(larger), std::pair(10, 10));
+
+  atlas.BeginFrame();
+  EXPECT_FALSE(atlas.Find(Sprite("s/a", {.current = 30}), 1).Drawn());
+  atlas.BeginScene();
+  EXPECT_FALSE(atlas.FinishAside());
+}
+
 }  // namespace
