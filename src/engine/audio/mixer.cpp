@@ -19,10 +19,11 @@ constexpr float kStepBackAttack = -Mixer::kStepBackDecibels / (0.04f * Mixer::kR
 constexpr float kStepBackRelease = -Mixer::kStepBackDecibels / (1.f * Mixer::kRate);
 // The limiter turns the music down by as much as an effect's peak needs, 20 dB at most, and lets it come back over a
 // tenth of a second: under a peak it is heard only as the peak. It turns the whole mix down, which is heard, only for
-// a pile of effects, and lets go of it sooner.
+// the peaks of a pile of effects, and lets go of them at once, over 25 ms, as a limiter that looks ahead can without
+// overshooting: held longer, the pile would be heard ducking.
 constexpr float kDeepestMusicLimit = 0.1f;
 constexpr float kMusicLimitRelease = 1 / (0.1f * Mixer::kRate);
-constexpr float kLimitRelease = 1 / (0.05f * Mixer::kRate);
+constexpr float kLimitRelease = 1 / (0.025f * Mixer::kRate);
 // The limiter counts as acting while it holds the sound down by a tenth of a decibel or more.
 constexpr float kActing = 0.9886f;
 // How much of a file is decoded at a time.
