@@ -192,9 +192,11 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
                           const std::function<std::string(Driver&)>& play) {
   SceneFigures figures;
   Renderer renderer;
-  // As a window's does.
+  // As a window's does. The scene left has been drawn already, as a player's has: its first drawing is no part of the
+  // load.
   renderer.Sprites().RasterizeAside();
   renderer.BuildFrame();
+  renderer.Sprites().TakeChanges([](int, int, int, const Bitmap&) {});
   Rasterised drawn;
   // The atlas rasterises what it hands to a device, so the frame takes its changes as a device would.
   const auto draw = [&] {
