@@ -35,7 +35,7 @@ void Bake(const fs::path& instruments, const fs::path& recipes, const fs::path& 
       const bool loop = recipe.head.kind == "tune" || recipe.head.Has("loop");
       const size_t lead = WriteVorbis(list.parent_path() / name, clip, kQuality, loop);
       // The engine learns every clip's length from here, without opening it.
-      written += fmt::format("{} {} {} {}\n", name, clip.front().size(), clip.size(), lead);
+      written += fmt::format("{} {} {} {} {:d}\n", name, clip.front().size(), clip.size(), lead, StandsOut(recipe));
     }
   }
   std::ofstream(list) << written;
@@ -46,8 +46,8 @@ void Bake(const fs::path& instruments, const fs::path& recipes, const fs::path& 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: bake_sounds INSTRUMENTS RECIPES LIST\n"
-                 "Writes the clips beside LIST, and into it a line for each: its file, frames, channels and frames of\n"
-                 "lead-in, which a loop's file holds before the clip starts.\n";
+                 "Writes the clips beside LIST, and into it a line for each: its file, frames, channels, frames of\n"
+                 "lead-in, which a loop's file holds before the clip starts, and 1 if the music steps back for it.\n";
     return 2;
   }
   try {

@@ -15,7 +15,7 @@ const std::map<std::string, std::string>& KnownOptions() {
       "at len gain hz ratio attack decay release env vibrato tremolo low high band q drive repeat climb scatter fade ";
   static const std::map<std::string, std::string> kOptions = {
       {"instrument", ""},
-      {"sound", "level room variants spread len loop"},
+      {"sound", "level room variants spread len loop music"},
       {"tune", "tempo beats swing room"},
       {"tone", kLayer + "wave fm index"},
       {"strike", kLayer + "modes"},

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "levels.h"
 
@@ -10,13 +11,14 @@ namespace {
 
 // A tune's level is its loudness over the whole loop and a sound's that of its loudest 0.15 s, both in LUFS.
 // Peaks are true peaks, in dB below full scale. A sound aims to be as loud at its loudest as a tune is over its loop,
-// and heard from the middle it plays on both sides, 3 LU louder than its mono file reads. Its peaks stay under a
-// ceiling low enough that the mixer, turning the music down by 9 dB at most, makes room for them beside the tune's
-// and leaves its limiter alone; that ceiling holds a sound with a sharp attack under its loudness.
+// and heard from the middle it plays on both sides, 3 LU louder than its mono file reads. It reaches that loudness
+// whatever its peaks: the mixer's limiter is its headroom, turning the music down under a peak that the two would pass
+// its ceiling with. The sound's own peaks are brought under that ceiling (-2 dBFS) here, less the 0.8 dB by which
+// the encoder's noise lifts them, so that no sound sets the limiter off on its own.
 constexpr float kTuneLoudness = Studio::kTuneLoudness;
 constexpr float kTunePeak = -3.5f;
 constexpr float kSoundLoudness = Studio::kSoundLoudness;
-constexpr float kSoundPeak = -8;
+constexpr float kSoundPeak = -2.8f;
 // A jingle that ends a night may stand this much over the other sounds.
 constexpr float kMostLift = 4;
 constexpr float kNoteWindow = Studio::kSoundStretch;
@@ -37,14 +39,26 @@ void TurnUp(Channels& channels, float decibels) {
   for (Samples& channel : channels) Amplify(channel, GainOf(decibels));
 }
 
-// A sound with a sharp attack gives the top of its first moments to the limiter to come nearer its loudness, by 6 dB
-// at most, so that it isn't flattened. A `level` moves its ceiling with it, so that it keeps its shape.
+// Limiting takes a little loudness away, so the gain is found again until the clip is as loud as it should be.
+void LevelTo(Channels& channels, float loudness, const std::function<float(const Channels&)>& measure, float peak,
+             float release, bool loops) {
+  const Channels dry = channels;
+  float gain = loudness - measure(dry);
+  float margin = 0;
+  for (int pass = 0; pass < kLevellingPasses; ++pass) {
+    channels = dry;
+    TurnUp(channels, gain);
+    margin = LimitPeaks(channels, peak, release, loops, margin);
+    const float shortfall = loudness - measure(channels);
+    if (std::abs(shortfall) < kLoudnessTolerance) return;
+    gain += shortfall;
+  }
+}
+
+// A sound with a sharp attack gives the top of its first moments to the limiter.
 void MasterSound(Channels& channels, float trim, bool loops) {
-  constexpr float kMostLimiting = 6;
-  const float ceiling = kSoundPeak + trim;
-  TurnUp(channels, std::min(kSoundLoudness + trim - LoudestStretch(channels, kNoteWindow),
-                            ceiling + kMostLimiting - TruePeak(channels)));
-  LimitPeaks(channels, ceiling, kSoundRelease, loops);
+  const auto loudest = [](const Channels& clip) { return LoudestStretch(clip, kNoteWindow); };
+  LevelTo(channels, kSoundLoudness + trim, loudest, kSoundPeak, kSoundRelease, loops);
 }
 
 void LiftHighs(Samples& samples) {
@@ -54,19 +68,8 @@ void LiftHighs(Samples& samples) {
   for (float& sample : samples) sample += extra * filter.Run(sample).high;
 }
 
-// Limiting takes a little loudness away, so the gain is found again until the loop is as loud as it should be.
 void MasterTune(Channels& channels) {
-  const Channels dry = channels;
-  float gain = kTuneLoudness - IntegratedLoudness(dry);
-  float margin = 0;
-  for (int pass = 0; pass < kLevellingPasses; ++pass) {
-    channels = dry;
-    TurnUp(channels, gain);
-    margin = LimitPeaks(channels, kTunePeak, kTuneRelease, true, margin);
-    const float shortfall = kTuneLoudness - IntegratedLoudness(channels);
-    if (std::abs(shortfall) < kLoudnessTolerance) return;
-    gain += shortfall;
-  }
+  LevelTo(channels, kTuneLoudness, IntegratedLoudness, kTunePeak, kTuneRelease, true);
 }
 
 // Delays the middle of every beat by `swing` of a beat.
@@ -178,4 +181,10 @@ Samples Studio::Perform(const Line& play, const std::vector<Note>& notes, float 
     MixInto(part, samples, note.start, note.strength * (1 + kUnevenness * dice.Roll()));
   }
   return part;
+}
+
+bool StandsOut(const Recipe& recipe) {
+  const std::string music = recipe.head.Text("music", "");
+  if (!music.empty() && music != "back") recipe.head.Fail("'music' can only step back");
+  return music == "back";
 }

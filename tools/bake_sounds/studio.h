@@ -9,8 +9,8 @@
 #include "score.h"
 #include "synth.h"
 
-// Performs sounds and tunes on a set of instruments and masters them. Every sound comes out equally loud as far as its
-// peaks allow, and so does every tune, unless a recipe's `level` moves it; nothing comes near full scale.
+// Performs sounds and tunes on a set of instruments and masters them. Every sound comes out equally loud, and so does
+// every tune, unless a recipe's `level` moves it; nothing comes near full scale.
 class Studio {
  public:
   // In LUFS: a tune's over its whole loop, and a sound's over its loudest 0.15 s, unless its `level` moves it.
@@ -31,3 +31,6 @@ class Studio {
 
   std::map<std::string, Recipe> instruments_;
 };
+
+// Whether the music steps back for the sound, which rewards or warns: its recipe says `music=back`.
+bool StandsOut(const Recipe& recipe);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -219,7 +220,7 @@ std::string Decibels(double value, const char* unit) {
 }
 
 // Every effect as the baker means it to stand: its loudest stretch at its loudness, moved by its `level`.
-void PrintEffects() {
+void PrintEffects(const std::filesystem::path& folder) {
   constexpr double kLoudness = Studio::kSoundLoudness;
   constexpr double kStretch = Studio::kSoundStretch;
   constexpr double kNear = 1;  // LU
@@ -228,6 +229,7 @@ void PrintEffects() {
   std::vector<double> missed;
   std::vector<double> loudness;
   std::vector<double> peaks;
+  std::string lines;
   for (const auto& file :
        std::filesystem::directory_iterator(std::filesystem::path(kSourceAssetsDir) / "sounds/effects")) {
     for (const Recipe& recipe : ReadRecipes(file.path())) {
@@ -235,11 +237,13 @@ void PrintEffects() {
       for (const AudioClip& clip : AudioClip::Variants(recipe.head.name)) {
         const Level level = MeasureClip(SoundFile::ReadWhole(clip), kStretch);
         missed.push_back(level.loudest - (kLoudness + recipe.head.Number("level", 0)));
+        lines += fmt::format("{} {:.1f} {:.1f} {:.1f}\n", clip.Name(), level.loudest, missed.back(), level.truePeak);
         loudness.push_back(level.loudest);
         peaks.push_back(level.truePeak);
       }
     }
   }
+  std::ofstream(folder / "effects.txt") << lines;
   const auto near = std::ranges::count_if(missed, [](double by) { return std::abs(by) <= kNear; });
   fmt::print(
       "\nEffects, {} files: loudest {:g} s at a median of {:.1f} LUFS, {:.1f} LU from where they should stand "
@@ -300,6 +304,26 @@ std::string Spread(std::vector<double> values) {
                      values.size());
 }
 
+// A line a moment: the effect, when it began, and how far the effects stood over the music, short-term, momentary
+// and momentary over the tune alone, so that recordings made apart can be pooled.
+void WriteMoments(const std::string& file, const Moments& moments) {
+  std::string lines;
+  for (size_t i = 0; i < moments.cues.size(); ++i) {
+    lines += fmt::format("{} {:.1f} {:.1f} {:.1f} {:.1f}\n", moments.cues[i].sound, moments.cues[i].seconds,
+                         moments.shortTerm[i], moments.momentary[i], moments.overTune[i]);
+  }
+  std::ofstream stream(file);
+  if (!(stream << lines << std::flush)) throw std::runtime_error(file + ": can't be written");
+}
+
+// A line an effect heard near: its name, when it began and its length, in seconds.
+void WriteCues(const std::string& file, const std::vector<Cue>& cues) {
+  std::string lines;
+  for (const Cue& cue : cues) lines += fmt::format("{} {:.2f} {:.2f}\n", cue.sound, cue.seconds, cue.length);
+  std::ofstream stream(file);
+  if (!(stream << lines << std::flush)) throw std::runtime_error(file + ": can't be written");
+}
+
 int Listen(const std::filesystem::path& folder, const std::vector<std::string>& only) {
   std::filesystem::create_directories(folder);
   fmt::print(
@@ -342,6 +366,8 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
       jingles.push_back(fmt::format("| {} | {} | {} |", script.name, Decibels(fanfare.loudest, "LUFS"),
                                     Decibels(fanfare.playLoudest, "LUFS")));
     }
+    WriteMoments((folder / (script.name + "-moments.txt")).string(), moments);
+    WriteCues((folder / (script.name + "-cues.txt")).string(), recording.cues);
     WriteWav((folder / (script.name + ".wav")).string(), recording.mix);
     if (!recording.music.empty()) {
       WriteWav((folder / (script.name + "-music.wav")).string(), recording.music);
@@ -356,7 +382,7 @@ int Listen(const std::filesystem::path& folder, const std::vector<std::string>& 
     fmt::print("\n| fanfare in | its loudest moment | the play's before it |\n|---|---|---|\n");
     for (const std::string& row : jingles) fmt::print("{}\n", row);
   }
-  PrintEffects();
+  PrintEffects(folder);
   PrintTunes(folder);
   for (const std::string& failure : Failures::Take()) throw std::runtime_error(failure);
   return 0;

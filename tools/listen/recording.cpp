@@ -207,6 +207,7 @@ Moments MeasureMoments(const Recording& recording, const std::vector<std::string
     moments.shortTerm.push_back(shortTerm);
     moments.momentary.push_back(momentary);
     moments.overTune.push_back(over(effects.momentary, tune, first, kMomentarySteps));
+    moments.cues.push_back(cue);
   }
   return moments;
 }

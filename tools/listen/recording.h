@@ -51,6 +51,8 @@ struct Moments {
   std::vector<double> momentary;  // the same over 0.4 s
   // The same over 0.4 s, against the tune as it stands before it makes room, as it would be heard without the effects.
   std::vector<double> overTune;
+  // Which cue each moment was.
+  std::vector<Cue> cues;
 };
 
 // The loudest moment of a jingle against the loudest of the play before it, in LUFS.

@@ -193,7 +193,8 @@ class AudioSystem : public System {
                           .pitch = source->pitch,
                           .loop = source->loop && !voice.oneShot,
                           .paused = source->paused_,
-                          .music = source->group == AudioGroup::Music});
+                          .music = source->group == AudioGroup::Music,
+                          .standsOut = voice.clip.StandsOut()});
       }
     }
     return voices;

@@ -25,11 +25,12 @@ struct AudioClip::File {
   std::string path;
   int64_t frames = 0;
   int64_t lead = 0;
+  bool standsOut = false;
   std::atomic<std::shared_ptr<const PackedSound>> samples;
 };
 
 // The clips that the baker wrote, at the mixer's rate, from the lists beside them: a line for each, with its file,
-// frames, channels and frames of lead-in.
+// frames, channels, frames of lead-in and whether it stands out (1) or not (0).
 struct AudioClip::Catalogue {
   Catalogue() {
     for (const std::string& list : Assets::List(kFolder, ".list")) {
@@ -38,8 +39,9 @@ struct AudioClip::Catalogue {
         int64_t frames = 0;
         int channels = 0;
         int64_t lead = 0;
-        if (!(lines >> frames >> channels >> lead) || !file.ends_with(".ogg")) {
-          throw std::runtime_error(list + ": a line is not a file with its frames, channels and lead-in");
+        int standsOut = 0;
+        if (!(lines >> frames >> channels >> lead >> standsOut) || !file.ends_with(".ogg")) {
+          throw std::runtime_error(list + ": a line is not a file with its frames, channels, lead-in and standing");
         }
         const std::string name = file.substr(0, file.size() - 4);
         auto clip = std::make_shared<File>();
@@ -48,6 +50,7 @@ struct AudioClip::Catalogue {
         clip->path = Assets::Locate(fmt::format("{}/{}", kFolder, file));
         clip->frames = frames;
         clip->lead = lead;
+        clip->standsOut = standsOut != 0;
         files.emplace(name, std::move(clip));
       }
     }
@@ -99,6 +102,7 @@ std::string AudioClip::Name() const { return file_ ? file_->name : ""; }
 std::string AudioClip::Path() const { return file_ ? file_->path : ""; }
 int64_t AudioClip::LeadIn() const { return file_ ? file_->lead : 0; }
 int64_t AudioClip::Frames() const { return file_ ? file_->frames : 0; }
+bool AudioClip::StandsOut() const { return file_ && file_->standsOut; }
 
 float AudioClip::Length() const { return static_cast<float>(Frames()) / static_cast<float>(Mixer::kRate); }
 

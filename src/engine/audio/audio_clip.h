@@ -47,6 +47,8 @@ class AudioClip {
   std::string Path() const;
   int64_t LeadIn() const;
   int64_t Frames() const;
+  // Whether it rewards or warns, so that the music steps back for it; its recipe says so.
+  bool StandsOut() const;
   // In seconds.
   float Length() const;
   bool IsStreamed() const { return Length() > kLongestInMemory; }

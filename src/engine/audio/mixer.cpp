@@ -9,18 +9,21 @@
 
 namespace {
 
-// Per sample: a gain glides over its whole range in 10 ms, and the limiter lets go in about 0.2 s.
+// Per sample: a gain glides over its whole range in 10 ms.
 constexpr float kGlide = 1 / (0.01f * Mixer::kRate);
-constexpr float kLimiterRecovery = 1 / (0.2f * Mixer::kRate);
-// The loudest that a tune peaks, as the baker masters it: -3.5 dBTP. The music makes room for the effects' peaks
-// beside it.
-constexpr float kTunePeak = 0.668f;
-// Per sample: the music's gain falls to make room within about a millisecond, well inside the look-ahead, so the
-// effect's first peak finds it down. After the effects' peaks fall, over a tenth of a second, it comes back over a
-// third of one, slowly enough not to be heard pumping with every step and chime.
-constexpr float kDuckAttack = 1 / (0.001f * Mixer::kRate);
-constexpr float kDuckRelease = 1 / (0.3f * Mixer::kRate);
-constexpr float kPeakFall = 1 - 1 / (0.1f * Mixer::kRate);
+// An effect stands out over the music once it is heard at half its volume or more. The music steps back within a few
+// hundredths of a second, masked by the effect's start, and comes forward again over a second, evenly in decibels:
+// heard as a mix that makes way, not as a pump.
+constexpr float kStandingOut = 0.5f;
+constexpr float kStepBackAttack = -Mixer::kStepBackDecibels / (0.04f * Mixer::kRate);
+constexpr float kStepBackRelease = -Mixer::kStepBackDecibels / (1.f * Mixer::kRate);
+// The limiter turns the music down by as much as an effect's peak needs, 20 dB at most, and lets it come back over a
+// tenth of a second: under a peak it is heard only as the peak. It turns the whole mix down, which is heard, only for
+// the peaks of a pile of effects, and lets go of them at once, over 25 ms, as a limiter that looks ahead can without
+// overshooting: held longer, the pile would be heard ducking.
+constexpr float kDeepestMusicLimit = 0.1f;
+constexpr float kMusicLimitRelease = 1 / (0.1f * Mixer::kRate);
+constexpr float kLimitRelease = 1 / (0.025f * Mixer::kRate);
 // The limiter counts as acting while it holds the sound down by a tenth of a decibel or more.
 constexpr float kActing = 0.9886f;
 // How much of a file is decoded at a time.
@@ -51,6 +54,11 @@ struct Mixer::Channel {
   std::unique_ptr<SampleStream> stream;
   std::vector<int16_t> window;
   int64_t windowStart = 0;
+
+  // Heard loud enough for the music to step back for it.
+  bool StandsOut() const {
+    return voice.standsOut && !dropped && !voice.paused && std::max(voice.left, voice.right) >= kStandingOut;
+  }
 
   bool IsSameSound(const Voice& other) const {
     return voice.clip ? voice.clip == other.clip : voice.sound == other.sound;
@@ -85,7 +93,7 @@ struct Mixer::Channel {
   }
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer() : musicLimit_(kMusicLimitRelease), limit_(kLimitRelease) {}
 Mixer::~Mixer() = default;
 
 void Mixer::SetVoices(std::vector<Voice> voices) {
@@ -133,6 +141,9 @@ void Mixer::TakeVoices() {
     channel->channels = channel->stream->Channels();
     channel->rate = channel->stream->Rate();
     channel->voice = std::move(voice);
+    if (channel->StandsOut()) {
+      stepBackUntil_ = std::max(stepBackUntil_, framesMixed_ + static_cast<int64_t>(kStepBackSeconds * kRate));
+    }
     channels_.push_back(std::move(channel));
   }
 }
@@ -163,7 +174,7 @@ void Mixer::Mix(std::span<float> out) {
   std::erase_if(channels_, [](const auto& channel) {
     return channel->dropped && (channel->ended || channel->left + channel->right == 0);
   });
-  MakeRoom(out);
+  StepBack(out.size() / 2);
   Limit(out);
   if (listener_) listener_({.mix = out, .music = music_, .effects = effects_, .musicGain = musicGains_});
 }
@@ -195,37 +206,53 @@ void Mixer::Add(Channel& channel, std::span<float> group) {
   }
 }
 
-// The music goes down by as much as the effects' recent peak needs beside the tune's loudest, to kDeepestDuck at
-// most, and the two groups are summed, each heard kLookAhead frames after it came in, so the gain leads the effects.
-void Mixer::MakeRoom(std::span<float> out) {
-  for (size_t i = 0; i + 1 < out.size(); i += 2) {
-    effectsPeak_ = std::max({std::abs(effects_[i]), std::abs(effects_[i + 1]), effectsPeak_ * kPeakFall});
-    const float room = std::clamp((kCeiling - effectsPeak_) / kTunePeak, kDeepestDuck, 1.f);
-    musicGain_ += (room - musicGain_) * (room < musicGain_ ? kDuckAttack : kDuckRelease);
-    for (size_t side = 0; side < 2; ++side) {
-      std::swap(music_[i + side], musicAhead_[2 * ahead_ + side]);
-      std::swap(effects_[i + side], effectsAhead_[2 * ahead_ + side]);
-      music_[i + side] *= musicGain_;
-      out[i + side] = music_[i + side] + effects_[i + side];
-    }
-    ahead_ = (ahead_ + 1) % kLookAhead;
-    musicGains_[i / 2] = musicGain_;
+// The music's gain on each frame of the block as it steps back: down while an effect that stands out sounds, and
+// for kStepBackSeconds after it begins, and gradually forward again.
+void Mixer::StepBack(size_t frames) {
+  const auto end = framesMixed_ + static_cast<int64_t>(frames);
+  for (const auto& channel : channels_) {
+    if (channel->StandsOut() && !channel->ended) stepBackUntil_ = std::max(stepBackUntil_, end);
+  }
+  for (size_t i = 0; i < frames; ++i) {
+    const bool back = framesMixed_ + static_cast<int64_t>(i) < stepBackUntil_;
+    const float before = stepBack_;
+    stepBack_ =
+        back ? std::max(kStepBackDecibels, stepBack_ - kStepBackAttack) : std::min(0.f, stepBack_ + kStepBackRelease);
+    musicGains_[i] = i > 0 && stepBack_ == before ? musicGains_[i - 1] : std::pow(10.f, stepBack_ / 20);
   }
 }
 
+// Each frame comes in, and the one kLookAhead frames older is heard. What the newest needs is known before the
+// limiter must hold it: where the two groups together pass the ceiling, the music yields first, as far as the
+// effects' peak needs, and the whole mix only where that isn't enough.
 void Mixer::Limit(std::span<float> out) {
   int64_t limited = 0;
   for (size_t i = 0; i + 1 < out.size(); i += 2) {
-    limiterGain_ += (1 - limiterGain_) * kLimiterRecovery;
-    const float peak = std::max(std::abs(out[i]), std::abs(out[i + 1]));
-    if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
-    limited += limiterGain_ < kActing;
-    for (std::vector<float>* group : {&music_, &effects_}) {
-      (*group)[i] *= limiterGain_;
-      (*group)[i + 1] *= limiterGain_;
+    const float stepBack = musicGains_[i / 2];
+    float musicNeeds = 1;
+    float mixNeeds = 1;
+    for (size_t side = 0; side < 2; ++side) {
+      const float music = music_[i + side] * stepBack;
+      const float effects = effects_[i + side];
+      if (std::abs(music + effects) <= kCeiling) continue;
+      const float yielded = std::clamp((kCeiling - std::abs(effects)) / std::abs(music), kDeepestMusicLimit, 1.f);
+      musicNeeds = std::min(musicNeeds, yielded);
+      mixNeeds = std::min(mixNeeds, kCeiling / std::max(kCeiling, std::abs(yielded * music + effects)));
     }
-    out[i] *= limiterGain_;
-    out[i + 1] *= limiterGain_;
+    const float musicLimit = musicLimit_.Next(musicNeeds);
+    const float limit = limit_.Next(mixNeeds);
+    limited += limit < kActing;
+    std::swap(stepBackAhead_[ahead_], musicGains_[i / 2]);
+    musicGains_[i / 2] *= musicLimit;
+    for (size_t side = 0; side < 2; ++side) {
+      std::swap(music_[i + side], musicAhead_[2 * ahead_ + side]);
+      std::swap(effects_[i + side], effectsAhead_[2 * ahead_ + side]);
+      music_[i + side] *= musicGains_[i / 2] * limit;
+      effects_[i + side] *= limit;
+      // What is left over the ceiling is rounding.
+      out[i + side] = std::clamp(music_[i + side] + effects_[i + side], -kCeiling, kCeiling);
+    }
+    ahead_ = (ahead_ + 1) % kLookAhead;
   }
   framesMixed_ += static_cast<int64_t>(out.size() / 2);
   framesLimited_ += limited;

@@ -62,6 +62,18 @@ TEST_F(AudioTest, GroupsListenerAndDistanceScaleWhatIsHeard) {
   EXPECT_EQ(source.HeardVolume(), 0);
 }
 
+// The recipes say which sounds reward or warn, and the baker's lists carry it to every variant.
+TEST_F(AudioTest, TheMusicStepsBackOnlyForTheSoundsThatRewardOrWarn) {
+  for (const auto& [name, standsOut] : {std::pair{"CollectBird", true},
+                                        {"CompleteTask", true},
+                                        {"WarningTime", true},
+                                        {"CharacterFootStep", false},
+                                        {"CharacterTalk", false},
+                                        {"Victory", false}}) {
+    for (const AudioClip& clip : AudioClip::Variants(name)) EXPECT_EQ(clip.StandsOut(), standsOut) << clip.Name();
+  }
+}
+
 TEST_F(AudioTest, AMissingSoundIsAFailureAndPlaysNothing) {
   source.PlayOneShot(AudioClip::Named("NoSuchSound"));
   EXPECT_FALSE(source.IsPlaying());
@@ -152,41 +164,74 @@ TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
   EXPECT_NEAR(out[kFirstHeard], 0.25f * (std::sqrt(2.f) + 1), 1e-3f);
 }
 
-TEST(MixerTest, APileOfVoicesDoesNotClip) {
+// A pile passes the ceiling on its own: the limiter, knowing it ahead, is down when it comes, with no overshoot.
+TEST(MixerTest, APileOfVoicesIsHeldUnderTheCeilingSmoothly) {
   Mixer mixer;
   std::vector<Mixer::Voice> pile;
   for (uint64_t id = 1; id <= 8; ++id) pile.push_back({.id = id, .sound = SteadyLevel()});
   mixer.SetVoices(pile);
-  const float peak = std::ranges::max(MixTwoTenths(mixer));
-  EXPECT_TRUE(peak > 0.8f && peak <= Mixer::kCeiling) << peak;
+  const std::vector<float> out = MixTwoTenths(mixer);
+  const auto heard = std::span(out).subspan(kFirstHeard, Mixer::kRate / 10);
+  EXPECT_NEAR(std::ranges::min(heard), Mixer::kCeiling, 1e-3f);
+  EXPECT_LE(std::ranges::max(heard), Mixer::kCeiling);
+  EXPECT_GT(mixer.FramesLimited(), 0);
 }
 
-// Under a loud effect the music goes down just far enough for the two to stay under the limiter's ceiling, before the
-// effect is heard; under a quiet one it stays; and it comes back without a jump.
-TEST(MixerTest, TheMusicMakesRoomForALoudEffectAndComesBackSmoothly) {
-  constexpr float kLoudestTune = 0.668f;
-  Mixer mixer;
-  std::vector<float> gains;
-  mixer.SetListener([&](const MixedBlock& block) { gains.assign(block.musicGain.begin(), block.musicGain.end()); });
-  const Mixer::Voice music = {
-      .id = 1, .sound = SteadyLevel(), .left = 1.2f, .right = 1.2f, .loop = true, .music = true};
-  mixer.SetVoices({music, {.id = 2, .sound = SteadyLevel(), .left = 0.2f, .right = 0.2f}});
-  MixTwoTenths(mixer);
-  EXPECT_EQ(std::ranges::min(gains), 1);
-
-  mixer.SetVoices({music, {.id = 3, .sound = SteadyLevel()}});
-  EXPECT_LE(std::ranges::max(MixTwoTenths(mixer)), Mixer::kCeiling);
-  EXPECT_EQ(mixer.FramesLimited(), 0);
-  EXPECT_NEAR(std::ranges::min(gains), (Mixer::kCeiling - 0.5f) / kLoudestTune, 0.01f);
-
-  float last = gains.back();
-  float biggestStep = 0;
-  for (int block = 0; block < 8; ++block) {
-    MixTwoTenths(mixer);
-    for (const float gain : gains) biggestStep = std::max(biggestStep, std::abs(gain - std::exchange(last, gain)));
+// The music's gain on every frame mixed.
+struct GainWatch {
+  explicit GainWatch(Mixer& mixer) {
+    mixer.SetListener(
+        [this](const MixedBlock& block) { gains.insert(gains.end(), block.musicGain.begin(), block.musicGain.end()); });
   }
-  EXPECT_NEAR(last, 1, 0.01f);
-  EXPECT_LT(biggestStep, 1e-4f);
+  float Lowest() const { return std::ranges::min(gains); }
+  float At(float seconds) const { return gains.at(static_cast<size_t>(seconds * Mixer::kRate)); }
+  float BiggestStep() const {
+    float biggest = 0;
+    for (size_t i = 1; i < gains.size(); ++i) biggest = std::max(biggest, std::abs(gains[i] - gains[i - 1]));
+    return biggest;
+  }
+
+  std::vector<float> gains;
+};
+
+const Mixer::Voice kQuietTune = {
+    .id = 1, .sound = SteadyLevel(), .left = 0.4f, .right = 0.4f, .loop = true, .music = true};
+
+// A find steps the music back at once, holds it there for a short-term window and brings it forward without a jump;
+// a footstep, which doesn't stand out and leaves room beside the tune, doesn't move it at all.
+TEST(MixerTest, TheMusicStepsBackForAnEffectThatStandsOutAndForNoOther) {
+  const float back = std::pow(10.f, Mixer::kStepBackDecibels / 20);
+  Mixer mixer;
+  const GainWatch watch(mixer);
+  mixer.SetVoices({kQuietTune, {.id = 2, .sound = SteadyLevel(), .left = 0.6f, .right = 0.6f}});
+  for (int block = 0; block < 5; ++block) MixTwoTenths(mixer);
+  EXPECT_EQ(watch.Lowest(), 1);
+
+  mixer.SetVoices({kQuietTune, {.id = 3, .sound = SteadyLevel(), .left = 0.6f, .right = 0.6f, .standsOut = true}});
+  for (int block = 0; block < 25; ++block) MixTwoTenths(mixer);
+  EXPECT_NEAR(watch.At(1.1f), back, 1e-3f);
+  EXPECT_NEAR(watch.At(1 + Mixer::kStepBackSeconds - 0.05f), back, 1e-3f);
+  EXPECT_GT(watch.At(1 + Mixer::kStepBackSeconds + 0.3f), back + 0.05f);
+  EXPECT_EQ(watch.gains.back(), 1);
+  EXPECT_LT(watch.BiggestStep(), 1e-3f);
+  EXPECT_EQ(mixer.FramesLimited(), 0);
+}
+
+// Where an effect's peak and the tune's would pass the ceiling together, the music yields and the effect is heard
+// whole; once it ends the music comes back smoothly.
+TEST(MixerTest, TheLimiterTurnsTheMusicDownBeforeTheEffects) {
+  Mixer mixer;
+  const GainWatch watch(mixer);
+  Mixer::Voice tune = kQuietTune;
+  tune.left = tune.right = 1.2f;
+  mixer.SetVoices({tune, {.id = 2, .sound = SteadyLevel(), .left = 1.3f, .right = 1.3f}});
+  const std::vector<float> out = MixTwoTenths(mixer);
+  EXPECT_LE(std::ranges::max(out), Mixer::kCeiling);
+  EXPECT_EQ(mixer.FramesLimited(), 0);
+  EXPECT_NEAR(watch.Lowest(), (Mixer::kCeiling - 0.65f) / 0.6f, 0.01f);
+  for (int block = 0; block < 8; ++block) MixTwoTenths(mixer);
+  EXPECT_NEAR(watch.gains.back(), 1, 0.01f);
+  EXPECT_LT(watch.BiggestStep(), 0.02f);
 }
 
 }  // namespace
