@@ -34,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 using Figures = std::map<std::string, double>;
 
 constexpr int kModeCount = 7;
+// A round of scene loads goes to every mode and home again after each.
+constexpr int kLoadsARound = 2 * kModeCount;
 constexpr const char* kHome = SceneLoadManager::nameSceneHome;
 constexpr int kAtHome = -1;
 // What the sound figures need, whatever the machine has.
@@ -44,14 +46,14 @@ constexpr const char* kOwnDisplay = "xvfb-run -a -s '-screen 0 1920x1080x24'";
 struct Settings {
   float secondsOfPlay = 60;
   int launches = 5;
-  int sceneLoads = 100;
+  int roundsOfLoads = 8;
   float secondsToWatch = 3;  // For each figure of the frame rate and of the processor.
   float secondsInMode = 8;   // Before the peak of memory in a mode is read.
 };
 
 Settings settings;
 constexpr Settings kQuick{
-    .secondsOfPlay = 10, .launches = 3, .sceneLoads = 14, .secondsToWatch = 1.5f, .secondsInMode = 4};
+    .secondsOfPlay = 10, .launches = 3, .roundsOfLoads = 1, .secondsToWatch = 1.5f, .secondsInMode = 4};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -190,9 +192,11 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
                           const std::function<std::string(Driver&)>& play) {
   SceneFigures figures;
   Renderer renderer;
-  // As a window's does.
+  // As a window's does. The scene left has been drawn already, as a player's has: its first drawing is no part of the
+  // load.
   renderer.Sprites().RasterizeAside();
   renderer.BuildFrame();
+  renderer.Sprites().TakeChanges([](int, int, int, const Bitmap&) {});
   Rasterised drawn;
   // The atlas rasterises what it hands to a device, so the frame takes its changes as a device would.
   const auto draw = [&] {
@@ -322,15 +326,17 @@ void PrintWholeFrame() {
 
 // --- Figures of whole processes, each taken in a fresh one. ---
 
-// Goes to each mode in turn and home again, drawing a few frames of each scene, with sound.
+// Goes to each mode in turn and home again, drawing a few frames of each scene, with sound. What is held depends on
+// the scene and on those before it (home after a night holds 1.5 MB more than home after the maze), so the growth is
+// read at the same point of a round: after a number of whole rounds.
 void ReportMemoryOverLoads() {
   Run run;
   Display display({});
   if (!Audio::OpenDevice()) throw std::runtime_error("no audio device");
+  constexpr int kWarmUpRounds = 3;
   double warm = 0;
-  const int warmUpLoads = 6 * kModeCount;
-  for (int load = 0; load < warmUpLoads + settings.sceneLoads; ++load) {
-    if (load == warmUpLoads) warm = process::ResidentMegabytes();
+  for (int load = 0; load < (kWarmUpRounds + settings.roundsOfLoads) * kLoadsARound; ++load) {
+    if (load == kWarmUpRounds * kLoadsARound) warm = process::ResidentMegabytes();
     if (load % 2 == 0) {
       run.driver->StartMode(load / 2 % kModeCount);
     } else {
@@ -467,7 +473,9 @@ void PrintMemory() {
   }
   const Figures loads = process::Figures(fmt::format("SDL_VIDEODRIVER=dummy {}", kSilentSound), SelfWith("--memory"));
   PrintRow("peak memory under the dummy video and audio drivers, with sound", loads.at("peak"), 100, "MB");
-  PrintRow(fmt::format("its growth over {} further scene loads", settings.sceneLoads), loads.at("growth"), 2, "MB");
+  PrintRow(fmt::format("its growth over {} further scene loads, to each mode and home",
+                       settings.roundsOfLoads * kLoadsARound),
+           loads.at("growth"), 2, "MB");
 }
 
 void PrintPace() {

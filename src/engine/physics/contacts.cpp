@@ -27,7 +27,8 @@ void Tell(Object& object, const Hooks& hooks, bool solid, Collider& other) {
   // By index: a handler may add components.
   for (size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
-    if (component.IsRunning()) component.Send(hooks.name, solid ? hooks.collision : hooks.trigger, other);
+    if (component.IsRunning() && component.HearsContacts())
+      component.Send(hooks.name, solid ? hooks.collision : hooks.trigger, other);
   }
 }
 

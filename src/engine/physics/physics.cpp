@@ -1,18 +1,11 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/physics_world.h"
-#include "engine/scene/placements.h"
 
 void Physics::SetLayersTouch(Layer a, Layer b, bool touch) { PerRun<PhysicsWorld>().SetLayersTouch(a, b, touch); }
 
 std::vector<Ref<Collider>> Physics::Overlap(const Outline& area, LayerMask layers) {
-  std::vector<Ref<Collider>> found = PerRun<PhysicsWorld>().LiveColliders(layers);
-  // A layer's colliders are often many under one parent, as a level's tiles are; nothing moves meanwhile.
-  Placements placements;
-  std::erase_if(found, [&](const Ref<Collider>& collider) {
-    return !area.Touches(collider->WorldOutline(placements.Of(collider->GetObject())));
-  });
-  return found;
+  return PerRun<PhysicsWorld>().Touching(area, layers);
 }
 
 std::optional<Physics::Hit> Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float reach,

@@ -6,6 +6,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/placements.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -146,6 +147,23 @@ std::vector<Ref<Collider>> PhysicsWorld::LiveColliders(LayerMask layers) const {
   return live;
 }
 
+std::vector<Ref<Collider>> PhysicsWorld::Touching(const Outline& area, LayerMask layers) const {
+  // The maze's runners test the ground under them against every piece of its floor in each frame: most are far off,
+  // and their bounds tell so without the exact test, nor a handle to each of them.
+  const Rect reach = area.Bounds().Grown({Outline::kSkin, Outline::kSkin});
+  // A layer's colliders are often many under one parent, as a level's tiles are; nothing moves meanwhile.
+  Placements placements;
+  std::vector<Ref<Collider>> found;
+  for (const auto& state : colliders_) {
+    const Collider& collider = *state->collider;
+    if (!layers.Contains(collider.GetObject().layer) || !collider.IsLive()) continue;
+    const Outline outline = collider.WorldOutline(placements.Of(collider.GetObject()));
+    if (!outline.IsEmpty() && reach.Overlaps(outline.Bounds()) && area.Touches(outline))
+      found.push_back(state->collider);
+  }
+  return found;
+}
+
 void PhysicsWorld::Tick(Stage stage) {
   if (stage == Stage::Physics) Step();
   if (stage == Stage::Animation) Interpolate();
@@ -253,9 +271,11 @@ void PhysicsWorld::FindOverlaps(std::vector<Contact>& contacts) const {
   };
   std::vector<Placed> all;
   all.reserve(colliders_.size());
+  // Nothing moves meanwhile, and the colliders of an object are listed together.
+  Placements placements;
   for (const auto& state : colliders_) {
     if (!state->collider->IsLive()) continue;
-    const Outline outline = state->collider->WorldOutline();
+    const Outline outline = state->collider->WorldOutline(placements.Of(state->collider->GetObject()));
     all.push_back(
         {state.get(), state->collider.Get(), outline, outline.Bounds().Grown({Outline::kSkin, Outline::kSkin})});
   }

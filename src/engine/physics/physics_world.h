@@ -29,6 +29,8 @@ class PhysicsWorld : public System {
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
   std::vector<Ref<Collider>> LiveColliders(LayerMask layers) const;
+  // The live colliders on those layers that touch the area, in the order that LiveColliders gives them.
+  std::vector<Ref<Collider>> Touching(const Outline& area, LayerMask layers) const;
 
   void Tick(Stage stage) override;
 

@@ -46,6 +46,9 @@ constexpr float kPackedShare = 0.95f;
 constexpr int kSpillNarrowing = 4;
 // Together as large as a page.
 constexpr int kMostSpillPages = kSpillNarrowing;
+// Pictures to rasterise at once from which the thread that rasterises aside lends a hand: a scene's first drawing, or
+// a repacked page's. Fewer take less time than waking it.
+constexpr size_t kFewestShared = 8;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
@@ -131,7 +134,8 @@ int64_t Area(const Sized& sized) {
 }  // namespace
 
 // One thread that rasterises pictures in the order asked for. One is enough for what comes after a scene has loaded,
-// and each further thread's allocator would keep what it has freed.
+// and each further thread's allocator would keep what it has freed. It also shares a new scene's first drawing with
+// the thread that hands the pictures to the device, which is most of the time that a scene takes to load.
 class Atlas::Aside {
  public:
   struct Job {
@@ -172,12 +176,82 @@ class Atlas::Aside {
     return std::exchange(done_, {});
   }
 
+  // Lets go of what a scene that has gone asked for and has not been started.
+  void Forget() {
+    const std::scoped_lock lock(mutex_);
+    jobs_.clear();
+    done_.clear();
+  }
+
+  // Rasterises the jobs here and on the worker at once, and hands each picture to `use` here. This thread takes them
+  // from the front, the worker from the back, ahead of what has been asked for aside. What the worker has drawn waits
+  // until this thread is between two pictures, and the worker starts no other while a little is waiting, so that few
+  // pictures are held at once: the largest, at the front, are handed over as they are drawn.
+  void Share(const std::vector<Job>& jobs, const std::function<void(size_t job, const Bitmap&)>& use) {
+    std::unique_lock lock(mutex_);
+    shared_ = {.jobs = &jobs, .back = jobs.size()};
+    wake_.notify_one();
+    try {
+      HandOverShared(lock, jobs, use);
+    } catch (...) {
+      if (!lock.owns_lock()) lock.lock();
+      sharedDone_.wait(lock, [this] { return !shared_.busy; });
+      shared_ = {};
+      throw;
+    }
+    shared_ = {};
+  }
+
  private:
+  // What the worker may have drawn and not yet handed over before it waits: a few pictures of the usual size.
+  static constexpr size_t kMostSharedWaiting = size_t{512} * 1024;
+
+  struct Shared {
+    const std::vector<Job>* jobs = nullptr;
+    size_t front = 0, back = 0;  // The jobs not yet started lie between.
+    std::vector<std::pair<size_t, Bitmap>> ready;
+    size_t readyBytes = 0;
+    bool busy = false;  // The worker is drawing one of them.
+  };
+
+  // With the lock held, between pictures.
+  void HandOverShared(std::unique_lock<std::mutex>& lock, const std::vector<Job>& jobs,
+                      const std::function<void(size_t, const Bitmap&)>& use) {
+    while (true) {
+      if (!shared_.ready.empty()) {
+        const auto [job, pixels] = std::move(shared_.ready.back());
+        shared_.ready.pop_back();
+        shared_.readyBytes -= Bytes(pixels);
+        wake_.notify_one();
+        lock.unlock();
+        use(job, pixels);
+        lock.lock();
+      } else if (shared_.front < shared_.back) {
+        const size_t job = shared_.front++;
+        lock.unlock();
+        use(job, Rasterize(jobs[job].sprite, jobs[job].scale, jobs[job].part));
+        lock.lock();
+      } else if (shared_.busy) {
+        sharedDone_.wait(lock, [this] { return !shared_.busy; });
+      } else {
+        return;
+      }
+    }
+  }
+
+  bool MayShare() const { return shared_.front < shared_.back && shared_.readyBytes < kMostSharedWaiting; }
+
+  static size_t Bytes(const Bitmap& pixels) { return pixels.pixels.size() * sizeof(Pixel); }
+
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      wake_.wait(lock, [this] { return stopping_ || MayShare() || !jobs_.empty(); });
       if (stopping_) return;
+      if (MayShare()) {
+        DrawShared(lock);
+        continue;
+      }
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       busy_ = true;
@@ -190,6 +264,19 @@ class Atlas::Aside {
     }
   }
 
+  void DrawShared(std::unique_lock<std::mutex>& lock) {
+    const size_t job = --shared_.back;
+    const Job& drawn = (*shared_.jobs)[job];
+    shared_.busy = true;
+    lock.unlock();
+    Bitmap pixels = RasterizeSafely(drawn);
+    lock.lock();
+    shared_.readyBytes += Bytes(pixels);
+    shared_.ready.emplace_back(job, std::move(pixels));
+    shared_.busy = false;
+    sharedDone_.notify_one();
+  }
+
   // A picture that can't be drawn is left empty: nothing that it throws may end the thread.
   static Bitmap RasterizeSafely(const Job& job) {
     try {
@@ -200,11 +287,12 @@ class Atlas::Aside {
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, idle_;
+  std::condition_variable wake_, idle_, sharedDone_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
   bool busy_ = false;
   bool stopping_ = false;
+  Shared shared_;
   std::thread thread_;  // Last, so that it starts once the rest is made.
 };
 
@@ -225,6 +313,7 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::BeginScene() {
+  if (aside_) aside_->Forget();
   entries_.clear();
   moments_.clear();
   pages_.clear();
@@ -604,13 +693,36 @@ void Atlas::Repack() {
 void Atlas::TakeChanges(const std::function<void(int page, int x, int y, const Bitmap&)>& copy) {
   untaken_.clear();
   if (!std::exchange(changed_, false)) return;
+  const HandOver handOver = [&copy](const Entry& entry, const Bitmap& pixels) {
+    CopyWithRim(pixels, entry.x, entry.y, entry.rim,
+                [&](int x, int y, const Bitmap& part) { copy(entry.region.page, x, y, part); });
+  };
+  std::vector<const Entry*> toDraw;
   for (auto& [key, entry] : entries_) {
     if (!std::exchange(entry.changed, false)) continue;
-    const int page = entry.region.page;
-    const Bitmap pixels = entry.ready.width > 0 ? std::exchange(entry.ready, {})
-                                                : Rasterize(entry.sprite, kScales[entry.level], entry.part);
-    CopyWithRim(pixels, entry.x, entry.y, entry.rim, [&](int x, int y, const Bitmap& part) { copy(page, x, y, part); });
+    if (entry.ready.width == 0) {
+      toDraw.push_back(&entry);
+      continue;
+    }
+    handOver(entry, entry.ready);
+    entry.ready = {};
   }
+  DrawAndHandOver(toDraw, handOver);
+}
+
+// Many at once, as a new scene's are, are shared with the thread that rasterises aside, the largest first.
+void Atlas::DrawAndHandOver(std::vector<const Entry*>& entries, const HandOver& handOver) {
+  if (!rasterizesAside_ || entries.size() < kFewestShared) {
+    for (const Entry* entry : entries) handOver(*entry, Rasterize(entry->sprite, kScales[entry->level], entry->part));
+    return;
+  }
+  std::ranges::sort(entries, std::greater{}, [](const Entry* entry) { return Area(*entry); });
+  std::vector<Aside::Job> jobs;
+  jobs.reserve(entries.size());
+  for (const Entry* entry : entries)
+    jobs.push_back({.sprite = entry->sprite, .scale = kScales[entry->level], .part = entry->part});
+  if (!aside_) aside_ = std::make_unique<Aside>();
+  aside_->Share(jobs, [&](size_t job, const Bitmap& pixels) { handOver(*entries[job], pixels); });
 }
 
 void Atlas::RasterizeChanges() {

@@ -132,6 +132,8 @@ class Atlas {
   bool IsAwaited(const Sprite& sprite, size_t smallest, size_t largest) const;
   Entry* Nearest(const Sprite& sprite, size_t level, size_t finest);
   bool PlaceRasterizedAside(bool wait);
+  using HandOver = std::function<void(const Entry&, const Bitmap&)>;
+  void DrawAndHandOver(std::vector<const Entry*>& entries, const HandOver& handOver);
   void Place(Entry& entry);
   static bool PlaceOn(Page& page, Entry& entry);
   Page SharedPage(const Entry& first, bool spill) const;

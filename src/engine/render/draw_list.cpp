@@ -103,21 +103,26 @@ void AddInPieces(DrawList& list, int page, Triangle corners, const Rect& screen,
 }  // namespace
 
 void DrawList::Add(int page, std::span<const Vertex> polygon) {
-  const int first = AddCorners(page, polygon);
-  const int count = static_cast<int>(polygon.size());
-  for (int i = 2; i < count; ++i) {
-    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
+  std::ranges::copy(polygon, AddPolygon(page, static_cast<int>(polygon.size())).begin());
+}
+
+// A frame adds thousands of small polygons: each is given its room at once, and written in place.
+std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
+  Batch& batch = BatchFor(page);
+  const int first = batch.vertexCount;
+  const size_t at = vertices.size();
+  vertices.resize(at + cornerCount);
+  batch.vertexCount += cornerCount;
+  int* index = MoreIndices(3 * static_cast<size_t>(std::max(cornerCount - 2, 0)));
+  for (int i = 2; i < cornerCount; ++i) {
+    for (const int corner : {0, i - 1, i}) *index++ = first + corner;
   }
-  batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
+  batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+  return {vertices.data() + at, static_cast<size_t>(cornerCount)};
 }
 
 int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
-  if (batches.empty() || batches.back().page != page) {
-    batches.push_back({.page = page,
-                       .firstVertex = static_cast<int>(vertices.size()),
-                       .firstIndex = static_cast<int>(indices.size())});
-  }
-  Batch& batch = batches.back();
+  Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
   // One by one: a frame adds thousands of small polygons, and inserting a range costs more than copying one.
   for (const Vertex& corner : corners) vertices.push_back(corner);
@@ -125,9 +130,27 @@ int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
   return first;
 }
 
-void DrawList::AddQuad(int a, int b, int c, int d) {
-  for (const int corner : {a, b, c, a, c, d}) indices.push_back(corner);
+void DrawList::AddQuads(std::span<const Quad> quads) {
+  int* corner = MoreIndices(quads.size() * 6);
+  for (const auto& [a, b, c, d] : quads) {
+    for (const int index : {a, b, c, a, c, d}) *corner++ = index;
+  }
   batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
+}
+
+DrawList::Batch& DrawList::BatchFor(int page) {
+  if (batches.empty() || batches.back().page != page) {
+    batches.push_back({.page = page,
+                       .firstVertex = static_cast<int>(vertices.size()),
+                       .firstIndex = static_cast<int>(indices.size())});
+  }
+  return batches.back();
+}
+
+int* DrawList::MoreIndices(size_t count) {
+  const size_t first = indices.size();
+  indices.resize(first + count);
+  return indices.data() + first;
 }
 
 void DrawList::Clear() {
@@ -185,12 +208,14 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
     if (corners.size() < 3) return;
   }
   const Vec2 keptSize = kept.Size();
-  std::array<DrawList::Vertex, kMostClippedCorners> vertices;
-  for (size_t i = 0; i < corners.size(); ++i) {
-    const Corner& corner = corners[i];
+  // The corners of a polygon mostly share their colour.
+  Color color = corners.front().color;
+  Pixel pixel = ToPixel(color, state.additive);
+  DrawList::Vertex* vertex = list_.AddPolygon(region.page, static_cast<int>(corners.size())).data();
+  for (const Corner& corner : corners) {
     const Vec2 share{(corner.uv.x - kept.min.x) / keptSize.x, (kept.max.y - corner.uv.y) / keptSize.y};
     const Vec2 offset{Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
-    vertices[i] = {corner.at, ToPixel(corner.color, state.additive), region.corner + offset};
+    if (corner.color != color) pixel = ToPixel(color = corner.color, state.additive);
+    *vertex++ = {corner.at, pixel, region.corner + offset};
   }
-  list_.Add(region.page, {vertices.data(), corners.size()});
 }

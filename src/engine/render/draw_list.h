@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -25,10 +26,14 @@ struct DrawList {
 
   // Adds a convex polygon.
   void Add(int page, std::span<const Vertex> polygon);
-  // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them by their
-  // numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add` cuts it.
+  // The same, for a polygon of that many corners that the caller then writes in place.
+  std::span<Vertex> AddPolygon(int page, int cornerCount);
+  // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them, in order
+  // round it, by their numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add`
+  // cuts it.
   int AddCorners(int page, std::span<const Vertex> corners);
-  void AddQuad(int a, int b, int c, int d);
+  using Quad = std::array<int, 4>;
+  void AddQuads(std::span<const Quad> quads);
   void Clear();
   // The same picture within `screen`, in triangles whose sides are no longer than that.
   DrawList InSmallTriangles(const Rect& screen, float longestSide) const;
@@ -36,6 +41,11 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
+
+ private:
+  Batch& BatchFor(int page);
+  // Room for that many more, at the end of the list.
+  int* MoreIndices(size_t count);
 };
 
 // The colour as a device wants it. Light that is `additive` covers nothing.

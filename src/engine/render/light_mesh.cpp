@@ -85,18 +85,49 @@ class Shadows {
 // Points along a ray: at the light, and on each ring from the inner radius to the outer one.
 using Spoke = std::array<DrawList::Vertex, kFadeSteps + 2>;
 
-// The spoke's points are kept between the two distances. `dim` says what becomes of the light's strength there.
-Spoke MakeSpoke(const Scenery::Light& light, Vec2 direction, float nearest, float farthest, auto dim) {
-  Spoke spoke;
-  for (size_t i = 0; i < spoke.size(); ++i) {
-    const float ring = i == 0 ? 0 : Lerp(light.innerRadius, light.outerRadius, (i - 1.f) / kFadeSteps);
-    const float distance = Clamp(ring, nearest, farthest);
-    const float left = 1 - InverseLerp(light.innerRadius, light.outerRadius, distance);
-    const float strength = Clamp01(light.color.a * left * left * (3 - 2 * left));
-    spoke[i] = {light.at + direction * distance, ToPixel(light.color.WithAlpha(dim(strength)))};
+// Makes a light's spokes, whose points are kept between two distances. `dim` says what becomes of the light's strength
+// there. The colour of a point depends on its distance alone, so it is worked out once for each ring, and again only
+// where a spoke is cut short: a frame of the room race makes 30 to 40 lights' spokes, and their colours were most of
+// it.
+template <typename Dim>
+class SpokeMaker {
+ public:
+  SpokeMaker(const Scenery::Light& light, Dim dim) : light_(light), dim_(dim) {
+    for (size_t i = 0; i < rings_.size(); ++i) {
+      rings_[i] = i == 0 ? 0 : Lerp(light.innerRadius, light.outerRadius, (i - 1.f) / kFadeSteps);
+      ringColors_[i] = ColorAt(rings_[i]);
+    }
   }
-  return spoke;
-}
+
+  Spoke Make(Vec2 direction, float nearest, float farthest) const {
+    Spoke spoke;
+    // The points beyond where a spoke is cut short all lie at the same distance.
+    float cutAt = -1;
+    Pixel cutColor;
+    for (size_t i = 0; i < spoke.size(); ++i) {
+      const float distance = Clamp(rings_[i], nearest, farthest);
+      Pixel color = ringColors_[i];
+      if (distance != rings_[i]) {
+        if (distance != cutAt) cutColor = ColorAt(cutAt = distance);
+        color = cutColor;
+      }
+      spoke[i] = {light_.at + direction * distance, color};
+    }
+    return spoke;
+  }
+
+ private:
+  Pixel ColorAt(float distance) const {
+    const float left = 1 - InverseLerp(light_.innerRadius, light_.outerRadius, distance);
+    const float strength = Clamp01(light_.color.a * left * left * (3 - 2 * left));
+    return ToPixel(light_.color.WithAlpha(dim_(strength)));
+  }
+
+  const Scenery::Light& light_;
+  Dim dim_;
+  std::array<float, kFadeSteps + 2> rings_;
+  std::array<Pixel, kFadeSteps + 2> ringColors_;
+};
 
 // A spoke whose points are in the list, by the number of the first.
 struct Placed {
@@ -106,10 +137,13 @@ struct Placed {
 
 // Leaves out the quads that are no more than lines.
 void AddStrip(const Placed& from, const Placed& to, DrawList& list) {
+  std::array<DrawList::Quad, kFadeSteps + 1> quads;
+  size_t count = 0;
   for (int i = 1; i < static_cast<int>(to.spoke.size()); ++i) {
     if (from.spoke[i].at == from.spoke[i - 1].at && to.spoke[i].at == to.spoke[i - 1].at) continue;
-    list.AddQuad(from.first + i - 1, from.first + i, to.first + i, to.first + i - 1);
+    quads[count++] = {from.first + i - 1, from.first + i, to.first + i, to.first + i - 1};
   }
+  list.AddQuads({quads.data(), count});
 }
 
 // Neighbouring strips share their spoke: its points go into the list once. The last strip ends on the first spoke.
@@ -125,16 +159,15 @@ void AddFan(std::span<const Ray> rays, DrawList& list, auto spokeOf) {
 }
 
 // Where one of two neighbouring rays slips past a corner, lets its light fade out into the other's shadow.
-void AddPenumbra(const Scenery::Light& light, const Ray& first, const Ray& second, DrawList& list) {
+// `edges` makes the spokes of the edge's light, which on top of the light that gets through the shadow makes up the
+// full strength.
+void AddPenumbra(const Scenery::Light& light, const auto& edges, const Ray& first, const Ray& second, DrawList& list) {
   if (Cross(first.direction, second.direction) > 3 * kCornerMiss * kDegToRad) return;
   if (std::abs(first.reach - second.reach) < kNarrowestPenumbra) return;
   const bool firstPasses = first.reach > second.reach;
   const auto [near, far] = std::minmax(first.reach, second.reach);
   const Vec2 direction = firstPasses ? first.direction : second.direction;
-  // On top of the light that gets through the shadow, this makes up the full strength.
-  const Spoke edge = MakeSpoke(light, direction, near, far, [shade = light.shadowIntensity](float strength) {
-    return strength * shade / (1 - strength * (1 - shade));
-  });
+  const Spoke edge = edges.Make(direction, near, far);
   const Vec2 intoShadow = direction.Rotated(firstPasses ? 90 : -90);
   Spoke faded = edge;
   for (DrawList::Vertex& vertex : faded) {
@@ -151,12 +184,15 @@ void AddLightMesh(const Scenery::Light& light, std::span<const Rect> shadowCaste
                   DrawList& list) {
   Shadows shadows(light, shadowCasters, screen);
   const std::vector<Ray> rays = shadows.Rays();
-  AddFan(rays, list, [&](const Ray& ray) { return MakeSpoke(light, ray.direction, 0, ray.reach, std::identity()); });
+  const SpokeMaker lit(light, std::identity());
+  AddFan(rays, list, [&](const Ray& ray) { return lit.Make(ray.direction, 0, ray.reach); });
   if (shadows.IsEmpty()) return;
 
-  for (size_t i = 0; i < rays.size(); ++i) AddPenumbra(light, rays[i], rays[(i + 1) % rays.size()], list);
+  const SpokeMaker edges(light, [shade = light.shadowIntensity](float strength) {
+    return strength * shade / (1 - strength * (1 - shade));
+  });
+  for (size_t i = 0; i < rays.size(); ++i) AddPenumbra(light, edges, rays[i], rays[(i + 1) % rays.size()], list);
   if (light.shadowIntensity >= 1) return;
-  const auto shaded = [&light](float strength) { return strength * (1 - light.shadowIntensity); };
-  AddFan(rays, list,
-         [&](const Ray& ray) { return MakeSpoke(light, ray.direction, ray.reach, light.outerRadius, shaded); });
+  const SpokeMaker shaded(light, [&light](float strength) { return strength * (1 - light.shadowIntensity); });
+  AddFan(rays, list, [&](const Ray& ray) { return shaded.Make(ray.direction, ray.reach, light.outerRadius); });
 }

@@ -65,7 +65,7 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Sent after a physics step to the components of both objects.
+  // Sent after a physics step to the components of both objects that override one of them.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
@@ -82,6 +82,8 @@ class Component : public Tracked {
   // Drawing asks every component in every frame, which a dynamic_cast is too slow for.
   virtual DrawNode* AsDrawNode() { return nullptr; }
 
+  bool HearsContacts() const { return (frameHooks_ & kContacts) != 0; }
+
   // Calls a hook and turns what it throws into a failure of this component.
   template <class... Params, class... Args>
   void Send(const char* hookName, void (Component::*hook)(Params...), Args&&... args) {
@@ -97,18 +99,29 @@ class Component : public Tracked {
   friend class Scheduler;
   friend class World;
 
-  // Bits of the per-frame hooks that a class overrides; only those are called.
-  enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  // Bits of the per-frame hooks that a class overrides; only those are called. So are the contact hooks, which are
+  // told to every component of an object that touches: a maze's ground holds a collider for each stretch of its
+  // floor, and each runner standing on it was told to all of them, in every step.
+  enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kContacts = 8 };
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
     using Inherited = void (Component::*)();
+    using InheritedContact = void (Component::*)(Collider&);
+    constexpr bool hearsContacts = !(requires {
+      { &T::OnTriggerEnter } -> std::same_as<InheritedContact>;
+      { &T::OnTriggerStay } -> std::same_as<InheritedContact>;
+      { &T::OnTriggerExit } -> std::same_as<InheritedContact>;
+      { &T::OnCollisionEnter } -> std::same_as<InheritedContact>;
+      { &T::OnCollisionStay } -> std::same_as<InheritedContact>;
+      { &T::OnCollisionExit } -> std::same_as<InheritedContact>;
+    });
     return (requires {
              { &T::OnFixedUpdate } -> std::same_as<Inherited>;
            } ? 0 : kFixedUpdate) | (requires {
              { &T::OnUpdate } -> std::same_as<Inherited>;
            } ? 0 : kUpdate) | (requires {
              { &T::OnLateUpdate } -> std::same_as<Inherited>;
-           } ? 0 : kLateUpdate);
+           } ? 0 : kLateUpdate) | (hearsContacts ? kContacts : 0);
   }
 
   // Each runs the hook that is due, if any.

@@ -19,6 +19,9 @@ struct Witness : Component {
   std::function<void(Collider&)> onEnter;
 };
 
+// Overrides no hook of its own: it hears those of the class it derives from.
+struct Heir : Witness {};
+
 class PhysicsTest : public EngineTest {
  protected:
   static Object& Box(std::string name, Vec2 at, Vec2 size = {1, 1}, bool isTrigger = false) {
@@ -57,6 +60,15 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndTellBothSides) {
     other.Destroy();
     Step();
   }
+}
+
+TEST_F(PhysicsTest, AComponentHearsTheContactHooksThatItInherits) {
+  Object& zone = Trigger("zone", {0, 0});
+  const Heir& heir = zone.Add<Heir>();
+  Box("other", {0.5f, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(heir.log, "+other");
+  EXPECT_GT(heir.stays, 0);
 }
 
 TEST_F(PhysicsTest, EveryWayOfLeavingTheWorldSendsExitAndComingBackSendsEnter) {

@@ -417,6 +417,29 @@ TEST_F(Art, AtlasSpillsWhatComesLaterWithoutMovingWhatItHolds) {
     EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
 }
 
+// A scene's first drawing is shared with the thread that rasterises aside: each picture reaches its own place, and a
+// device that fails part of the way through leaves the atlas whole, to be copied again.
+TEST_F(Art, AtlasSharesASceneFirstDrawingWithItsThread) {
+  AddSheet("s", kSquare);
+  Atlas atlas(4096);
+  atlas.RasterizeAside();
+  atlas.BeginScene();
+  constexpr uint32_t kPictures = 60;
+  const auto find = [&](uint32_t blue) { return atlas.Find(Sprite("s/a", {.current = blue}), 1 + blue % 3); };
+  SettleScene(atlas, find, kPictures);
+  int copies = 0;
+  EXPECT_THROW(atlas.TakeChanges([&](int, int, int, const Bitmap&) {
+    if (++copies == 7) throw std::runtime_error("the device is gone");
+  }),
+               std::runtime_error);
+
+  atlas.MarkAllChanged();
+  FakeDevice device;
+  device.Update(atlas);
+  for (uint32_t blue = 0; blue < kPictures; ++blue)
+    EXPECT_EQ(device.Blue(find(blue)), std::pair(int(blue), int(blue))) << blue;
+}
+
 // In play, a picture that the atlas holds at no size near that shown is rasterised on another thread. Until it is
 // ready the sprite is drawn from the nearest size held, or, with none, not at all; once it is, it has its own. What a
 // scene that has gone asked for is dropped.
