@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::string_view kFolder = "sounds";
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
 struct AudioClip::File {
@@ -26,6 +29,8 @@ struct AudioClip::File {
   int64_t frames = 0;
   int64_t lead = 0;
   bool standsOut = false;
+  // The first of its variants: itself, or "<name>" for "<name>.2".
+  const File* first = this;
   std::atomic<std::shared_ptr<const PackedSound>> samples;
 };
 
@@ -53,6 +58,12 @@ struct AudioClip::Catalogue {
         clip->standsOut = standsOut != 0;
         files.emplace(name, std::move(clip));
       }
+    }
+    for (auto& [name, clip] : files) {
+      const size_t dot = name.rfind('.');
+      if (dot == std::string::npos || !std::ranges::all_of(name.substr(dot + 1), IsDigit)) continue;
+      const auto first = files.find(std::string_view(name).substr(0, dot));
+      if (first != files.end()) clip->first = first->second.get();
     }
   }
 
@@ -103,6 +114,9 @@ std::string AudioClip::Path() const { return file_ ? file_->path : ""; }
 int64_t AudioClip::LeadIn() const { return file_ ? file_->lead : 0; }
 int64_t AudioClip::Frames() const { return file_ ? file_->frames : 0; }
 bool AudioClip::StandsOut() const { return file_ && file_->standsOut; }
+bool AudioClip::IsVariantOf(const AudioClip& other) const {
+  return file_ && other.file_ && file_->first == other.file_->first;
+}
 
 float AudioClip::Length() const { return static_cast<float>(Frames()) / static_cast<float>(Mixer::kRate); }
 

@@ -49,6 +49,8 @@ class AudioClip {
   int64_t Frames() const;
   // Whether it rewards or warns, so that the music steps back for it; its recipe says so.
   bool StandsOut() const;
+  // Whether the two are variants of one sound, or the same clip.
+  bool IsVariantOf(const AudioClip& other) const;
   // In seconds.
   float Length() const;
   bool IsStreamed() const { return Length() > kLongestInMemory; }

@@ -61,7 +61,7 @@ struct Mixer::Channel {
   }
 
   bool IsSameSound(const Voice& other) const {
-    return voice.clip ? voice.clip == other.clip : voice.sound == other.sound;
+    return voice.clip ? voice.clip.IsVariantOf(other.clip) : voice.sound == other.sound;
   }
 
   int16_t Sample(int64_t frame, int side) const {
@@ -150,7 +150,8 @@ void Mixer::TakeVoices() {
 
 // Copies of one sound that start together have the same wave, so they would add up to a peak as many times as high.
 // Each further copy adds only as much as makes them sound as loud together as that many different sounds would: n
-// copies sum to the square root of n times one.
+// copies sum to the square root of n times one. Variants of one sound count as copies too: two runners' cries as the
+// doll catches them both are one cry in the mix, and their onsets would otherwise pile into the limiter.
 float Mixer::ShareOfCopy(const Voice& voice) const {
   const auto copies = static_cast<float>(std::ranges::count_if(channels_, [&](const auto& channel) {
     return framesMixed_ - channel->begun < kTogether * kRate && channel->IsSameSound(voice);

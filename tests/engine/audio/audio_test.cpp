@@ -164,6 +164,27 @@ TEST(MixerTest, CopiesOfOneSoundThatStartTogetherAreHeardAsSeparateSounds) {
   EXPECT_NEAR(out[kFirstHeard], 0.25f * (std::sqrt(2.f) + 1), 1e-3f);
 }
 
+// Two runners caught at once cry out in two variants of one cry: the second adds only what a copy would.
+TEST(MixerTest, VariantsOfOneSoundThatStartTogetherShareAsCopiesDo) {
+  const Engine engine{{.assetDirs = {kBakedAssetsDir}}};
+  const std::vector<AudioClip> cries = AudioClip::Variants("Helpme");
+  ASSERT_GE(cries.size(), 2u);
+  EXPECT_TRUE(cries[1].IsVariantOf(cries[0]));
+  EXPECT_FALSE(cries[0].IsVariantOf(AudioClip::Named("BodyHitExpressions")));
+  const Mixer::Voice first = {.id = 1, .clip = cries[0], .right = 0};
+  const Mixer::Voice second = {.id = 2, .clip = cries[1], .left = 0};
+  Mixer alone;
+  Mixer together;
+  alone.SetVoices({second});
+  together.SetVoices({first, second});
+  const std::vector<float> heardAlone = MixTwoTenths(alone);
+  const std::vector<float> heardTogether = MixTwoTenths(together);
+  const float share = std::sqrt(2.f) - 1;
+  for (size_t i = kFirstHeard + 1; i < heardAlone.size(); i += 2) {
+    ASSERT_NEAR(heardTogether[i], heardAlone[i] * share, 1e-4f) << "frame " << i / 2;
+  }
+}
+
 // A pile passes the ceiling on its own: the limiter, knowing it ahead, is down when it comes, with no overshoot.
 TEST(MixerTest, APileOfVoicesIsHeldUnderTheCeilingSmoothly) {
   Mixer mixer;
