@@ -126,6 +126,8 @@ std::vector<float> Rig::MeasureGrowth() const {
 }
 
 std::vector<Sprite> Rig::Dress(const std::vector<std::string>& skinNames) const {
+  std::vector<Sprite>& sprites = dressed_[skinNames];
+  if (!sprites.empty() || pictures.empty()) return sprites;
   Skin merged;
   const auto layOver = [&](std::string_view skinName) {
     const auto skin = skins.find(skinName);
@@ -135,7 +137,6 @@ std::vector<Sprite> Rig::Dress(const std::vector<std::string>& skinNames) const 
   layOver("default");
   for (const std::string& skinName : skinNames) layOver(skinName);
 
-  std::vector<Sprite> sprites;
   for (const Picture& picture : pictures) sprites.push_back(MakeSprite(picture.sheet, FillIn(picture.pattern, merged)));
   return sprites;
 }

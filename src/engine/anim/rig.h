@@ -114,4 +114,9 @@ struct Rig {
   std::vector<Limb> limbs;
   std::map<std::string, Skin, std::less<>> skins;
   std::map<std::string, RigAnimation, std::less<>> animations;
+
+ private:
+  // Each set of skins as dressed once. The same set is often dressed again: an unseen stand-in drawn ahead behind a
+  // curtain, and then the figures themselves as they come on, many in one frame.
+  mutable std::map<std::vector<std::string>, std::vector<Sprite>> dressed_;
 };

@@ -46,7 +46,12 @@ struct WholeSceneWanted {
   bool wanted = false;
   bool waited = false;
   int framesToSkip = 0;
+  // Painted one a frame, first to last. None for the whole scene.
+  std::vector<Ref<Object>> trees;
 };
+
+// The frame that asks has made what the scene shows, which is work enough for one frame.
+constexpr int kFramesBeforeTrees = 1;
 
 }  // namespace
 
@@ -56,10 +61,10 @@ int Frame::DrawCalls() const {
 
 void Renderer::RasterizeWholeSceneNext() { PerRun<WholeSceneWanted>() = {.wanted = true, .waited = true}; }
 
-// A frame later: the frame that asks has made what the scene shows, which is work enough for one frame.
-void Renderer::RasterizeWholeSceneAside() {
+void Renderer::RasterizeTreesAside(std::vector<Ref<Object>> trees) {
   WholeSceneWanted& wanted = PerRun<WholeSceneWanted>();
-  if (!wanted.wanted) wanted = {.wanted = true, .framesToSkip = 1};
+  std::ranges::reverse(trees);
+  if (!wanted.wanted) wanted = {.wanted = true, .framesToSkip = kFramesBeforeTrees, .trees = std::move(trees)};
 }
 
 const Frame& Renderer::Build(bool finished) {
@@ -95,10 +100,18 @@ void Renderer::PreloadNewScene() {
 void Renderer::RasterizeWholeScene() {
   WholeSceneWanted& asked = PerRun<WholeSceneWanted>();
   if (!asked.wanted || asked.framesToSkip-- > 0) return;
-  const WholeSceneWanted wanted = std::exchange(asked, {});
-  scenery_.Gather(kPreloadMargin);
-  PaintScenery(true);
-  if (wanted.waited) atlas_.FinishAside();
+  if (asked.trees.empty()) {
+    const bool waited = std::exchange(asked, {}).waited;
+    scenery_.Gather(kPreloadMargin);
+    PaintScenery(true);
+    if (waited) atlas_.FinishAside();
+  } else {
+    const Ref<Object> tree = asked.trees.back();
+    asked.trees.pop_back();
+    if (asked.trees.empty()) asked = {};
+    scenery_.GatherTrees({&tree, 1}, kPreloadMargin);
+    PaintScenery(true);
+  }
   LetGoOfWholeScene();
 }
 

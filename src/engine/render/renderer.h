@@ -30,9 +30,10 @@ class Renderer {
   // such as the figures of a level as it starts, which would otherwise cost a frame each as they come into view.
   // The frame waits for it, as what is drawn behind a scene's curtain should be ready before the curtain opens.
   static void RasterizeWholeSceneNext();
-  // The same while the scene is in play, a frame later: with the atlas rasterising aside, no frame waits, and what is
-  // in view shows as soon as its pixels are ready.
-  static void RasterizeWholeSceneAside();
+  // The same while the scene is in play, for what has come into those trees, a tree a frame from the next on: with
+  // the atlas rasterising aside, no frame waits, and what is in view shows as soon as its pixels are ready. The rest of
+  // the scene was drawn as it loaded, and painting it all again would take a frame as long as two.
+  static void RasterizeTreesAside(std::vector<Ref<Object>> trees);
 
   const Frame& BuildFrame() { return Build(false); }
   // The same, once all of its art is ready, what is rasterised aside too: for a picture to keep.

@@ -1,6 +1,7 @@
 #include "engine/render/scenery.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -22,8 +23,19 @@ Affine LocalToParent(const Object& object, bool ahead) {
   return Affine::From(local.origin, object.LocalRotation());
 }
 
-// Inactive objects are visited under one that is drawn ahead (`hiddenToo`), when that is asked for (`aheadToo`).
-void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo) {
+// Where only some trees are gathered: the objects above them, which are visited for what they do to the trees' drawing,
+// and the trees, whose graphics are gathered.
+struct Trees {
+  std::set<const Object*> above;
+  std::set<const Object*> roots;
+
+  bool Has(const Object& object) const { return above.contains(&object) || roots.contains(&object); }
+};
+
+// Inactive objects are visited under one that is drawn ahead (`hiddenToo`), when that is asked for (`aheadToo`). With
+// `trees`, only they and what is above them are visited, and only their graphics enlisted.
+void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo,
+           const Trees* trees = nullptr) {
   state.transform = state.transform * LocalToParent(object, hiddenToo);
   state.transform.origin += state.view.Direction(object.drawOffset);
   state.serial = ++serial;
@@ -33,11 +45,14 @@ void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery,
     }
   };
   forEachNode([&](DrawNode& node) { node.Affect(state); });
-  forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
+  const bool inTrees = trees && trees->roots.contains(&object);
+  if (!trees || inTrees) forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
   for (int i = 0; i < object.ChildCount(); ++i) {
     const Object& child = object.Child(i);
     const bool ahead = hiddenToo || (aheadToo && child.drawnAhead);
-    if (ahead || child.IsActiveInScene()) Visit(child, state, serial, scenery, ahead, aheadToo);
+    if (trees && !inTrees && !trees->Has(child)) continue;
+    if (ahead || child.IsActiveInScene())
+      Visit(child, state, serial, scenery, ahead, aheadToo, inTrees ? nullptr : trees);
   }
 }
 
@@ -66,22 +81,34 @@ void Sort(Scenery& scenery) {
   scenery.graphics = std::move(sorted);
 }
 
-}  // namespace
-
-void Scenery::Gather(float margin, bool aheadToo) {
-  screen = Rect{{}, Engine::Current().ScreenSize()}.Grown({margin, margin});
-  graphics.clear();
-  ambient.reset();
-  lights.clear();
-  shadowCasters.clear();
-  masks.clear();
+void GatherInto(Scenery& scenery, float margin, bool aheadToo, const Trees* trees) {
+  scenery.screen = Rect{{}, Engine::Current().ScreenSize()}.Grown({margin, margin});
+  scenery.graphics.clear();
+  scenery.ambient.reset();
+  scenery.lights.clear();
+  scenery.shadowCasters.clear();
+  scenery.masks.clear();
 
   const Affine view = Camera::DrawnWorldToScreen();
   int serial = 0;
   for (const Object* root : {&World::Current().SceneRoot(), &World::Current().PersistentRoot()}) {
-    Visit(*root, {.view = view, .transform = view}, serial, *this, false, aheadToo);
+    Visit(*root, {.view = view, .transform = view}, serial, scenery, false, aheadToo, trees);
   }
-  Sort(*this);
+  Sort(scenery);
+}
+
+}  // namespace
+
+void Scenery::Gather(float margin, bool aheadToo) { GatherInto(*this, margin, aheadToo, nullptr); }
+
+void Scenery::GatherTrees(std::span<const Ref<Object>> trees, float margin) {
+  Trees wanted;
+  for (const Ref<Object>& tree : trees) {
+    if (!tree) continue;
+    wanted.roots.insert(&*tree);
+    for (Ref<Object> above = tree->Parent(); above; above = above->Parent()) wanted.above.insert(&*above);
+  }
+  GatherInto(*this, margin, false, &wanted);
 }
 
 Ref<Graphic> Scenery::HitTest(Vec2 pixel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/graphic.h"
@@ -23,6 +24,8 @@ struct Scenery {
   // Walks the scene, and then the objects kept across scenes. What is that many pixels off the screen still counts, and
   // with `aheadToo` so does what is drawn ahead, as if it were shown.
   void Gather(float margin = 0, bool aheadToo = false);
+  // Only what is in those trees, where they stand in the scene.
+  void GatherTrees(std::span<const Ref<Object>> trees, float margin);
   // The foremost graphic of a canvas that blocks input at that pixel.
   Ref<Graphic> HitTest(Vec2 pixel) const;
 

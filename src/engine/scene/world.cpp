@@ -63,6 +63,23 @@ void World::LoadRequestedScene() {
   sceneRoot_->RefreshActivity();
 }
 
+namespace {
+
+void GatherComponents(const Object& tree, std::vector<Component*>& components) {
+  for (const auto& component : tree.Components()) components.push_back(component.get());
+  for (int i = 0; i < tree.ChildCount(); ++i) GatherComponents(tree.Child(i), components);
+}
+
+}  // namespace
+
+void World::Renumber(const Object& tree) {
+  std::vector<Component*> components;
+  GatherComponents(tree, components);
+  std::ranges::sort(components, {}, &Component::serial_);
+  for (Component* component : components) component->serial_ = NextSerial();
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->sorted = false;
+}
+
 bool World::UpdatesBefore(const Ref<Component>& a, const Ref<Component>& b) {
   return std::pair(a->updateOrder, a->serial_) < std::pair(b->updateOrder, b->serial_);
 }

@@ -30,6 +30,10 @@ class World {
   Object& SceneRoot() const { return *sceneRoot_; }
   Object& PersistentRoot() const { return *persistentRoot_; }
 
+  // Gives the components of the tree serials as if they were added now, in the order that they were: for a tree made
+  // ahead of its use, so that it then updates where one made at that moment would.
+  void Renumber(const Object& tree);
+
   // These search both trees, inactive objects included.
   Ref<Object> Find(std::string_view name) const;
   template <class T>

@@ -129,6 +129,7 @@ class LevelController : public SingletonComponent<LevelController> {
     int pet = 0;
   };
   void DecideCompanionLooks();
+  void PrepareSpawns() const;
 
   void Instance_CharacterControl();
   void SpawnPlayerHider();

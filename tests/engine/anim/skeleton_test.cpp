@@ -155,6 +155,8 @@ TEST_F(SkeletonTest, LaterSkinsWinAndAnUnsetVariableShowsNothing) {
   EXPECT_EQ(dress({"a"}), (std::vector<Sprite>{"cast/common/fume", {}}));
   EXPECT_EQ(dress({"a", "b"}),
             (std::vector<Sprite>{"cast/common/swipe", Sprite("cast/common/dust", {.current = 0xff0000})}));
+  // Each set as it was dressed first.
+  EXPECT_EQ(dress({"a"}), (std::vector<Sprite>{"cast/common/fume", {}}));
 }
 
 // The size at which a bone's pictures are made ready: the largest, by area, that one animation shows it at, its

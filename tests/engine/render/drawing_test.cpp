@@ -373,6 +373,24 @@ TEST_F(Drawing, LaterArtIsRasterisedWholeAndOutOfViewOnlyWhenAsked) {
   EXPECT_EQ(TakeRasterised(), 0);
 }
 
+TEST_F(Drawing, TreesAskedForInPlayAreRasterisedOutOfViewATreeAFrameFromTheNextOn) {
+  Add("floor");
+  renderer.BuildFrame();
+  TakeRasterised();
+
+  const float far = FarReaching::kReach;
+  Object& first = Add("first", {far, far});
+  first.AddChild("star").Add<SpriteRenderer>(Sprite("ui/icons/star"));
+  Object& second = Add("second", {-far, far});
+  second.Add<SpriteRenderer>(Sprite("ui/icons/diamond"));
+  Add("elsewhere", {far, -far}).Add<SpriteRenderer>(Sprite("ui/icons/coins"));
+  Renderer::RasterizeTreesAside({first, second});
+  for (const int expected : {0, 1, 1, 0}) {
+    renderer.BuildFrame();
+    EXPECT_EQ(TakeRasterised(), expected);
+  }
+}
+
 // A window dragged much larger and back draws its scene afresh: its pages come back to what the smaller size needs,
 // and hold the scene at that size, sharp.
 TEST_F(Drawing, ASceneDrawnAfreshHoldsOnlyWhatItsScreenNowNeeds) {

@@ -8,9 +8,20 @@ namespace {
 struct Rocket : BasePooling {
   void OnEnable() override { enabledAt.push_back(Position()); }
   void Init() override { ++inits; }
+  void OnUpdate() override {
+    if (updates) updates->push_back("rocket");
+  }
 
   std::vector<Vec2> enabledAt;
   int inits = 0;
+  std::vector<std::string>* updates = nullptr;
+};
+
+struct Ticker : Component {
+  explicit Ticker(std::vector<std::string>& log) : updates(log) {}
+  void OnUpdate() override { updates.push_back("ticker"); }
+
+  std::vector<std::string>& updates;
 };
 
 class PoolingTest : public EngineTest {
@@ -47,6 +58,31 @@ TEST_F(PoolingTest, ARetiredObjectIsReusedAndPlacedBeforeItsHooksRun) {
   EXPECT_EQ(rocket->inits, 2);
   rocket->ResetToParrent();
   EXPECT_EQ(object.Parent()->name, "RocketRglParent");
+}
+
+TEST_F(PoolingTest, PreparedObjectsAreOnlyPlacedWhenTakenAndUpdateWhereOnesMadeThenWould) {
+  pools.Prepare(ePrefabPool::RocketRgl, 2);
+  const Object& holder = pools.GetObject().Child(0);
+  ASSERT_EQ(holder.ChildCount(), 2);
+  EXPECT_FALSE(holder.Child(0).IsActiveInScene());
+
+  std::vector<std::string> updates;
+  Instantiate("ticker", [&](Object& root) { root.Add<Ticker>(updates); });
+  const Ref<Rocket> rocket = Take({.position = {1, 2}});
+  EXPECT_EQ(holder.ChildCount(), 2);
+  EXPECT_EQ(rocket->enabledAt, (std::vector<Vec2>{{1, 2}}));
+  rocket->updates = &updates;
+  Step();
+  EXPECT_EQ(updates, (std::vector<std::string>{"ticker", "rocket"}));
+
+  Take();
+  EXPECT_EQ(holder.ChildCount(), 2);
+  Take();
+  EXPECT_EQ(holder.ChildCount(), 3);
+  // Only those that wait count.
+  rocket->Disable();
+  pools.Prepare(ePrefabPool::RocketRgl, 2);
+  EXPECT_EQ(holder.ChildCount(), 4);
 }
 
 TEST_F(PoolingTest, ADelayedRetirementWaitsInGameTimeAndDoesNotHitTheNextUser) {

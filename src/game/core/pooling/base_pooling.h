@@ -35,4 +35,6 @@ class BasePooling : public Component {
   Routine DisableAfter(float time);
 
   bool queued_ = false;
+  // Made ahead and not yet handed out.
+  bool prepared_ = false;
 };

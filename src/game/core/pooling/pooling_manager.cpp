@@ -1,7 +1,10 @@
 #include "game/core/pooling/pooling_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/failure.h"
 #include "engine/scene/random.h"
+#include "engine/scene/world.h"
 #include "game/core/pooling/pooling_table.h"
 
 Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, const PoolPlacement& placement) {
@@ -14,6 +17,8 @@ Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, const PoolPla
   Variant& variant = pools_[objectName].variants[index];
   Ref<BasePooling> item = TakeParked(variant);
   if (!item) item = Make(objectName, index);
+  // It updates where one made now would, as before it was made ahead.
+  if (std::exchange(item->prepared_, false)) World::Current().Renumber(item->GetObject());
 
   Object& object = item->GetObject();
   // One that was parked because its parent was hidden must not wake up before it is placed.
@@ -25,6 +30,22 @@ Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, const PoolPla
   object.SetActive(true);
   item->Init();
   return item;
+}
+
+void PoolingManager::Prepare(ePrefabPool objectName, int count) {
+  const int variantCount = PerRun<PoolingTable>().VariantCount(objectName);
+  for (int index = 0; index < variantCount; ++index) {
+    Variant& variant = pools_[objectName].variants[index];
+    std::erase_if(variant.parked, [](const Ref<BasePooling>& item) { return !item; });
+    const auto waiting = std::ranges::count_if(
+        variant.parked, [](const Ref<BasePooling>& item) { return !item->GetObject().IsActiveInScene(); });
+    for (auto made = waiting; made < count; ++made) {
+      BasePooling& item = Make(objectName, index);
+      item.queued_ = true;
+      item.prepared_ = true;
+      variant.parked.push_back(item);
+    }
+  }
 }
 
 void PoolingManager::PushToPooler(BasePooling& item) {

@@ -35,6 +35,11 @@ class PoolingManager : public SingletonComponent<PoolingManager> {
     return item ? item->Get<T>() : nullptr;
   }
 
+  // Makes objects of each of the key's variants ahead, until `count` of each wait to be handed out, and draws nothing
+  // from the run's random sequence: for a scene that knows behind its curtain what it will take all at once, so that
+  // the frame that takes them only places them.
+  void Prepare(ePrefabPool objectName, int count);
+
   void PushToPooler(BasePooling& item);
   void DisableAllObject();
 
