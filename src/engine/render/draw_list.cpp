@@ -111,11 +111,12 @@ std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
   Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
   const size_t at = vertices.size();
-  vertices.resize(at + cornerCount);
+  // One by one, as corners are added: a resize of a few clears them in a call of its own, which cost a frame of
+  // small polygons (a popup's letters, a burst of confetti) more than writing them.
+  for (int i = 0; i < cornerCount; ++i) vertices.emplace_back();
   batch.vertexCount += cornerCount;
-  int* index = MoreIndices(3 * static_cast<size_t>(std::max(cornerCount - 2, 0)));
   for (int i = 2; i < cornerCount; ++i) {
-    for (const int corner : {0, i - 1, i}) *index++ = first + corner;
+    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
   }
   batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
   return {vertices.data() + at, static_cast<size_t>(cornerCount)};
