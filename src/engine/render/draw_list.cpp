@@ -60,21 +60,20 @@ bool IsUprightQuad(std::span<const Corner> corners) {
          std::abs(skew.x) + std::abs(skew.y) <= kTolerance * extent;
 }
 
-// The part of the polygon inside the rectangle of texture coordinates. An upright quad is cut by moving its corners.
-Polygon CutToPicture(std::span<const Corner> corners, const Rect& kept) {
-  if (!IsUprightQuad(corners)) return Clip<&Corner::uv>(corners, kept);
+// The part of an upright quad inside the rectangle of texture coordinates, cut by moving its corners: a quad again, or
+// nothing where it shows nothing that is kept.
+std::optional<std::array<Corner, 4>> CutUprightQuad(std::span<const Corner> corners, const Rect& kept) {
   const Corner& origin = corners[0];
   const Rect shown{origin.uv, corners[2].uv};
   const Vec2 alongU = (corners[1].at - origin.at) / (shown.max.x - shown.min.x);
   const Vec2 alongV = (corners[3].at - origin.at) / (shown.max.y - shown.min.y);
-  Polygon cut;
   const Vec2 first = kept.Nearest(shown.min), last = kept.Nearest(shown.max);
-  if (first.x == last.x || first.y == last.y) return cut;  // It shows nothing that is kept.
-  for (const Corner& corner : corners) {
+  if (first.x == last.x || first.y == last.y) return std::nullopt;
+  const auto moved = [&](const Corner& corner) {
     const Vec2 uv = kept.Nearest(corner.uv);
-    cut.Add({origin.at + alongU * (uv.x - shown.min.x) + alongV * (uv.y - shown.min.y), uv, corner.color});
-  }
-  return cut;
+    return Corner{origin.at + alongU * (uv.x - shown.min.x) + alongV * (uv.y - shown.min.y), uv, corner.color};
+  };
+  return std::array{moved(corners[0]), moved(corners[1]), moved(corners[2]), moved(corners[3])};
 }
 
 using Triangle = std::array<DrawList::Vertex, 3>;
@@ -201,12 +200,19 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
   if (!region.Drawn() || paintsFaded) return;
   // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
   const Rect& kept = region.kept;
-  std::optional<Polygon> cut;  // Made only when needed: it is large, and a frame adds many polygons.
+  // Made only when needed: a polygon's room is large, and most of what a frame cuts is quads, which need four corners.
+  std::optional<std::array<Corner, 4>> quad;
+  std::optional<Polygon> cut;
   if (kept != kWholePicture &&
       !std::ranges::all_of(corners, [&kept](const Corner& corner) { return kept.Contains(corner.uv); })) {
-    cut = CutToPicture(corners, kept);
-    corners = cut->Corners();
-    if (corners.size() < 3) return;
+    if (IsUprightQuad(corners)) {
+      if (!(quad = CutUprightQuad(corners, kept))) return;
+      corners = *quad;
+    } else {
+      cut = Clip<&Corner::uv>(corners, kept);
+      corners = cut->Corners();
+      if (corners.size() < 3) return;
+    }
   }
   const Vec2 keptSize = kept.Size();
   // The corners of a polygon mostly share their colour.

@@ -79,15 +79,25 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, C
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, float scale) {
-  std::array<Corner, kMostCorners> placed;
-  const size_t count = std::min(corners.size(), kMostCorners);
-  bool shows = false;
-  for (size_t i = 0; i < count; ++i) {
-    placed[i] = {state.transform * corners[i].at, corners[i].uv, corners[i].color * state.tint};
-    shows |= paintsFaded || placed[i].color.a > 0;
+  const auto placed = [this](const Corner& corner) {
+    return Corner{state.transform * corner.at, corner.uv, corner.color * state.tint};
+  };
+  // Most of what is drawn is a sprite's quad: its corners are placed as they are made, with no room for more cleared.
+  if (corners.size() == 4) {
+    return CollectPlaced(
+        sprite, std::array{placed(corners[0]), placed(corners[1]), placed(corners[2]), placed(corners[3])}, scale);
   }
+  std::array<Corner, kMostCorners> room;
+  const size_t count = std::min(corners.size(), kMostCorners);
+  for (size_t i = 0; i < count; ++i) room[i] = placed(corners[i]);
+  CollectPlaced(sprite, {room.data(), count}, scale);
+}
+
+void Painter::CollectPlaced(const Sprite& sprite, std::span<const Corner> placed, float scale) {
+  const bool shows =
+      paintsFaded || std::ranges::any_of(placed, [](const Corner& corner) { return corner.color.a > 0; });
   const float targetScale = scale * Magnification(state.transform);
-  if (shows && count >= 3 && targetScale > 0) Collect(sprite, {placed.data(), count}, targetScale);
+  if (shows && placed.size() >= 3 && targetScale > 0) Collect(sprite, placed, targetScale);
 }
 
 Rect Painter::VisiblePart(const Rect& area) const {

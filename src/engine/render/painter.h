@@ -59,6 +59,8 @@ class Painter {
 
  private:
   void DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale);
+  // Hands on corners already on the target, unless nothing of them shows.
+  void CollectPlaced(const Sprite& sprite, std::span<const Corner> placed, float scale);
 
   Rect target_;
 };
