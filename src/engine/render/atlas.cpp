@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -59,11 +57,6 @@ size_t LevelFor(float scale) {
   while (level + 1 < kScales.size() && kScales[level] * kToleratedStretch < scale) ++level;
   return level;
 }
-
-// The scales that LevelFor puts at that level: above the first, up to the second.
-constexpr float kAnyScale = std::numeric_limits<float>::infinity();
-float ScalesAbove(size_t level) { return level == 0 ? -kAnyScale : kScales[level - 1] * kToleratedStretch; }
-float ScalesUpTo(size_t level) { return level + 1 == kScales.size() ? kAnyScale : kScales[level] * kToleratedStretch; }
 
 Vec2 PixelSize(const Sprite& sprite, float scale) {
   if (!sprite) return {1, 1};
@@ -317,7 +310,6 @@ void Atlas::BeginFrame() {
   }
   overflowed_ = largeAdded_ = grown_ = false;
   ++frame_;
-  ForgetAnswers();
 }
 
 void Atlas::BeginScene() {
@@ -326,36 +318,19 @@ void Atlas::BeginScene() {
   moments_.clear();
   pages_.clear();
   awaited_.clear();
-  ForgetAnswers();
   gathering_ = true;
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
-  Answer& answer = AnswerFor(sprite.Id(), scale);
-  if (answer.entry && answer.sprite == sprite.Id() && answer.above < scale && scale <= answer.upTo) {
-    return answer.entry->region;
-  }
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
   const size_t level = std::min(LevelFor(scale), finest);
   // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
   Entry* entry = Held(sprite, level, std::min(level + kLevelsToTwice, finest));
-  if (entry) {
-    entry->lastFrame = frame_;
-    answer = {sprite.Id(), ScalesAbove(level), level < finest ? ScalesUpTo(level) : kAnyScale, entry};
-    return entry->region;
-  }
-  entry = ForAMoment(sprite, level, finest);
+  if (!entry) entry = ForAMoment(sprite, level, finest);
   if (!entry && sprite && rasterizesAside_ && !gathering_) return Await(sprite, level, finest);
   if (!entry) entry = &Add(sprite, level);
   entry->lastFrame = frame_;
   return entry->region;
-}
-
-// The slot that an answer for the sprite at that scale would be kept in: one for each power of two of the scale.
-Atlas::Answer& Atlas::AnswerFor(uint64_t sprite, float scale) {
-  constexpr int kMantissaBits = 23;
-  const uint64_t mixed = (sprite ^ (std::bit_cast<uint32_t>(scale) >> kMantissaBits)) * 0x9E3779B97F4A7C15u;
-  return answers_[(mixed >> 32) % kAnswers];
 }
 
 // What springs open from a small size, as a popup does, is drawn from pixels more than twice its size; what grows for a
@@ -426,7 +401,6 @@ bool Atlas::PlaceRasterizedAside(bool wait) {
     auto awaited = awaited_.extract(done.key);
     // Asked for by a scene that has gone, or already held.
     if (awaited.empty() || entries_.contains(done.key)) continue;
-    ForgetAnswers();
     Entry& entry = entries_[done.key] = std::move(awaited.mapped());
     entry.ready = std::move(done.pixels);
     entry.lastFrame = frame_;
@@ -437,7 +411,6 @@ bool Atlas::PlaceRasterizedAside(bool wait) {
 }
 
 Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
-  ForgetAnswers();
   Entry& entry = entries_[sprite.Id() + level] = Measured(sprite, level);
   if (gathering_ && !IsLarge(entry)) {
     entry.changed = changed_ = true;
@@ -646,7 +619,6 @@ void Atlas::DropStale(bool large, int64_t budget) {
     if (large) pages_.erase(entry.region.page);
     entries_.erase(key);
   }
-  ForgetAnswers();
 }
 
 void Atlas::PackTallestFirst() {
@@ -676,7 +648,6 @@ void Atlas::Settle() {
     const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
     if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
   }
-  ForgetAnswers();
   const int packed = SettledWidth();
   for (auto& [number, page] : pages_) {
     if (page.shared) page.Resize(packed, pageSize_);

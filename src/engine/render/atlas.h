@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -166,16 +165,4 @@ class Atlas {
   std::unique_ptr<Aside> aside_;  // Made once something is rasterised aside.
   bool rasterizesAside_ = false;
   std::unordered_map<uint64_t, Entry> awaited_;  // Being rasterised aside; placed once ready.
-  // What Find has answered in this frame from what is held, by sprite and for the scales that come to the same level:
-  // a frame asks for the same few sprites at the same sizes again and again, as a burst of confetti does for each of
-  // its pieces. Forgotten whenever an entry comes or goes, as what is held nearest may then be another.
-  struct Answer {
-    uint64_t sprite = 0;
-    float above = 0, upTo = 0;  // The scales it answers.
-    Entry* entry = nullptr;
-  };
-  static constexpr size_t kAnswers = 32;
-  std::array<Answer, kAnswers> answers_{};
-  Answer& AnswerFor(uint64_t sprite, float scale);
-  void ForgetAnswers() { answers_.fill({}); }
 };
