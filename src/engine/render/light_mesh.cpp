@@ -21,6 +21,26 @@ struct Ray {
   float reach = 0;
 };
 
+// A ray's angle in degrees, with its direction.
+struct Aim {
+  float angle = 0;
+  Vec2 direction;
+};
+
+// The evenly spaced rays are the same for every light: a frame of the room race has 30 to 40 lights, and working out
+// their directions anew was a large share of their meshes.
+const std::array<Aim, kEvenRays>& EvenAims() {
+  static const std::array<Aim, kEvenRays> aims = [] {
+    std::array<Aim, kEvenRays> even;
+    for (int i = 0; i < kEvenRays; ++i) {
+      const float angle = i * 360.f / kEvenRays - 180 + kCornerMiss;
+      even[i] = {angle, Vec2::FromAngle(angle)};
+    }
+    return even;
+  }();
+  return aims;
+}
+
 // Casters are measured from the light.
 class Shadows {
  public:
@@ -38,21 +58,21 @@ class Shadows {
 
   // All the way round, with a pair at each corner so that the shadows' edges move smoothly.
   std::vector<Ray> Rays() {
-    std::vector<float> angles;
-    for (int i = 0; i < kEvenRays; ++i) angles.push_back(i * 360.f / kEvenRays - 180 + kCornerMiss);
+    const std::array<Aim, kEvenRays>& even = EvenAims();
+    std::vector<Aim> aims(even.begin(), even.end());
     for (const Rect& caster : casters_) {
       for (const Vec2 corner : {caster.min, caster.At({1, 0}), caster.max, caster.At({0, 1})}) {
         if (corner.Length() > radius_) continue;
-        for (const float miss : {-kCornerMiss, kCornerMiss})
-          angles.push_back(std::remainder(corner.Angle() + miss, 360.f));
+        for (const float miss : {-kCornerMiss, kCornerMiss}) {
+          const float angle = std::remainder(corner.Angle() + miss, 360.f);
+          aims.push_back({angle, Vec2::FromAngle(angle)});
+        }
       }
     }
-    std::sort(angles.begin(), angles.end());
+    std::ranges::sort(aims, {}, &Aim::angle);
     std::vector<Ray> rays;
-    for (const float angle : angles) {
-      const Vec2 direction = Vec2::FromAngle(angle);
-      rays.push_back({direction, Reach(direction)});
-    }
+    rays.reserve(aims.size());
+    for (const Aim& aim : aims) rays.push_back({aim.direction, Reach(aim.direction)});
     return rays;
   }
 
