@@ -49,10 +49,15 @@ constexpr int kMostSpillPages = kSpillNarrowing;
 // Pictures to rasterise at once from which the thread that rasterises aside lends a hand: a scene's first drawing, or
 // a repacked page's. Fewer take less time than waking it.
 constexpr size_t kFewestShared = 8;
+// Spreads keys that differ in any bit over the slots that their top bits pick.
+constexpr uint64_t kFibonacciMultiplier = 0x9E3779B97F4A7C15u;
 
 int RoundUpToStep(float rows) { return static_cast<int>(std::ceil(rows / kPageStep)) * kPageStep; }
 
 size_t LevelFor(float scale) {
+  constexpr size_t kFinest = kScales.size() - 1;
+  // Most sprites get no sharper than the finest level allows, and every quad asks for theirs: no need to count up.
+  if (kScales[kFinest - 1] * kToleratedStretch < scale) return kFinest;
   size_t level = 0;
   while (level + 1 < kScales.size() && kScales[level] * kToleratedStretch < scale) ++level;
   return level;
@@ -315,6 +320,7 @@ void Atlas::BeginFrame() {
 void Atlas::BeginScene() {
   if (aside_) aside_->Forget();
   entries_.clear();
+  found_.fill({});
   moments_.clear();
   pages_.clear();
   awaited_.clear();
@@ -347,9 +353,31 @@ Atlas::Entry* Atlas::ForAMoment(const Sprite& sprite, size_t level, size_t fines
 
 Atlas::Entry* Atlas::Held(const Sprite& sprite, size_t smallest, size_t largest) {
   for (size_t level = smallest; level <= largest; ++level) {
-    if (const auto found = entries_.find(sprite.Id() + level); found != entries_.end()) return &found->second;
+    if (Entry* entry = HeldAt(sprite.Id() + level)) return entry;
   }
   return nullptr;
+}
+
+Atlas::Found& Atlas::SlotFor(uint64_t key) { return found_[key * kFibonacciMultiplier >> (64 - kFoundBits)]; }
+
+Atlas::Entry* Atlas::HeldAt(uint64_t key) {
+  Found& slot = SlotFor(key);
+  if (slot.known && slot.key == key) return slot.entry;
+  const auto found = entries_.find(key);
+  slot = {key, found == entries_.end() ? nullptr : &found->second, true};
+  return slot.entry;
+}
+
+Atlas::Entry& Atlas::Keep(uint64_t key, Entry entry) {
+  Entry& kept = entries_[key] = std::move(entry);
+  SlotFor(key) = {key, &kept, true};
+  return kept;
+}
+
+void Atlas::Drop(uint64_t key) {
+  entries_.erase(key);
+  Found& slot = SlotFor(key);
+  if (slot.key == key) slot = {};
 }
 
 bool Atlas::OnlyForAMoment(uint64_t key) {
@@ -401,7 +429,7 @@ bool Atlas::PlaceRasterizedAside(bool wait) {
     auto awaited = awaited_.extract(done.key);
     // Asked for by a scene that has gone, or already held.
     if (awaited.empty() || entries_.contains(done.key)) continue;
-    Entry& entry = entries_[done.key] = std::move(awaited.mapped());
+    Entry& entry = Keep(done.key, std::move(awaited.mapped()));
     entry.ready = std::move(done.pixels);
     entry.lastFrame = frame_;
     Place(entry);
@@ -411,7 +439,7 @@ bool Atlas::PlaceRasterizedAside(bool wait) {
 }
 
 Atlas::Entry& Atlas::Add(const Sprite& sprite, size_t level) {
-  Entry& entry = entries_[sprite.Id() + level] = Measured(sprite, level);
+  Entry& entry = Keep(sprite.Id() + level, Measured(sprite, level));
   if (gathering_ && !IsLarge(entry)) {
     entry.changed = changed_ = true;
     return entry;
@@ -617,7 +645,7 @@ void Atlas::DropStale(bool large, int64_t budget) {
     budget -= Area(entry);
     if (budget >= 0 || lastFrame == frame_) continue;
     if (large) pages_.erase(entry.region.page);
-    entries_.erase(key);
+    Drop(key);
   }
 }
 
@@ -646,7 +674,7 @@ void Atlas::Settle() {
   for (const auto& [level, key] : largestFirst) {
     const Entry& entry = entries_.at(key);
     const Entry* larger = Held(entry.sprite, level + 1, level + kLevelsToTwice);
-    if (larger && !IsLarge(entry) && !IsLarge(*larger)) entries_.erase(key);
+    if (larger && !IsLarge(entry) && !IsLarge(*larger)) Drop(key);
   }
   const int packed = SettledWidth();
   for (auto& [number, page] : pages_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -122,6 +123,17 @@ class Atlas {
 
   // The sprite's first entry from one level to another.
   Entry* Held(const Sprite& sprite, size_t smallest, size_t largest);
+  // Every change to the entries but BeginScene's goes through these three, which keep found_ true to them.
+  Entry* HeldAt(uint64_t key);
+  Entry& Keep(uint64_t key, Entry entry);
+  void Drop(uint64_t key);
+  // What was last found at a key, or that nothing was, in the one slot that the key picks.
+  struct Found {
+    uint64_t key = 0;
+    Entry* entry = nullptr;
+    bool known = false;
+  };
+  Found& SlotFor(uint64_t key);
   // An entry at another size that may stand in for the sprite at that level, for a moment.
   Entry* ForAMoment(const Sprite& sprite, size_t level, size_t finest);
   // Whether the sprite has been drawn at that key, without pixels of its own, only for a moment until this frame.
@@ -157,6 +169,11 @@ class Atlas {
   std::map<int, Page> pages_;
   std::set<int> untaken_;  // Pages made since the last TakeChanges, which a device has not seen.
   std::unordered_map<uint64_t, Entry> entries_;
+  // What the last lookups found, each in the one slot that its key picks: a frame asks for the same few hundred keys
+  // again and again, a growing picture for a dozen that are not held, and the map's own lookup divides by its number
+  // of buckets, twice, which was most of a lookup's time. The map's nodes stay where they are as it grows.
+  static constexpr int kFoundBits = 10;
+  std::array<Found, size_t{1} << kFoundBits> found_{};
   struct Moment {
     int firstFrame = 0, lastFrame = -2;
   };

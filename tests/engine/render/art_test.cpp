@@ -249,6 +249,11 @@ TEST_F(Art, AtlasStaysSmallAndKeepsWhatIsInUseIntact) {
     for (const auto& [number, page] : atlas.Pages()) pixels += page.width * page.height;
     EXPECT_LE(pixels, 3 * 256 * 256);
   }
+  // What was dropped long ago is drawn anew when it is asked for again, as it was asked for then.
+  for (uint32_t blue = 1; blue < 30; ++blue) {
+    atlas.BeginFrame();
+    expectShown(blue, blue % 10 == 0 ? 8 : 0.5f + blue % 3);
+  }
 }
 
 // A sprite is rasterised at the first of the atlas's scales that is about as sharp as it is shown, never at one twice
