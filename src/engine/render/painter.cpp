@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
 std::array<Corner, 4> Quad(const Rect& area, const Rect& uv, Color color) {
   return {{{area.min, uv.min, color},
            {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
@@ -18,12 +20,31 @@ float Magnification(const Affine& transform) { return std::sqrt(std::abs(transfo
 
 }  // namespace
 
+Painter::PlacedQuad Painter::Place(const Sprite& sprite, const Affine& placement) {
+  const auto corners = Quad(sprite.Bounds(), kWholePicture, {});
+  return {{placement * corners[0].at, placement * corners[1].at, placement * corners[2].at, placement * corners[3].at},
+          Magnification(placement)};
+}
+
+// A sprite with no picture is a square of one art unit: see Draw(sprite, area).
+Painter::PlacedQuad Painter::Place(const Rect& area) {
+  const auto corners = Quad(area, kWholePicture, {});
+  return {{corners[0].at, corners[1].at, corners[2].at, corners[3].at},
+          std::sqrt(std::abs(area.Size().x * area.Size().y))};
+}
+
+void Painter::Draw(const Sprite& sprite, const PlacedQuad& quad, Color color) {
+  auto corners = Quad(kWholePicture, kWholePicture, color);
+  for (size_t i = 0; i < corners.size(); ++i) corners[i].at = quad.at[i];
+  DrawPolygon(sprite, corners, quad.scale);
+}
+
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
-  Draw(sprite, placement, color, Magnification(placement));
+  Draw(sprite, Place(sprite, placement), color);
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color, float scale) {
-  auto corners = Quad(sprite.Bounds(), {{0, 0}, {1, 1}}, color);
+  auto corners = Quad(sprite.Bounds(), kWholePicture, color);
   for (Corner& corner : corners) corner.at = placement * corner.at;
   DrawPolygon(sprite, corners, scale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/assets/sprite.h"
@@ -32,6 +33,16 @@ class Painter {
   bool paintsFaded = false;
 
   virtual ~Painter() = default;
+
+  // A sprite's quad placed in local units, as sharp as `scale` local units per art unit: for what draws the same quads
+  // frame after frame, which can keep them.
+  struct PlacedQuad {
+    std::array<Vec2, 4> at;
+    float scale = 0;
+  };
+  static PlacedQuad Place(const Sprite& sprite, const Affine& placement);
+  static PlacedQuad Place(const Rect& area);
+  void Draw(const Sprite& sprite, const PlacedQuad& quad, Color color = {});
 
   // `placement` takes the sprite's art units, measured from its pivot, to local units: it includes `state.artScale`.
   void Draw(const Sprite& sprite, const Affine& placement, Color color = {});

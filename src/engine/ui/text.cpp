@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <limits>
+#include <string_view>
 
 #include "engine/assets/font.h"
 #include "engine/render/painter.h"
@@ -23,11 +24,7 @@ float Limit(float length) { return length > 0 ? length : kNoLimit; }
 bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
 
 // A number drawn ahead asks for every digit at its size, so that a counter or a clock finds them all as it changes.
-void DrawDigitsAhead(Painter& painter, Font& font, const Affine& placement, int outline, Color color) {
-  for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
-    if (const Sprite& glyph = font.Glyph(digit, outline)) painter.Draw(glyph, placement, color);
-  }
-}
+constexpr std::u32string_view kDigits = U"0123456789";
 
 TextLayout Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
   const std::vector<Letter> letters = ReadLetters(text, style.richText, style.size);
@@ -59,6 +56,7 @@ const TextLayout& Text::Layout() const {
   const Vec2 box = GetObject().Size() / ArtScale();
   if (!cache_ || cache_->text != text || cache_->style != style || cache_->box != box) {
     cache_ = {text, style, box, Arrange(text, style, box)};
+    ++layoutsMade_;
   }
   return cache_->layout;
 }
@@ -75,35 +73,57 @@ Rect Text::LocalBounds() const { return Block(Layout()); }
 
 void Text::Draw(Painter& painter) {
   const TextLayout& layout = Layout();
-  const Vec2 topLeft = Block(layout).At({0, 1});
-  const float unit = painter.state.artScale;
   const float alpha = painter.state.tint.a;
   painter.state.tint = {};
-  Font& font = Font::Get();
+  // The ink lies under the letters and overlaps itself, so it has to fade faster to keep pace with them.
+  const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha);
+  for (const Piece& piece : Pieces(layout, painter.state.artScale, painter.paintsFaded)) {
+    const Letter& letter = layout.glyphs[piece.letter].letter;
+    painter.Draw(piece.sprite, piece.quad, piece.ink ? ink : letter.color.value_or(color).WithAlpha(alpha));
+  }
+}
 
-  const auto drawGlyphs = [&](int outline, float drop, auto colorOf) {
-    bool digitsAhead = !painter.paintsFaded;
-    for (const auto& [letter, pen, line, advance] : layout.glyphs) {
+const std::vector<Text::Piece>& Text::Pieces(const TextLayout& layout, float unit, bool ahead) {
+  const Vec2 topLeft = Block(layout).At({0, 1});
+  Font& font = Font::Get();
+  if (!placed_ || placed_->layout != layoutsMade_ || placed_->topLeft != topLeft || placed_->unit != unit ||
+      placed_->ahead != ahead || placed_->font != &font) {
+    PlacePieces(layout, topLeft, unit, ahead, font);
+  }
+  return placed_->pieces;
+}
+
+// The shadow, then the outline, then the letters themselves.
+void Text::PlacePieces(const TextLayout& layout, Vec2 topLeft, float unit, bool ahead, Font& font) {
+  placed_ = Placed{layoutsMade_, topLeft, unit, ahead, &font, {}};
+  std::vector<Piece>& pieces = placed_->pieces;
+  const auto placeGlyphs = [&](int outline, float drop, bool ink) {
+    bool digitsAhead = !ahead;
+    for (int i = 0; i < std::ssize(layout.glyphs); ++i) {
+      const auto& [letter, pen, line, advance] = layout.glyphs[i];
       const float scale = unit * letter.size * layout.fontSize / Font::kEm;
       const Vec2 offset{(layout.size.x - layout.lineWidths[line]) * ShareOf(style.align), -drop * layout.fontSize};
       const Affine placement{
           {scale, 0}, {letter.italic ? kItalicSlant * scale : 0, scale}, topLeft + (pen + offset) * unit};
+      const auto add = [&](const Sprite& sprite, const Painter::PlacedQuad& quad) {
+        pieces.push_back({sprite, quad, i, ink});
+      };
       if (!digitsAhead && IsDigit(letter.code)) {
-        DrawDigitsAhead(painter, font, placement, outline, colorOf(letter));
+        for (const char32_t digit : kDigits) {
+          if (const Sprite& glyph = font.Glyph(digit, outline)) add(glyph, Painter::Place(glyph, placement));
+        }
         digitsAhead = true;
       }
-      if (const Sprite& glyph = font.Glyph(letter.code, outline)) painter.Draw(glyph, placement, colorOf(letter));
+      if (const Sprite& glyph = font.Glyph(letter.code, outline)) add(glyph, Painter::Place(glyph, placement));
       if (!letter.struck) continue;
       const float size = letter.size * layout.fontSize;
       const Rect strike = Rect::Around(placement.origin + Vec2{advance / 2, kStrikeHeight * size} * unit,
                                        Vec2{advance, kStrikeWidth * size} * unit);
-      painter.Draw(Sprite(), strike, colorOf(letter));
+      add(Sprite(), Painter::Place(strike));
     }
   };
-  // The ink lies under the letters and overlaps itself, so it has to fade faster to keep pace with them.
-  const auto ink = [&](const Letter&) { return style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha); };
   const int outline = static_cast<int>(std::lround(style.outline * Font::kEm));
-  if (style.shadow > 0) drawGlyphs(outline, style.shadow, ink);
-  if (outline > 0) drawGlyphs(outline, 0, ink);
-  drawGlyphs(0, 0, [&](const Letter& letter) { return letter.color.value_or(color).WithAlpha(alpha); });
+  if (style.shadow > 0) placeGlyphs(outline, style.shadow, true);
+  if (outline > 0) placeGlyphs(outline, 0, true);
+  placeGlyphs(0, 0, false);
 }

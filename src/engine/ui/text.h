@@ -2,9 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/graphic.h"
+#include "engine/render/painter.h"
 #include "engine/ui/text_layout.h"
+
+class Font;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -55,8 +59,31 @@ class Text : public Graphic {
     TextLayout layout;
   };
 
+  // A quad of the letters as drawn: a glyph, or the line through a struck letter. `ink` is that of the shadow and the
+  // outline, which all letters share.
+  struct Piece {
+    Sprite sprite;
+    Painter::PlacedQuad quad;
+    int letter = 0;  // In the layout's glyphs.
+    bool ink = false;
+  };
+  // The pieces in the order drawn, with what they were placed from: they stay as long as the layout and the place do,
+  // which for most texts is as long as they show.
+  struct Placed {
+    int layout = 0;  // Of layoutsMade_.
+    Vec2 topLeft;
+    float unit = 0;
+    bool ahead = false;
+    const Font* font = nullptr;
+    std::vector<Piece> pieces;
+  };
+
   const TextLayout& Layout() const;
   Rect Block(const TextLayout& layout) const;
+  const std::vector<Piece>& Pieces(const TextLayout& layout, float unit, bool ahead);
+  void PlacePieces(const TextLayout& layout, Vec2 topLeft, float unit, bool ahead, Font& font);
 
   mutable std::optional<Cache> cache_;
+  mutable int layoutsMade_ = 0;
+  std::optional<Placed> placed_;
 };

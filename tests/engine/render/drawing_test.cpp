@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/anim/skeleton.h"
 #include "engine/render/after_image.h"
 #include "engine/render/camera.h"
@@ -549,6 +552,57 @@ TEST_F(Drawing, ParticlesPlayWithTheirChildrenAndLeaveTheRunsStreamAlone) {
   RunFor(0.6f);
   EXPECT_FALSE(burst.IsPlaying());
   EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+}
+
+// A text keeps its letters' quads from frame to frame: after it changes, moves, grows or fades it draws just what a
+// text made afresh like it draws.
+TEST_F(Drawing, ATextDrawsWhatItShowsNowAfterItChangesOrMoves) {
+  engine.SetScreenSize(Canvas::kReferenceSize);
+  Object& canvas = Add("canvas");
+  canvas.Add<Canvas>();
+  const auto corners = [this] {
+    std::vector<std::tuple<float, float, uint8_t, uint8_t, uint8_t, uint8_t, float, float>> all;
+    for (const DrawList::Vertex& v : renderer.BuildFrame().unlit.vertices) {
+      all.emplace_back(v.at.x, v.at.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y);
+    }
+    return all;
+  };
+  const auto label = [&](const std::string& name) -> Text& {
+    Object& object = canvas.AddChild(name, {-200, 100});
+    object.SetSize({600, 120});
+    return object.Add<Text>("x10", TextStyle{.size = 60});
+  };
+  Text& kept = label("kept");
+  auto before = corners();
+  ASSERT_FALSE(before.empty());
+
+  const std::vector<std::function<void(Text&)>> changes = {
+      [](Text& text) { text.text = "x<s>25</s> <color=#ff0000>GO</color>"; },
+      [](Text& text) {
+        text.GetObject().SetLocalPosition({120, -40});
+      },
+      [](Text& text) {
+        text.GetObject().SetSize({160, 60});
+      },
+      [](Text& text) {
+        text.GetObject().pivot = {0, 1};
+      },
+      [](Text& text) { text.style.shadow = 0.2f; },
+      [](Text& text) { text.color = Color::Hex(0x30c060, 0.5f); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i](kept);
+    const auto shown = corners();
+    EXPECT_TRUE(shown != before) << i;
+    kept.GetObject().SetActive(false);
+    Text& fresh = label("fresh");
+    for (size_t j = 0; j <= i; ++j) changes[j](fresh);
+    EXPECT_TRUE(corners() == shown) << i;
+    fresh.GetObject().Destroy();
+    kept.GetObject().SetActive(true);
+    Step();
+    before = shown;
+  }
 }
 
 TEST_F(Drawing, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
