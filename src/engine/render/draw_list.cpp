@@ -76,6 +76,24 @@ std::optional<std::array<Corner, 4>> CutUprightQuad(std::span<const Corner> corn
   return std::array{moved(corners[0]), moved(corners[1]), moved(corners[2]), moved(corners[3])};
 }
 
+// Where a place in the sprite lies in the part that the atlas keeps, from its top left, in shares of it. Nearly every
+// corner lies on an edge of that part, at 0 or 1 of it exactly, as the division gives: those are not divided.
+Vec2 ShareOfKept(Vec2 uv, const Rect& kept, Vec2 keptSize) {
+  const float x = uv.x == kept.min.x ? 0 : uv.x == kept.max.x ? 1 : (uv.x - kept.min.x) / keptSize.x;
+  const float y = uv.y == kept.max.y ? 0 : uv.y == kept.min.y ? 1 : (kept.max.y - uv.y) / keptSize.y;
+  return {x, y};
+}
+
+// Whether the quad is of one colour with upright texture coordinates, as a sprite, a slice of one or a cut glyph is
+// drawn: its second corner lies as high in the picture as the first and as far across as the third, its fourth as
+// high as the third and as far across as the first.
+bool IsUprightInOneColour(std::span<const Corner> corners) {
+  if (corners.size() != 4) return false;
+  const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+  return a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x && a.color == b.color &&
+         a.color == c.color && a.color == d.color;
+}
+
 using Triangle = std::array<DrawList::Vertex, 3>;
 
 DrawList::Vertex Halfway(const DrawList::Vertex& a, const DrawList::Vertex& b) {
@@ -214,15 +232,25 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
       if (corners.size() < 3) return;
     }
   }
-  const Vec2 keptSize = kept.Size();
   // The corners of a polygon mostly share their colour.
   Color color = corners.front().color;
   Pixel pixel = ToPixel(color, state.additive);
+  const Vec2 keptSize = kept.Size();
+  const auto offsetOf = [&](Vec2 share) {
+    return Vec2{Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
+  };
+  if (IsUprightInOneColour(corners)) {
+    // Each of the two places across and the two up is worked out once, for the two corners that lie there.
+    const Vec2 first = offsetOf(ShareOfKept(corners[0].uv, kept, keptSize));
+    const Vec2 third = offsetOf(ShareOfKept(corners[2].uv, kept, keptSize));
+    const std::array<Vec2, 4> offsets{{first, {third.x, first.y}, third, {first.x, third.y}}};
+    DrawList::Vertex* vertex = list_.AddPolygon(region.page, 4).data();
+    for (size_t i = 0; i < offsets.size(); ++i) vertex[i] = {corners[i].at, pixel, region.corner + offsets[i]};
+    return;
+  }
   DrawList::Vertex* vertex = list_.AddPolygon(region.page, static_cast<int>(corners.size())).data();
   for (const Corner& corner : corners) {
-    const Vec2 share{(corner.uv.x - kept.min.x) / keptSize.x, (kept.max.y - corner.uv.y) / keptSize.y};
-    const Vec2 offset{Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
     if (corner.color != color) pixel = ToPixel(color = corner.color, state.additive);
-    *vertex++ = {corner.at, pixel, region.corner + offset};
+    *vertex++ = {corner.at, pixel, region.corner + offsetOf(ShareOfKept(corner.uv, kept, keptSize))};
   }
 }
