@@ -37,16 +37,22 @@ struct Trees {
 void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo,
            const Trees* trees = nullptr) {
   state.transform = state.transform * LocalToParent(object, hiddenToo);
-  state.transform.origin += state.view.Direction(object.drawOffset);
+  // Most objects have no offset, and adding none leaves the transform as it is.
+  if (object.drawOffset != Vec2{}) state.transform.origin += state.view.Direction(object.drawOffset);
   state.serial = ++serial;
   const auto forEachNode = [&object](auto action) {
     for (const auto& component : object.Components()) {
       if (DrawNode* node = component->AsDrawNode(); node && node->IsEnabled()) action(*node);
     }
   };
-  forEachNode([&](DrawNode& node) { node.Affect(state); });
+  // Many objects draw nothing themselves; they are asked once.
+  bool draws = false;
+  forEachNode([&](DrawNode& node) {
+    node.Affect(state);
+    draws = true;
+  });
   const bool inTrees = trees && trees->roots.contains(&object);
-  if (!trees || inTrees) forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
+  if (draws && (!trees || inTrees)) forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
   for (int i = 0; i < object.ChildCount(); ++i) {
     const Object& child = object.Child(i);
     const bool ahead = hiddenToo || (aheadToo && child.drawnAhead);
