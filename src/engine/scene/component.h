@@ -103,8 +103,8 @@ class Component : public Tracked {
   // Bits of the per-frame hooks that a class overrides; only those are called. So are the contact hooks, which are
   // told to every component of an object that touches: a maze's ground holds a collider for each stretch of its
   // floor, and each runner standing on it was told to all of them, in every step.
-  // The view's watch places a graphic only where its object hears whether it is in view: a night's 1,500 graphics
-  // in the world took a tenth of its frame, and few of them are heard.
+  // The view's watch places a graphic only where its object hears whether it is in view: placing the room race's
+  // 1,500 graphics in the world took a tenth of its frame, and few of them are heard.
   enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kContacts = 8, kVisibility = 16 };
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
