@@ -7,9 +7,3 @@ Affine Affine::Inverse() const {
   inverse.origin = -inverse.Direction(origin);
   return inverse;
 }
-
-Rect Affine::Bounds(const Rect& rect) const {
-  const Vec2 size = rect.Size();
-  return Rect::Around(*this * rect.Center(), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
-                                              std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
-}

@@ -117,8 +117,13 @@ struct Affine {
 
   // A space scaled to nothing has no inverse; its axes then count as unscaled, which keeps the numbers finite.
   Affine Inverse() const;
-  // The upright rectangle around the mapped one.
-  Rect Bounds(const Rect& rect) const;
+  // The upright rectangle around the mapped one. Inline: the view's watch and the scene's drawing ask it of every
+  // graphic in every frame.
+  Rect Bounds(const Rect& rect) const {
+    const Vec2 size = rect.Size();
+    return Rect::Around(*this * rect.Center(), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                                                std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+  }
 };
 
 // Straight (not premultiplied) colour with channels from 0 to 1. The default is opaque white.

@@ -1,5 +1,7 @@
 #include "engine/render/graphic.h"
 
+#include <algorithm>
+
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/scenery.h"
@@ -21,15 +23,26 @@ class Graphic::Watch : public System {
     const Rect view = Camera::MainView();
     Placements placements;
     for (const Ref<Graphic>& graphic : watched_) {
-      if (Check(*graphic, view, placements)) placements.Forget();
+      if (IsHeard(*graphic) && Check(*graphic, view, placements)) placements.Forget();
     }
   }
 
+  static bool IsInView(const Graphic& graphic, const Rect& view, Placements& placements) {
+    return graphic.IsRunning() && placements.Of(graphic.GetObject()).Bounds(graphic.LocalBounds()).Overlaps(view);
+  }
+
  private:
+  // Whether a component of its object hears it come and go, or its visibility has been asked for.
+  static bool IsHeard(const Graphic& graphic) {
+    if (graphic.asked_) return true;
+    const auto& components = graphic.GetObject().Components();
+    return std::ranges::any_of(components, [](const auto& component) { return component->HearsVisibility(); });
+  }
+
   // Returns whether the hooks were told.
   static bool Check(Graphic& graphic, const Rect& view, Placements& placements) {
     const Object& object = graphic.GetObject();
-    const bool visible = graphic.IsRunning() && placements.Of(object).Bounds(graphic.LocalBounds()).Overlaps(view);
+    const bool visible = IsInView(graphic, view, placements);
     if (std::exchange(graphic.visible_, visible) == visible) return false;
     // By index: a hook may add a component.
     for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
@@ -48,6 +61,14 @@ class Graphic::Watch : public System {
 };
 
 Graphic::Graphic() { PerRun<Watch>().Add(*this); }
+
+bool Graphic::IsVisible() const {
+  if (!std::exchange(asked_, true) && !IsOnCanvas()) {
+    Placements placements;
+    visible_ = Watch::IsInView(*this, Camera::MainView(), placements);
+  }
+  return visible_;
+}
 
 bool Graphic::IsOnCanvas() const {
   const std::pair now{Object::Moves(), Canvas::Changes()};

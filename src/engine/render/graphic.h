@@ -40,8 +40,9 @@ class Graphic : public DrawNode {
   bool IsOnCanvas() const;
   // Local units per art unit.
   float ArtScale() const;
-  // Whether it was in the camera's view at the end of the last frame.
-  bool IsVisible() const { return visible_; }
+  // Whether it was in the camera's view at the end of the last frame. The view's watch works it out only for the
+  // graphics that are heard or asked: the first time it is asked it is worked out where the graphic is now.
+  bool IsVisible() const;
 
   void Enlist(const DrawState& state, Scenery& scenery) final;
 
@@ -58,7 +59,8 @@ class Graphic : public DrawNode {
  private:
   class Watch;
 
-  bool visible_ = false;
+  mutable bool visible_ = false;
+  mutable bool asked_ = false;
   mutable Ref<Canvas> canvas_;
   mutable bool foundCanvas_ = false;  // Which may since have gone, leaving one further up.
   mutable std::pair<uint64_t, uint64_t> canvasFoundAt_{UINT64_MAX, UINT64_MAX};  // Object::Moves, Canvas::Changes.

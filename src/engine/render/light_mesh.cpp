@@ -59,6 +59,13 @@ class Shadows {
   // All the way round, with a pair at each corner so that the shadows' edges move smoothly.
   std::vector<Ray> Rays() {
     const std::array<Aim, kEvenRays>& even = EvenAims();
+    std::vector<Ray> rays;
+    // Without casters the even rays, already in order, all reach the outer radius: most lights are a figure's own.
+    if (casters_.empty()) {
+      rays.reserve(even.size());
+      for (const Aim& aim : even) rays.push_back({aim.direction, radius_});
+      return rays;
+    }
     std::vector<Aim> aims(even.begin(), even.end());
     for (const Rect& caster : casters_) {
       for (const Vec2 corner : {caster.min, caster.At({1, 0}), caster.max, caster.At({0, 1})}) {
@@ -70,7 +77,6 @@ class Shadows {
       }
     }
     std::ranges::sort(aims, {}, &Aim::angle);
-    std::vector<Ray> rays;
     rays.reserve(aims.size());
     for (const Aim& aim : aims) rays.push_back({aim.direction, Reach(aim.direction)});
     return rays;

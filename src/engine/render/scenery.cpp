@@ -1,8 +1,10 @@
 #include "engine/render/scenery.h"
 
 #include <algorithm>
+#include <bit>
+#include <compare>
+#include <cstdint>
 #include <set>
-#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -12,8 +14,29 @@ namespace {
 
 enum class Pass { Lit, Unlit, Interface };
 
-// The pass, layer and order; the group's depth and serial; the order inside the group; the place in the tree.
-using SortKey = std::tuple<Pass, int, int, float, int, int, size_t>;
+// The pass, layer and order; the group's depth and serial; the order inside the group; the place in the list. Packed
+// into three words that compare as the seven would, one after the other: a frame sorts a thousand graphics.
+struct SortKey {
+  uint64_t layer;
+  uint64_t place;
+  uint64_t within;
+
+  auto operator<=>(const SortKey&) const = default;
+  size_t Index() const { return within & UINT32_MAX; }
+};
+
+// Signed numbers, and floats but for NaN, in the order of their unsigned bits. The two zeros are one.
+constexpr uint64_t Ordered(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+uint64_t Ordered(float value) {
+  const uint32_t bits = std::bit_cast<uint32_t>(value == 0 ? 0.f : value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// A layer's place is one of a few, below 2^8.
+SortKey KeyOf(Pass pass, int rank, int order, float depth, int serial, int innerOrder, size_t index) {
+  return {static_cast<uint64_t>(pass) << 40 | static_cast<uint64_t>(rank & 0xff) << 32 | Ordered(order),
+          Ordered(depth) << 32 | Ordered(serial), Ordered(innerOrder) << 32 | index};
+}
 
 // Where the object is drawn. Drawn ahead, what springs open counts at its full size, also from nothing.
 Affine LocalToParent(const Object& object, bool ahead) {
@@ -37,16 +60,22 @@ struct Trees {
 void Visit(const Object& object, DrawState state, int& serial, Scenery& scenery, bool hiddenToo, bool aheadToo,
            const Trees* trees = nullptr) {
   state.transform = state.transform * LocalToParent(object, hiddenToo);
-  state.transform.origin += state.view.Direction(object.drawOffset);
+  // Most objects have no offset, and adding none leaves the transform as it is.
+  if (object.drawOffset != Vec2{}) state.transform.origin += state.view.Direction(object.drawOffset);
   state.serial = ++serial;
   const auto forEachNode = [&object](auto action) {
     for (const auto& component : object.Components()) {
       if (DrawNode* node = component->AsDrawNode(); node && node->IsEnabled()) action(*node);
     }
   };
-  forEachNode([&](DrawNode& node) { node.Affect(state); });
+  // Many objects draw nothing themselves; they are asked once.
+  bool draws = false;
+  forEachNode([&](DrawNode& node) {
+    node.Affect(state);
+    draws = true;
+  });
   const bool inTrees = trees && trees->roots.contains(&object);
-  if (!trees || inTrees) forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
+  if (draws && (!trees || inTrees)) forEachNode([&](DrawNode& node) { node.Enlist(state, scenery); });
   for (int i = 0; i < object.ChildCount(); ++i) {
     const Object& child = object.Child(i);
     const bool ahead = hiddenToo || (aheadToo && child.drawnAhead);
@@ -69,15 +98,15 @@ void Sort(Scenery& scenery) {
     const DrawState::Group& group = *item.state.group;
     const Pass pass = PassOf(item, scenery.ambient.has_value());
     const int innerOrder = item.state.canvas ? 0 : item.graphic->sorting.order;
-    keys.emplace_back(pass, group.sorting.Rank(), group.sorting.order, group.depth, group.serial, innerOrder,
-                      keys.size());
+    keys.push_back(
+        KeyOf(pass, group.sorting.Rank(), group.sorting.order, group.depth, group.serial, innerOrder, keys.size()));
     scenery.litCount += pass == Pass::Lit;
   }
   std::sort(keys.begin(), keys.end());
 
   std::vector<Scenery::Item> sorted;
   sorted.reserve(keys.size());
-  for (const SortKey& key : keys) sorted.push_back(scenery.graphics[std::get<size_t>(key)]);
+  for (const SortKey& key : keys) sorted.push_back(scenery.graphics[key.Index()]);
   scenery.graphics = std::move(sorted);
 }
 

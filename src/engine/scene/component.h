@@ -83,6 +83,7 @@ class Component : public Tracked {
   virtual DrawNode* AsDrawNode() { return nullptr; }
 
   bool HearsContacts() const { return (frameHooks_ & kContacts) != 0; }
+  bool HearsVisibility() const { return (frameHooks_ & kVisibility) != 0; }
 
   // Calls a hook and turns what it throws into a failure of this component.
   template <class... Params, class... Args>
@@ -102,7 +103,9 @@ class Component : public Tracked {
   // Bits of the per-frame hooks that a class overrides; only those are called. So are the contact hooks, which are
   // told to every component of an object that touches: a maze's ground holds a collider for each stretch of its
   // floor, and each runner standing on it was told to all of them, in every step.
-  enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kContacts = 8 };
+  // The view's watch places a graphic only where its object hears whether it is in view: placing the room race's
+  // 1,500 graphics in the world took a tenth of its frame, and few of them are heard.
+  enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kContacts = 8, kVisibility = 16 };
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
     using Inherited = void (Component::*)();
@@ -115,13 +118,17 @@ class Component : public Tracked {
       { &T::OnCollisionStay } -> std::same_as<InheritedContact>;
       { &T::OnCollisionExit } -> std::same_as<InheritedContact>;
     });
+    constexpr bool hearsVisibility = !(requires {
+      { &T::OnBecameVisible } -> std::same_as<Inherited>;
+      { &T::OnBecameInvisible } -> std::same_as<Inherited>;
+    });
     return (requires {
              { &T::OnFixedUpdate } -> std::same_as<Inherited>;
            } ? 0 : kFixedUpdate) | (requires {
              { &T::OnUpdate } -> std::same_as<Inherited>;
            } ? 0 : kUpdate) | (requires {
              { &T::OnLateUpdate } -> std::same_as<Inherited>;
-           } ? 0 : kLateUpdate) | (hearsContacts ? kContacts : 0);
+           } ? 0 : kLateUpdate) | (hearsContacts ? kContacts : 0) | (hearsVisibility ? kVisibility : 0);
   }
 
   // Each runs the hook that is due, if any.

@@ -43,12 +43,6 @@ bool Object::IsUnder(const Object& ancestor) const {
 
 std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
 
-namespace {
-uint64_t moves = 0;
-}  // namespace
-
-uint64_t Object::Moves() { return moves; }
-
 void Object::SetParent(Ref<Object> parent) { MoveUnder(parent ? *parent : World::Current().SceneRoot()); }
 void Object::KeepAcrossScenes() { MoveUnder(World::Current().PersistentRoot()); }
 
@@ -60,7 +54,7 @@ void Object::MoveUnder(Object& parent) {
   const Vec2 scale = Scale();
   parent.children_.push_back(Detach());
   parent_ = &parent;
-  ++moves;
+  ++moves_;
   const Vec2 parentScale = parent.Scale();
   SetLocalScale({parentScale.x != 0 ? scale.x / parentScale.x : scale_.x,
                  parentScale.y != 0 ? scale.y / parentScale.y : scale_.y});
@@ -149,16 +143,8 @@ void Object::SetRotation(float degrees) {
 
 Vec2 Object::Scale() const { return parent_ ? parent_->Scale() * scale_ : scale_; }
 
-Affine Object::LocalToParent() const { return {local_.xAxis, local_.yAxis, local_.origin + AnchorPoint()}; }
-
 Affine Object::LocalToWorld() const {
   return parent_ && parent_->parent_ ? parent_->LocalToWorld() * LocalToParent() : LocalToParent();
-}
-
-Vec2 Object::AnchorPoint() const {
-  if (!parent_) return {};
-  const Vec2 share = anchorMin + (anchorMax - anchorMin) * pivot - parent_->pivot;
-  return share == Vec2{} ? share : share * parent_->Size();
 }
 
 Vec2 Object::Size() const {

@@ -46,7 +46,7 @@ class Object final : public Tracked {
   std::string Path() const;
   // How many times, in all the run so far, an object has been moved under another parent: what is worked out from an
   // object's ancestors holds for as long as this stays the same.
-  static uint64_t Moves();
+  static uint64_t Moves() { return moves_; }
 
   // Keeps the world placement. Null means the top of the scene.
   void SetParent(Ref<Object> parent);
@@ -101,7 +101,8 @@ class Object final : public Tracked {
   void SetRotation(float degrees);
   Vec2 Scale() const;
 
-  Affine LocalToParent() const;
+  // Inline: drawing and the view's watch ask it of every object in every frame.
+  Affine LocalToParent() const { return {local_.xAxis, local_.yAxis, local_.origin + AnchorPoint()}; }
   Affine LocalToWorld() const;
 
   // Added, in world units, where this object and all under it are drawn, and nowhere else. Physics uses it to smooth
@@ -132,16 +133,23 @@ class Object final : public Tracked {
 
  private:
   friend class Component;
+  friend class Placements;
   friend class World;
 
   Object(std::string objectName, Object* parent);
   void Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
   std::unique_ptr<Object> Detach();
   void MoveUnder(Object& parent);
-  Vec2 AnchorPoint() const;
+  Vec2 AnchorPoint() const {
+    if (!parent_) return {};
+    const Vec2 share = anchorMin + (anchorMax - anchorMin) * pivot - parent_->pivot;
+    return share == Vec2{} ? share : share * parent_->Size();
+  }
   bool IsMirrored() const { return LocalToWorld().Determinant() < 0; }
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
+
+  static inline uint64_t moves_ = 0;
 
   Object* parent_;
   std::vector<std::unique_ptr<Object>> children_;

@@ -47,19 +47,13 @@ class Canvases {
 
 }  // namespace
 
-namespace {
-uint64_t changes = 0;
-}  // namespace
-
 Canvas::Canvas(Sorting sorting, Match match) : sorting(sorting), match(match) {
   updateOrder = kUpdateOrder;
   PerRun<Canvases>().Add(*this);
-  ++changes;
+  ++changes_;
 }
 
-Canvas::~Canvas() { ++changes; }
-
-uint64_t Canvas::Changes() { return changes; }
+Canvas::~Canvas() { ++changes_; }
 
 Ref<Canvas> Canvas::Of(const Object& object) {
   Canvases& canvases = PerRun<Canvases>();

@@ -27,7 +27,7 @@ class Canvas : public DrawNode {
   static Ref<Canvas> Of(const Object& object);
   // How many canvases have been made and gone, in all the run so far. With `Object::Moves` it says when the answer of
   // `Of` may have changed.
-  static uint64_t Changes();
+  static uint64_t Changes() { return changes_; }
   static float PixelsPerUnit(Match match = Match::Expand);
 
   // The screen in canvas units.
@@ -47,4 +47,7 @@ class Canvas : public DrawNode {
 
   Sorting sorting;
   Match match;
+
+ private:
+  static inline uint64_t changes_ = 0;
 };

@@ -495,6 +495,20 @@ TEST_F(Drawing, ObjectsLearnOfTheViewAndArePointedToWithoutARenderer) {
   EXPECT_EQ(listener.heard, "+-");
 }
 
+// The watch places only the graphics that are heard; one that is asked about is answered, and watched from then on.
+TEST_F(Drawing, AGraphicThatNothingHearsStillSaysWhetherItIsInView) {
+  SpriteRenderer& lamp = Block(Add("lamp"));
+  Camera& camera = Add("camera").Add<Camera>();
+  Step(2);
+  EXPECT_TRUE(lamp.IsVisible()) << "worked out as it is first asked";
+  camera.SetPosition({100, 0});
+  Step();
+  EXPECT_FALSE(lamp.IsVisible());
+  camera.SetPosition({0, 0});
+  Step();
+  EXPECT_TRUE(lamp.IsVisible());
+}
+
 TEST_F(Drawing, IndicatorsOfThingsThatLieTogetherStandSideBySideAlongTheEdge) {
   std::vector<const OffscreenIndicator*> indicators;
   for (float y : {0.f, 0.1f, 0.2f, 0.3f}) {
