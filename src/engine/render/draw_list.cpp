@@ -46,18 +46,25 @@ Polygon Clip(std::span<const Corner> corners, const Rect& clip) {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
+// Whether the quad is of one colour with upright texture coordinates, as a sprite, a slice of one or a cut glyph is
+// drawn: its second corner lies as high in the picture as the first and as far across as the third, its fourth as
+// high as the third and as far across as the first.
+bool IsUprightInOneColour(std::span<const Corner> corners) {
+  if (corners.size() != 4) return false;
+  const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+  return a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x && a.color == b.color &&
+         a.color == c.color && a.color == d.color;
+}
+
 // A quad of one colour, with upright texture coordinates on a parallelogram, as a sprite is mostly drawn: it goes from
 // its first corner along the second and the fourth.
 bool IsUprightQuad(std::span<const Corner> corners) {
-  if (corners.size() != 4) return false;
+  if (!IsUprightInOneColour(corners)) return false;
   const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
-  const bool upright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
-                       a.uv.x != b.uv.x && a.uv.y != d.uv.y;
   constexpr float kTolerance = 1e-3f;
   const Vec2 skew = a.at + c.at - b.at - d.at;
   const float extent = std::abs(c.at.x - a.at.x) + std::abs(c.at.y - a.at.y) + std::abs(b.at.x - d.at.x);
-  return upright && a.color == b.color && a.color == c.color && a.color == d.color &&
-         std::abs(skew.x) + std::abs(skew.y) <= kTolerance * extent;
+  return a.uv.x != b.uv.x && a.uv.y != d.uv.y && std::abs(skew.x) + std::abs(skew.y) <= kTolerance * extent;
 }
 
 // The part of an upright quad inside the rectangle of texture coordinates, cut by moving its corners: a quad again, or
@@ -82,16 +89,6 @@ Vec2 ShareOfKept(Vec2 uv, const Rect& kept, Vec2 keptSize) {
   const float x = uv.x == kept.min.x ? 0 : uv.x == kept.max.x ? 1 : (uv.x - kept.min.x) / keptSize.x;
   const float y = uv.y == kept.max.y ? 0 : uv.y == kept.min.y ? 1 : (kept.max.y - uv.y) / keptSize.y;
   return {x, y};
-}
-
-// Whether the quad is of one colour with upright texture coordinates, as a sprite, a slice of one or a cut glyph is
-// drawn: its second corner lies as high in the picture as the first and as far across as the third, its fourth as
-// high as the third and as far across as the first.
-bool IsUprightInOneColour(std::span<const Corner> corners) {
-  if (corners.size() != 4) return false;
-  const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
-  return a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x && a.color == b.color &&
-         a.color == c.color && a.color == d.color;
 }
 
 using Triangle = std::array<DrawList::Vertex, 3>;
