@@ -91,6 +91,11 @@ Vec2 ShareOfKept(Vec2 uv, const Rect& kept, Vec2 keptSize) {
   return {x, y};
 }
 
+// From the region's top left corner, on its page, for a share of it.
+Vec2 OffsetOf(Vec2 share, const Atlas::Region& region) {
+  return {Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
+}
+
 using Triangle = std::array<DrawList::Vertex, 3>;
 
 DrawList::Vertex Halfway(const DrawList::Vertex& a, const DrawList::Vertex& b) {
@@ -134,6 +139,17 @@ std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
   }
   batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
   return {vertices.data() + at, static_cast<size_t>(cornerCount)};
+}
+
+DrawList::Vertex* DrawList::AddQuad(int page) {
+  Batch& batch = BatchFor(page);
+  const int first = batch.vertexCount;
+  const size_t at = vertices.size();
+  for (int i = 0; i < 4; ++i) vertices.emplace_back();
+  batch.vertexCount += 4;
+  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+  return vertices.data() + at;
 }
 
 int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
@@ -212,7 +228,10 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
   if (corners.size() < 3) return;
   const Atlas::Region& region = atlas_.Find(sprite, std::min(scale, finestScale_));
   // What is painted ahead is never shown: only its pictures are wanted.
-  if (!region.Drawn() || paintsFaded) return;
+  if (region.Drawn() && !paintsFaded) AddFound(region, corners);
+}
+
+void DrawListPainter::AddFound(const Atlas::Region& region, std::span<const Corner> corners) {
   // What lies beyond the part of the picture that the atlas keeps is transparent, and is not drawn.
   const Rect& kept = region.kept;
   // Made only when needed: a polygon's room is large, and most of what a frame cuts is quads, which need four corners.
@@ -229,25 +248,50 @@ void DrawListPainter::Add(const Sprite& sprite, std::span<const Corner> corners,
       if (corners.size() < 3) return;
     }
   }
+  if (IsUprightInOneColour(corners)) {
+    return AddUpright(region, {corners[0].at, corners[1].at, corners[2].at, corners[3].at}, corners[0].uv,
+                      corners[2].uv, corners[0].color);
+  }
   // The corners of a polygon mostly share their colour.
   Color color = corners.front().color;
   Pixel pixel = ToPixel(color, state.additive);
   const Vec2 keptSize = kept.Size();
-  const auto offsetOf = [&](Vec2 share) {
-    return Vec2{Clamp01(share.x) * region.size.x, Clamp01(share.y) * region.size.y};
-  };
-  if (IsUprightInOneColour(corners)) {
-    // Each of the two places across and the two up is worked out once, for the two corners that lie there.
-    const Vec2 first = offsetOf(ShareOfKept(corners[0].uv, kept, keptSize));
-    const Vec2 third = offsetOf(ShareOfKept(corners[2].uv, kept, keptSize));
-    const std::array<Vec2, 4> offsets{{first, {third.x, first.y}, third, {first.x, third.y}}};
-    DrawList::Vertex* vertex = list_.AddPolygon(region.page, 4).data();
-    for (size_t i = 0; i < offsets.size(); ++i) vertex[i] = {corners[i].at, pixel, region.corner + offsets[i]};
-    return;
-  }
   DrawList::Vertex* vertex = list_.AddPolygon(region.page, static_cast<int>(corners.size())).data();
   for (const Corner& corner : corners) {
     if (corner.color != color) pixel = ToPixel(color = corner.color, state.additive);
-    *vertex++ = {corner.at, pixel, region.corner + offsetOf(ShareOfKept(corner.uv, kept, keptSize))};
+    *vertex++ = {corner.at, pixel, region.corner + OffsetOf(ShareOfKept(corner.uv, kept, keptSize), region)};
   }
+}
+
+// As Collect and Add take it, without the steps that only a polygon of another kind needs.
+void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                                     float scale) {
+  Rect bounds{at[0], at[0]};
+  for (const Vec2 corner : at) bounds = bounds.Including(corner);
+  if (!bounds.HasArea()) return;
+  const float atlasScale = std::min(scale, finestScale_);
+  if (!bounds.Overlaps(screen_)) return static_cast<void>(atlas_.Find(sprite, atlasScale));
+  if (!clips.empty()) return Painter::CollectUpright(sprite, at, uv, color, scale);
+  const Atlas::Region& region = atlas_.Find(sprite, atlasScale);
+  if (!region.Drawn() || paintsFaded) return;
+  const Rect& kept = region.kept;
+  // A rectangle is inside the kept part if its two far corners are.
+  if (kept == kWholePicture || (kept.Contains(uv.min) && kept.Contains(uv.max))) {
+    return AddUpright(region, at, uv.min, uv.max, color);
+  }
+  const Vec2 second{uv.max.x, uv.min.y}, fourth{uv.min.x, uv.max.y};
+  AddFound(region, std::array{Corner{at[0], uv.min, color}, Corner{at[1], second, color}, Corner{at[2], uv.max, color},
+                              Corner{at[3], fourth, color}});
+}
+
+void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<Vec2, 4>& at, Vec2 firstUv, Vec2 thirdUv,
+                                 Color color) {
+  const Pixel pixel = ToPixel(color, state.additive);
+  const Vec2 keptSize = region.kept.Size();
+  // Each of the two places across and the two up is worked out once, for the two corners that lie there.
+  const Vec2 first = OffsetOf(ShareOfKept(firstUv, region.kept, keptSize), region);
+  const Vec2 third = OffsetOf(ShareOfKept(thirdUv, region.kept, keptSize), region);
+  const std::array<Vec2, 4> offsets{{first, {third.x, first.y}, third, {first.x, third.y}}};
+  DrawList::Vertex* vertex = list_.AddQuad(region.page);
+  for (size_t i = 0; i < offsets.size(); ++i) vertex[i] = {at[i], pixel, region.corner + offsets[i]};
 }

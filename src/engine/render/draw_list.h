@@ -28,6 +28,8 @@ struct DrawList {
   void Add(int page, std::span<const Vertex> polygon);
   // The same, for a polygon of that many corners that the caller then writes in place.
   std::span<Vertex> AddPolygon(int page, int cornerCount);
+  // The same for a quad, which is most of what a frame adds: its four corners.
+  Vertex* AddQuad(int page);
   // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them, in order
   // round it, by their numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add`
   // cuts it.
@@ -63,7 +65,12 @@ class DrawListPainter : public Painter {
 
  private:
   void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) override;
+  void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                      float scale) override;
   void Add(const Sprite& sprite, std::span<const Corner> corners, float scale);
+  void AddFound(const Atlas::Region& region, std::span<const Corner> corners);
+  // An upright quad of one colour that shows nothing beyond the part of the picture kept in `region`.
+  void AddUpright(const Atlas::Region& region, const std::array<Vec2, 4>& at, Vec2 firstUv, Vec2 thirdUv, Color color);
 
   DrawList& list_;
   Atlas& atlas_;

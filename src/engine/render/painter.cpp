@@ -8,11 +8,15 @@ namespace {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
-std::array<Corner, 4> Quad(const Rect& area, const Rect& uv, Color color) {
-  return {{{area.min, uv.min, color},
-           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
-           {area.max, uv.max, color},
-           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
+std::array<Corner, 4> Quad(const std::array<Vec2, 4>& at, const Rect& uv, Color color) {
+  return {{{at[0], uv.min, color},
+           {at[1], {uv.max.x, uv.min.y}, color},
+           {at[2], uv.max, color},
+           {at[3], {uv.min.x, uv.max.y}, color}}};
+}
+
+std::array<Vec2, 4> CornersOf(const Rect& area) {
+  return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
 }
 
 // By how much lengths grow, on average.
@@ -21,22 +25,18 @@ float Magnification(const Affine& transform) { return std::sqrt(std::abs(transfo
 }  // namespace
 
 Painter::PlacedQuad Painter::Place(const Sprite& sprite, const Affine& placement) {
-  const auto corners = Quad(sprite.Bounds(), kWholePicture, {});
-  return {{placement * corners[0].at, placement * corners[1].at, placement * corners[2].at, placement * corners[3].at},
+  const auto corners = CornersOf(sprite.Bounds());
+  return {{placement * corners[0], placement * corners[1], placement * corners[2], placement * corners[3]},
           Magnification(placement)};
 }
 
 // A sprite with no picture is a square of one art unit: see Draw(sprite, area).
 Painter::PlacedQuad Painter::Place(const Rect& area) {
-  const auto corners = Quad(area, kWholePicture, {});
-  return {{corners[0].at, corners[1].at, corners[2].at, corners[3].at},
-          std::sqrt(std::abs(area.Size().x * area.Size().y))};
+  return {CornersOf(area), std::sqrt(std::abs(area.Size().x * area.Size().y))};
 }
 
 void Painter::Draw(const Sprite& sprite, const PlacedQuad& quad, Color color) {
-  auto corners = Quad(kWholePicture, kWholePicture, color);
-  for (size_t i = 0; i < corners.size(); ++i) corners[i].at = quad.at[i];
-  DrawPolygon(sprite, corners, quad.scale);
+  DrawUpright(sprite, quad.at, kWholePicture, color, quad.scale);
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
@@ -44,9 +44,9 @@ void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color, float scale) {
-  auto corners = Quad(sprite.Bounds(), kWholePicture, color);
-  for (Corner& corner : corners) corner.at = placement * corner.at;
-  DrawPolygon(sprite, corners, scale);
+  const auto corners = CornersOf(sprite.Bounds());
+  DrawUpright(sprite, {placement * corners[0], placement * corners[1], placement * corners[2], placement * corners[3]},
+              kWholePicture, color, scale);
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
@@ -96,7 +96,22 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, float scale, Vec
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale) {
-  DrawPolygon(sprite, Quad(area, uv, color), scale);
+  DrawUpright(sprite, CornersOf(area), uv, color, scale);
+}
+
+void Painter::DrawUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                          float scale) {
+  const Affine& to = state.transform;
+  const Color tinted = color * state.tint;
+  const float targetScale = scale * Magnification(to);
+  if ((paintsFaded || tinted.a > 0) && targetScale > 0) {
+    CollectUpright(sprite, {to * at[0], to * at[1], to * at[2], to * at[3]}, uv, tinted, targetScale);
+  }
+}
+
+void Painter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                             float scale) {
+  Collect(sprite, Quad(at, uv, color), scale);
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, float scale) {

@@ -67,9 +67,16 @@ class Painter {
   explicit Painter(const Rect& target) : target_(target) {}
   // The corners are on the target, tinted; `scale` is in target units per art unit.
   virtual void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) = 0;
+  // The same for a quad of one colour that shows the part `uv` of the picture upright, its corners in order round it
+  // from the one at `uv.min`, as a sprite, a slice of one or a letter is drawn: most of what is painted. A painter may
+  // take these faster; by default they are collected as any other polygon.
+  virtual void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                              float scale);
 
  private:
   void DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale);
+  // An upright quad of one colour in local units, placed and tinted as DrawPolygon places and tints.
+  void DrawUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color, float scale);
   // Hands on corners already on the target, unless nothing of them shows.
   void CollectPlaced(const Sprite& sprite, std::span<const Corner> placed, float scale);
 

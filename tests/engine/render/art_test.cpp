@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -227,6 +228,50 @@ TEST_F(Art, AtlasKeepsNoTransparentMarginAndDrawsNone) {
       for (const auto& [corner, expected] : {std::pair{drawn.min, kept.min}, std::pair{drawn.max, kept.max}}) {
         EXPECT_NEAR(corner.x, expected.x, 1e-5) << degrees << ofOneColour;
         EXPECT_NEAR(corner.y, expected.y, 1e-5) << degrees << ofOneColour;
+      }
+    }
+  }
+}
+
+// Sprites, slices and letters take a quicker way into the draw list than other polygons: it must end where the
+// polygon of the same corners ends, to the bit, cut to what the atlas keeps, clipped, out of view or faded.
+TEST_F(Art, AQuadDrawsWhatThePolygonOfItsCornersDraws) {
+  AddSheet("s", R"(<svg id="dot" viewBox="0 0 100 100"><rect x="40" y="20" width="20" height="20" fill="#fff"/></svg>
+<svg id="block" viewBox="0 0 100 50"><rect width="100" height="50" fill="#fff"/></svg>)");
+  WriteFile(dir / "art/opaque.list", "s/dot 0.4 0.2 0.6 0.4\n");
+  Atlas atlas(1024);
+  const Rect screen{{-200, -200}, {200, 200}};
+  const auto same = [](const DrawList& a, const DrawList& b) {
+    const auto bytes = [](const auto& items) { return std::span(items).size_bytes(); };
+    return a.vertices.size() == b.vertices.size() && a.indices == b.indices && a.batches.size() == b.batches.size() &&
+           std::memcmp(a.vertices.data(), b.vertices.data(), bytes(a.vertices)) == 0;
+  };
+  const Rect area{{-30, -20}, {70, 60}};
+  for (const Sprite& sprite : {Sprite("s/dot"), Sprite("s/block"), Sprite()}) {
+    for (const Affine& transform :
+         {Affine::From({20, -10}, 0), Affine::From({5, 3}, 30, {1.5f, 0.5f}), Affine::From({600, 0}, 0)}) {
+      for (const bool clipped : {false, true}) {
+        for (const Color color : {Color{1, 0.5f, 0.25f, 0.75f}, Color{}.WithAlpha(0)}) {
+          DrawList quick, slow;
+          DrawListPainter quickly(quick, atlas, screen, 16), slowly(slow, atlas, screen, 16);
+          for (DrawListPainter* painter : {&quickly, &slowly}) {
+            painter->state.transform = transform;
+            painter->state.tint = {0.5f, 1, 1, 1};
+            if (clipped) painter->clips = {{{-200, -200}, {40, 200}}, {{40, -200}, {200, 0}}};
+          }
+          const Vec2 size = sprite ? sprite.Size() : Vec2{1, 1};
+          const float scale = std::sqrt(area.Size().x * area.Size().y / (size.x * size.y));
+          quickly.Draw(sprite, area, color);
+          slowly.DrawPolygon(sprite,
+                             std::array<Corner, 4>{{{area.min, {0, 0}, color},
+                                                    {{area.max.x, area.min.y}, {1, 0}, color},
+                                                    {area.max, {1, 1}, color},
+                                                    {{area.min.x, area.max.y}, {0, 1}, color}}},
+                             scale);
+          EXPECT_TRUE(same(quick, slow)) << sprite.Id() << " " << clipped << " " << color.a << " "
+                                         << transform.origin.x;
+          EXPECT_EQ(quick.vertices.empty(), color.a == 0 || transform.origin.x > 200) << sprite.Id();
+        }
       }
     }
   }
