@@ -84,9 +84,14 @@ const RigAnimation* Rig::FindAnimation(std::string_view animationName) const {
 
 RigPose Rig::SetupPose() const {
   RigPose pose;
+  SetupPose(pose);
+  return pose;
+}
+
+void Rig::SetupPose(RigPose& pose) const {
+  pose.clear();
   pose.reserve(bones.size());
   for (const Bone& bone : bones) pose.push_back(bone.setup);
-  return pose;
 }
 
 namespace {

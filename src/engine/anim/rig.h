@@ -98,6 +98,8 @@ struct Rig {
   const RigAnimation* FindAnimation(std::string_view animationName) const;
 
   RigPose SetupPose() const;
+  // The same in room that the caller keeps.
+  void SetupPose(RigPose& pose) const;
   // For each bone, how many times larger than in the setup pose one of the animations shows it at most, by the side of
   // a square of its area, its parents' scaling included: the size to have its pictures ready at.
   std::vector<float> MeasureGrowth() const;

@@ -17,9 +17,9 @@ struct Joint {
   Affine stretch;  // Of its picture alone.
 };
 
-std::vector<Joint> Joints(const Rig& rig, const RigPose& pose) {
+void Joints(const Rig& rig, const RigPose& pose, std::vector<Joint>& joints) {
   using enum BoneProperty;
-  std::vector<Joint> joints;
+  joints.clear();
   joints.reserve(pose.size());
   for (size_t i = 0; i < pose.size(); ++i) {
     const Rig::Bone& bone = rig.bones[i];
@@ -28,11 +28,10 @@ std::vector<Joint> Joints(const Rig& rig, const RigPose& pose) {
     const Vec2 scale = Vec2{p[ScaleX] / std::sqrt(p[Squash]), p[ScaleY] * p[Squash]} * p[Scale];
     joints.push_back({rest + Vec2{p[X], p[Y]}, bone.rotation + p[Rotation], bone.scale * scale, {}});
   }
-  return joints;
 }
 
-std::vector<BonePlacement> Chain(const Rig& rig, const RigPose& pose, const std::vector<Joint>& joints) {
-  std::vector<BonePlacement> placed(joints.size());
+void Chain(const Rig& rig, const RigPose& pose, const std::vector<Joint>& joints, std::vector<BonePlacement>& placed) {
+  placed.assign(joints.size(), {});
   for (const int i : rig.parentsFirst) {
     const Rig::Bone& bone = rig.bones[i];
     const BonePlacement parent = bone.parent < 0 ? BonePlacement{} : placed[bone.parent];
@@ -41,7 +40,6 @@ std::vector<BonePlacement> Chain(const Rig& rig, const RigPose& pose, const std:
     placed[i].color.a = parent.color.a * pose[i][BoneProperty::Alpha];
     placed[i].shown = static_cast<int>(pose[i][BoneProperty::Show]);
   }
-  return placed;
 }
 
 // Lengthens the bone that leads to `child`.
@@ -77,8 +75,17 @@ void Bend(Joint& upper, Joint& lower, Joint& end, Vec2 goal) {
 
 std::vector<BonePlacement> PlaceBones(const Rig& rig, const RigPose& pose,
                                       std::span<const std::optional<Vec2>> limbTargets) {
-  std::vector<Joint> joints = Joints(rig, pose);
-  std::vector<BonePlacement> placed = Chain(rig, pose, joints);
+  std::vector<BonePlacement> placed;
+  PlaceBones(rig, pose, limbTargets, placed);
+  return placed;
+}
+
+void PlaceBones(const Rig& rig, const RigPose& pose, std::span<const std::optional<Vec2>> limbTargets,
+                std::vector<BonePlacement>& placed) {
+  // Figures are placed in every frame, one after another: their joints take turns in the same room.
+  thread_local std::vector<Joint> joints;
+  Joints(rig, pose, joints);
+  Chain(rig, pose, joints, placed);
   for (size_t i = 0; i < limbTargets.size(); ++i) {
     const Rig::Limb& limb = rig.limbs[i];
     const float reach = pose[limb.upper][BoneProperty::Reach];
@@ -87,9 +94,8 @@ std::vector<BonePlacement> PlaceBones(const Rig& rig, const RigPose& pose,
     const int parent = rig.bones[limb.upper].parent;
     const Affine toParent = parent < 0 ? Affine{} : placed[parent].joint.Inverse();
     Bend(joints[limb.upper], joints[limb.lower], joints[limb.end], toParent * goal);
-    placed = Chain(rig, pose, joints);
+    Chain(rig, pose, joints, placed);
   }
-  return placed;
 }
 
 Rect ShownBounds(const std::vector<BonePlacement>& placed, const std::vector<Sprite>& sprites) {

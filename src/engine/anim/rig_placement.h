@@ -21,6 +21,9 @@ struct BonePlacement {
 // Places every bone of the rig. `limbTargets` go with the rig's limbs; a limb without a target stays as posed.
 std::vector<BonePlacement> PlaceBones(const Rig& rig, const RigPose& pose,
                                       std::span<const std::optional<Vec2>> limbTargets = {});
+// The same in room that the caller keeps: what is placed in every frame then allocates nothing.
+void PlaceBones(const Rig& rig, const RigPose& pose, std::span<const std::optional<Vec2>> limbTargets,
+                std::vector<BonePlacement>& placed);
 
 // Around the origin and the pictures that the bones show, given a sprite for each of the rig's pictures.
 Rect ShownBounds(const std::vector<BonePlacement>& placed, const std::vector<Sprite>& sprites);

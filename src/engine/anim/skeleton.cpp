@@ -95,7 +95,7 @@ void Skeleton::OnLateUpdate() {
 
 void Skeleton::Draw(Painter& painter) {
   if (!rig_ || hidden) return;
-  std::vector<BonePlacement> placed = Place();
+  std::vector<BonePlacement>& placed = Place();
   for (size_t i = 0; i < placed.size(); ++i) placed[i].color = placed[i].color * slotColors_[i];
   const Affine figure = FigureToLocal(painter.state.artScale);
   PaintBones(painter, figure, placed, sprites_);
@@ -135,15 +135,16 @@ TrackEntry* Skeleton::Entry(int track) const {
   return track >= 0 && track < TrackCount() ? tracks_[track].Current() : nullptr;
 }
 
-RigPose Skeleton::Pose() const {
+const RigPose& Skeleton::Pose() const {
   if (std::ranges::none_of(tracks_, &SkeletonTrack::Current)) return restingPose_;
-  RigPose pose = rig_->SetupPose();
-  for (const SkeletonTrack& track : tracks_) track.Apply(pose);
-  return pose;
+  rig_->SetupPose(pose_);
+  for (const SkeletonTrack& track : tracks_) track.Apply(pose_);
+  return pose_;
 }
 
-std::vector<BonePlacement> Skeleton::Place() const {
-  std::vector<std::optional<Vec2>> goals(rig_->limbs.size());
+std::vector<BonePlacement>& Skeleton::Place() const {
+  std::vector<std::optional<Vec2>>& goals = goals_;
+  goals.assign(rig_->limbs.size(), std::nullopt);
   for (const Tie& target : targets_) {
     const auto limb = std::ranges::find(rig_->limbs, target.name, &Rig::Limb::name);
     if (limb == rig_->limbs.end()) throw std::out_of_range("the rig has no limb " + target.name);
@@ -151,5 +152,6 @@ std::vector<BonePlacement> Skeleton::Place() const {
     const Affine worldToFigure = (GetObject().LocalToWorld() * FigureToLocal(ArtScale())).Inverse();
     goals[limb - rig_->limbs.begin()] = worldToFigure * target.object->Position();
   }
-  return PlaceBones(*rig_, Pose(), goals);
+  PlaceBones(*rig_, Pose(), goals, placed_);
+  return placed_;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/rig_placement.h"
 #include "engine/anim/skeleton_track.h"
 #include "engine/render/graphic.h"
-
-struct BonePlacement;
 
 // A figure made of sprites on the bones of a rig, in the world or on a canvas. Track 0 carries its main animation and
 // higher tracks are laid over it. In the world it runs on game time; on a canvas on real time, so that it also moves
@@ -85,8 +85,11 @@ class Skeleton : public Graphic {
 
   SkeletonTrack& Track(int index);
   TrackEntry* Entry(int track) const;
-  RigPose Pose() const;
-  std::vector<BonePlacement> Place() const;
+  // These two answer in room that the skeleton keeps, which the next call fills anew: a figure is posed and placed in
+  // every frame, and allocating for it each time had the main thread wait for the allocator's lock while the atlas
+  // rasterised on its own thread.
+  const RigPose& Pose() const;
+  std::vector<BonePlacement>& Place() const;
   void DrawAhead(Painter& painter, const Affine& figure, const std::vector<BonePlacement>& placed) const;
   Affine FigureToLocal(float artScale) const { return Affine::From({}, 0, scale * (rig_->scale * artScale)); }
 
@@ -99,4 +102,7 @@ class Skeleton : public Graphic {
   std::deque<SkeletonTrack> tracks_;  // A deque, because a track's callback may add another.
   std::vector<Tie> followers_;
   std::vector<Tie> targets_;
+  mutable RigPose pose_;
+  mutable std::vector<std::optional<Vec2>> goals_;
+  mutable std::vector<BonePlacement> placed_;
 };

@@ -49,11 +49,13 @@ void Deliver(const Contact& contact, const Hooks& hooks) {
 
 }  // namespace
 
-void ContactReporter::Report(std::vector<Contact> touching) {
+void ContactReporter::Report(std::vector<Contact>& touching) {
   std::ranges::sort(touching, {}, KeyOf);
   touching.erase(std::ranges::unique(touching, {}, KeyOf).begin(), touching.end());
 
-  const std::vector<Contact> before = std::exchange(begun_, {});
+  std::swap(before_, begun_);
+  begun_.clear();
+  const std::vector<Contact>& before = before_;
   for (const Contact& contact : before) {
     if (!Lists(touching, contact)) Deliver(contact, kExit);
   }

@@ -23,8 +23,10 @@ class ContactReporter {
  public:
   // Exits first, then the rest in ticket order. A contact is not begun once an earlier handler has taken one of its
   // colliders away, so a pickup that two reach in the same step goes to one.
-  void Report(std::vector<Contact> touching);
+  // What touches is sorted in place.
+  void Report(std::vector<Contact>& touching);
 
  private:
   std::vector<Contact> begun_;
+  std::vector<Contact> before_;  // The last step's, kept for its room.
 };

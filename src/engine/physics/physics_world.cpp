@@ -180,10 +180,10 @@ void PhysicsWorld::Step() {
   solver_->Step(Time::FixedDelta(), kVelocityIterations, kPositionIterations);
   for (BodyState& state : bodies_) CopyOut(state);
 
-  std::vector<Contact> contacts;
-  FindCollisions(contacts);
-  FindOverlaps(contacts);
-  reporter_.Report(std::move(contacts));
+  contacts_.clear();
+  FindCollisions(contacts_);
+  FindOverlaps(contacts_);
+  reporter_.Report(contacts_);
 }
 
 void PhysicsWorld::CopyIn(BodyState& state) {
@@ -263,13 +263,8 @@ void PhysicsWorld::FindCollisions(std::vector<Contact>& contacts) const {
 
 // Sweeps from left to right, so that each collider is tested only against those that share its columns.
 void PhysicsWorld::FindOverlaps(std::vector<Contact>& contacts) const {
-  struct Placed {
-    const ColliderState* state;
-    const Collider* collider;
-    Outline outline;
-    Rect bounds;
-  };
-  std::vector<Placed> all;
+  std::vector<Placed>& all = placed_;
+  all.clear();
   all.reserve(colliders_.size());
   // Nothing moves meanwhile, and the colliders of an object are listed together.
   Placements placements;

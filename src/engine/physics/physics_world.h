@@ -56,6 +56,14 @@ class PhysicsWorld : public System {
     Layer layer;
   };
 
+  // A live collider where it stands in a step.
+  struct Placed {
+    const ColliderState* state;
+    const Collider* collider;
+    Outline outline;
+    Rect bounds;
+  };
+
   bool LayersTouch(Layer a, Layer b) const { return !apart_[a.Index()][b.Index()]; }
   void Step();
   void CopyIn(BodyState& state);
@@ -76,4 +84,8 @@ class PhysicsWorld : public System {
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   uint64_t lastTicket_ = 0;
   ContactReporter reporter_;
+  // Room that each step fills anew: a step that allocates has the main thread wait for the allocator's lock while the
+  // atlas rasterises on its own thread.
+  std::vector<Contact> contacts_;
+  mutable std::vector<Placed> placed_;
 };

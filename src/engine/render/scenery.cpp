@@ -91,7 +91,11 @@ Pass PassOf(const Scenery::Item& item, bool hasLighting) {
 }
 
 void Sort(Scenery& scenery) {
-  std::vector<SortKey> keys;
+  // Room kept from one frame to the next: a frame that allocates has the main thread wait for the allocator's lock
+  // while the atlas rasterises on its own thread.
+  thread_local std::vector<SortKey> keys;
+  thread_local std::vector<Scenery::Item> sorted;
+  keys.clear();
   keys.reserve(scenery.graphics.size());
   scenery.litCount = 0;
   for (const Scenery::Item& item : scenery.graphics) {
@@ -104,10 +108,11 @@ void Sort(Scenery& scenery) {
   }
   std::sort(keys.begin(), keys.end());
 
-  std::vector<Scenery::Item> sorted;
+  sorted.clear();
   sorted.reserve(keys.size());
   for (const SortKey& key : keys) sorted.push_back(scenery.graphics[key.Index()]);
-  scenery.graphics = std::move(sorted);
+  // What was gathered leaves its room for the next sorting.
+  std::swap(scenery.graphics, sorted);
 }
 
 void GatherInto(Scenery& scenery, float margin, bool aheadToo, const Trees* trees) {
