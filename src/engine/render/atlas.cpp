@@ -314,6 +314,7 @@ void Atlas::BeginFrame() {
     Repack();
   }
   overflowed_ = largeAdded_ = grown_ = false;
+  last_ = {};
   ++frame_;
 }
 
@@ -321,6 +322,7 @@ void Atlas::BeginScene() {
   if (aside_) aside_->Forget();
   entries_.clear();
   found_.fill({});
+  last_ = {};
   moments_.clear();
   pages_.clear();
   awaited_.clear();
@@ -328,11 +330,17 @@ void Atlas::BeginScene() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
+  if (last_.entry && last_.id == sprite.Id() && last_.scale == scale) return last_.entry->region;
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
   const size_t level = std::min(LevelFor(scale), finest);
   // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
   Entry* entry = Held(sprite, level, std::min(level + kLevelsToTwice, finest));
-  if (!entry) entry = ForAMoment(sprite, level, finest);
+  if (entry) {
+    entry->lastFrame = frame_;
+    last_ = {sprite.Id(), scale, entry};
+    return entry->region;
+  }
+  entry = ForAMoment(sprite, level, finest);
   if (!entry && sprite && rasterizesAside_ && !gathering_) return Await(sprite, level, finest);
   if (!entry) entry = &Add(sprite, level);
   entry->lastFrame = frame_;
@@ -371,11 +379,13 @@ Atlas::Entry* Atlas::HeldAt(uint64_t key) {
 Atlas::Entry& Atlas::Keep(uint64_t key, Entry entry) {
   Entry& kept = entries_[key] = std::move(entry);
   SlotFor(key) = {key, &kept, true};
+  last_ = {};
   return kept;
 }
 
 void Atlas::Drop(uint64_t key) {
   entries_.erase(key);
+  last_ = {};
   Found& slot = SlotFor(key);
   if (slot.key == key) slot = {};
 }

@@ -174,6 +174,15 @@ class Atlas {
   // of buckets, twice, which was most of a lookup's time. The map's nodes stay where they are as it grows.
   static constexpr int kFoundBits = 10;
   std::array<Found, size_t{1} << kFoundBits> found_{};
+  // The last sprite that Find found held, at the scale asked for: the parts of a sliced panel, and a letter's shadow
+  // and outline, ask for the same one in a row. Forgotten as an entry is kept or dropped, and as a frame or scene
+  // begins.
+  struct LastFound {
+    uint64_t id = 0;
+    float scale = 0;
+    Entry* entry = nullptr;
+  };
+  LastFound last_;
   struct Moment {
     int firstFrame = 0, lastFrame = -2;
   };

@@ -129,40 +129,36 @@ void DrawList::Add(int page, std::span<const Vertex> polygon) {
 std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
   Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
-  const size_t at = vertices.size();
-  // One by one, as corners are added: a resize of a few clears them in a call of its own, which cost a frame of
-  // small polygons (a popup's letters, a burst of confetti) more than writing them.
-  for (int i = 0; i < cornerCount; ++i) vertices.emplace_back();
+  Vertex* corners = vertices.Grow(cornerCount);
   batch.vertexCount += cornerCount;
+  int* index = indices.Grow(3 * std::max(cornerCount - 2, 0));
   for (int i = 2; i < cornerCount; ++i) {
-    for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
+    for (const int corner : {0, i - 1, i}) *index++ = first + corner;
   }
   batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
-  return {vertices.data() + at, static_cast<size_t>(cornerCount)};
+  return {corners, static_cast<size_t>(cornerCount)};
 }
 
-DrawList::Vertex* DrawList::AddQuad(int page) {
+void DrawList::AddQuad(int page, const std::array<Vertex, 4>& corners) {
   Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
-  const size_t at = vertices.size();
-  for (int i = 0; i < 4; ++i) vertices.emplace_back();
+  std::ranges::copy(corners, vertices.Grow(corners.size()));
   batch.vertexCount += 4;
-  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  int* index = indices.Grow(6);
+  for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
   batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
-  return vertices.data() + at;
 }
 
 int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
   Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
-  // One by one: a frame adds thousands of small polygons, and inserting a range costs more than copying one.
-  for (const Vertex& corner : corners) vertices.push_back(corner);
+  std::ranges::copy(corners, vertices.Grow(corners.size()));
   batch.vertexCount += static_cast<int>(corners.size());
   return first;
 }
 
 void DrawList::AddQuads(std::span<const Quad> quads) {
-  int* corner = MoreIndices(quads.size() * 6);
+  int* corner = indices.Grow(quads.size() * 6);
   for (const auto& [a, b, c, d] : quads) {
     for (const int index : {a, b, c, a, c, d}) *corner++ = index;
   }
@@ -176,12 +172,6 @@ DrawList::Batch& DrawList::BatchFor(int page) {
                        .firstIndex = static_cast<int>(indices.size())});
   }
   return batches.back();
-}
-
-int* DrawList::MoreIndices(size_t count) {
-  const size_t first = indices.size();
-  indices.resize(first + count);
-  return indices.data() + first;
 }
 
 void DrawList::Clear() {
@@ -291,7 +281,8 @@ void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<V
   // Each of the two places across and the two up is worked out once, for the two corners that lie there.
   const Vec2 first = OffsetOf(ShareOfKept(firstUv, region.kept, keptSize), region);
   const Vec2 third = OffsetOf(ShareOfKept(thirdUv, region.kept, keptSize), region);
-  const std::array<Vec2, 4> offsets{{first, {third.x, first.y}, third, {first.x, third.y}}};
-  DrawList::Vertex* vertex = list_.AddQuad(region.page);
-  for (size_t i = 0; i < offsets.size(); ++i) vertex[i] = {at[i], pixel, region.corner + offsets[i]};
+  list_.AddQuad(region.page, {{{at[0], pixel, region.corner + first},
+                               {at[1], pixel, region.corner + Vec2{third.x, first.y}},
+                               {at[2], pixel, region.corner + third},
+                               {at[3], pixel, region.corner + Vec2{first.x, third.y}}}});
 }

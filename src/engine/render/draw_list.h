@@ -1,11 +1,45 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
+
+// A growing row of plain values, written in place: what a frame's thousand small polygons are appended to. A vector's
+// own growth checks its room and stores its end again for every value pushed, which cost a quad more than placing it.
+template <class T>
+class AppendBuffer {
+ public:
+  // Room for that many more at the end, which the caller writes.
+  T* Grow(size_t count) {
+    if (count > room_.size() - size_) room_.resize(std::max(2 * room_.size(), size_ + count));
+    T* first = room_.data() + size_;
+    size_ += count;
+    return first;
+  }
+  void push_back(const T& value) { *Grow(1) = value; }
+  // Keeps its room.
+  void clear() { size_ = 0; }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T* data() { return room_.data(); }
+  const T* data() const { return room_.data(); }
+  T& operator[](size_t i) { return room_[i]; }
+  const T& operator[](size_t i) const { return room_[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + size_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  friend bool operator==(const AppendBuffer& a, const AppendBuffer& b) { return std::ranges::equal(a, b); }
+
+ private:
+  std::vector<T> room_;  // All of it is room: only the first size_ are in use.
+  size_t size_ = 0;
+};
 
 // Triangles ready for a device, in pixels from the top left. Neighbours on the same atlas page form a batch, which is
 // one draw call.
@@ -28,8 +62,8 @@ struct DrawList {
   void Add(int page, std::span<const Vertex> polygon);
   // The same, for a polygon of that many corners that the caller then writes in place.
   std::span<Vertex> AddPolygon(int page, int cornerCount);
-  // The same for a quad, which is most of what a frame adds: its four corners.
-  Vertex* AddQuad(int page);
+  // The same for a quad, which is most of what a frame adds.
+  void AddQuad(int page, const std::array<Vertex, 4>& corners);
   // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them, in order
   // round it, by their numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add`
   // cuts it.
@@ -40,14 +74,12 @@ struct DrawList {
   // The same picture within `screen`, in triangles whose sides are no longer than that.
   DrawList InSmallTriangles(const Rect& screen, float longestSide) const;
 
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
+  AppendBuffer<Vertex> vertices;
+  AppendBuffer<int> indices;
   std::vector<Batch> batches;
 
  private:
   Batch& BatchFor(int page);
-  // Room for that many more, at the end of the list.
-  int* MoreIndices(size_t count);
 };
 
 // The colour as a device wants it. Light that is `additive` covers nothing.
