@@ -94,7 +94,6 @@ void Sort(Scenery& scenery) {
   // Room kept from one frame to the next: a frame that allocates has the main thread wait for the allocator's lock
   // while the atlas rasterises on its own thread.
   thread_local std::vector<SortKey> keys;
-  thread_local std::vector<Scenery::Item> sorted;
   keys.clear();
   keys.reserve(scenery.graphics.size());
   scenery.litCount = 0;
@@ -108,11 +107,23 @@ void Sort(Scenery& scenery) {
   }
   std::sort(keys.begin(), keys.end());
 
-  sorted.clear();
-  sorted.reserve(keys.size());
-  for (const SortKey& key : keys) sorted.push_back(scenery.graphics[key.Index()]);
-  // What was gathered leaves its room for the next sorting.
-  std::swap(scenery.graphics, sorted);
+  // In place, cycle by cycle, with one item held aside: a sorted copy would keep a second list as long as the scene's
+  // whole drawing, which is largest as a scene loads, when memory peaks. A key's index is spent once its place is
+  // filled.
+  std::vector<Scenery::Item>& items = scenery.graphics;
+  constexpr uint64_t kFilled = UINT32_MAX;
+  for (size_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].Index() == kFilled) continue;
+    const Scenery::Item held = items[start];
+    size_t at = start;
+    for (size_t from = keys[at].Index(); from != start; from = keys[at].Index()) {
+      items[at] = items[from];
+      keys[at].within |= kFilled;
+      at = from;
+    }
+    items[at] = held;
+    keys[at].within |= kFilled;
+  }
 }
 
 void GatherInto(Scenery& scenery, float margin, bool aheadToo, const Trees* trees) {
