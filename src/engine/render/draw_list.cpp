@@ -131,7 +131,7 @@ std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
   const int first = batch.vertexCount;
   Vertex* corners = vertices.Grow(cornerCount);
   batch.vertexCount += cornerCount;
-  int* index = indices.Grow(3 * std::max(cornerCount - 2, 0));
+  int* index = indices.Grow(size_t{3} * std::max(cornerCount - 2, 0));
   for (int i = 2; i < cornerCount; ++i) {
     for (const int corner : {0, i - 1, i}) *index++ = first + corner;
   }
