@@ -244,7 +244,7 @@ TEST_F(Art, AQuadDrawsWhatThePolygonOfItsCornersDraws) {
   const auto same = [](const DrawList& a, const DrawList& b) {
     const auto bytes = [](const auto& items) { return std::span(items).size_bytes(); };
     return a.vertices.size() == b.vertices.size() && a.indices == b.indices && a.batches.size() == b.batches.size() &&
-           std::memcmp(a.vertices.data(), b.vertices.data(), bytes(a.vertices)) == 0;
+           (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(), bytes(a.vertices)) == 0);
   };
   const Rect area{{-30, -20}, {70, 60}};
   for (const Sprite& sprite : {Sprite("s/dot"), Sprite("s/block"), Sprite()}) {
