@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/painter.h"
 #include "engine/scene/per_run.h"
@@ -15,6 +16,8 @@ constexpr float kSwayRadiansPerSecond = 2.2f;
 struct Seeds {
   Rng rng;
   int unseeded = 0;  // How many UnseededParticles live.
+  // Where the systems made now are listed, while a LaterParticleSeeds lives.
+  std::vector<ParticleSystem*>* later = nullptr;
 
   uint32_t Next() { return unseeded > 0 ? 0 : rng.Next(); }
 };
@@ -31,9 +34,21 @@ UnseededParticles::UnseededParticles() { ++PerRun<Seeds>().unseeded; }
 
 UnseededParticles::~UnseededParticles() { --PerRun<Seeds>().unseeded; }
 
-ParticleSystem::ParticleSystem(ParticleOptions options) : options(std::move(options)), rng_(PerRun<Seeds>().Next()) {
+LaterParticleSeeds::LaterParticleSeeds() : outer_(std::exchange(PerRun<Seeds>().later, &made_)) {}
+
+LaterParticleSeeds::~LaterParticleSeeds() { PerRun<Seeds>().later = outer_; }
+
+ParticleSystem::ParticleSystem(ParticleOptions options) : options(std::move(options)) {
   material = this->options.material;
+  Seeds& seeds = PerRun<Seeds>();
+  if (seeds.later && seeds.unseeded == 0) {
+    seeds.later->push_back(this);
+  } else {
+    rng_ = Rng(seeds.Next());
+  }
 }
+
+void ParticleSystem::TakeSeed() { rng_ = Rng(PerRun<Seeds>().Next()); }
 
 void ParticleSystem::Play() {
   for (const auto& system : GetObject().GetAllInChildren<ParticleSystem>()) {

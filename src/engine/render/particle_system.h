@@ -71,6 +71,26 @@ class UnseededParticles {
   UnseededParticles& operator=(const UnseededParticles&) = delete;
 };
 
+class ParticleSystem;
+
+// While one lives, the particle systems that are made take no seed yet, and each takes the one that is due when it is
+// given `TakeSeed`: for objects made ahead of the moment at which a game once made them, so that every system still
+// gets the seed that it had then.
+class LaterParticleSeeds {
+ public:
+  LaterParticleSeeds();
+  ~LaterParticleSeeds();
+  LaterParticleSeeds(const LaterParticleSeeds&) = delete;
+  LaterParticleSeeds& operator=(const LaterParticleSeeds&) = delete;
+
+  // In the order they were made.
+  const std::vector<ParticleSystem*>& Made() const { return made_; }
+
+ private:
+  std::vector<ParticleSystem*> made_;
+  std::vector<ParticleSystem*>* outer_;
+};
+
 // Emits, moves and draws short-lived sprites. It has its own random stream, so effects never change how a seed plays.
 // An effect of several kinds of particle is a system with further systems on or under its object.
 class ParticleSystem : public Graphic {
@@ -85,6 +105,9 @@ class ParticleSystem : public Graphic {
   using Particles = const std::vector<Particle*>&;
 
   explicit ParticleSystem(ParticleOptions options = {});
+
+  // For one made while a LaterParticleSeeds lived, once, before it first plays.
+  void TakeSeed();
 
   // These four include the systems on and under this object. Play starts the emission anew, unless a loop is already
   // going; Stop ends it and lets the particles live out their time; Clear removes them.

@@ -1,4 +1,6 @@
+#include "engine/render/particle_system.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/pooling/pooling_table.h"
 #include "support/engine_test.h"
@@ -83,6 +85,41 @@ TEST_F(PoolingTest, PreparedObjectsAreOnlyPlacedWhenTakenAndUpdateWhereOnesMadeT
   rocket->Disable();
   pools.Prepare(ePrefabPool::RocketRgl, 2);
   EXPECT_EQ(holder.ChildCount(), 4);
+}
+
+// Where the particles of pooled effects are, frame by frame, in a run of its own, with or without two made ahead: one
+// taken, retired and taken again, one more beside it, and an effect that the scene makes in between.
+std::vector<Vec2> ParticlesOfEffects(bool prepared) {
+  Engine engine{{.assetDirs = {kSourceAssetsDir, kBakedAssetsDir}}};
+  PoolingManager& pools = World::Current().SceneRoot().AddChild("pools").Add<PoolingManager>();
+  const ParticleOptions burst{.sprites = {Sprite("ui/icons/star")}, .burst = 6, .speed = {1, 5}};
+  PerRun<PoolingTable>().Add(ePrefabPool::RocketRgl, [burst](Object& root) { root.Add<ParticleSystem>(burst); });
+  if (prepared) pools.Prepare(ePrefabPool::RocketRgl, 2);
+  std::vector<Vec2> seen;
+  const auto watch = [&seen](ParticleSystem& system) {
+    system.trigger = [&seen](Vec2 at) {
+      seen.push_back(at);
+      return false;
+    };
+  };
+  const auto take = [&](float x) {
+    watch(*pools.GetObject<ParticleSystem>(ePrefabPool::RocketRgl, {.position = {x, 0}}));
+  };
+  take(0);
+  pools.DisableAllObject();
+  watch(World::Current().SceneRoot().AddChild("own").Add<ParticleSystem>(burst));
+  take(100);
+  take(200);
+  for (int frame = 0; frame < 10; ++frame) engine.Step(1.f / 60);
+  return seen;
+}
+
+// What is made ahead stands for what would only be made as it is taken: one that has been out before goes first, and a
+// new one's effects take the seeds that they would have taken then.
+TEST(PreparedEffects, PlayAsThoseMadeWhenTakenWould) {
+  const std::vector<Vec2> madeWhenTaken = ParticlesOfEffects(false);
+  EXPECT_FALSE(madeWhenTaken.empty());
+  EXPECT_EQ(ParticlesOfEffects(true), madeWhenTaken);
 }
 
 TEST_F(PoolingTest, ADelayedRetirementWaitsInGameTimeAndDoesNotHitTheNextUser) {

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/core/pooling/prefab_pool.h"
 
+class ParticleSystem;
+
 // The base of all that is taken from a pool. It parks itself again whenever it is deactivated, so whoever took it
 // retires it simply by switching it off.
 class BasePooling : public Component {
@@ -37,4 +39,6 @@ class BasePooling : public Component {
   bool queued_ = false;
   // Made ahead and not yet handed out.
   bool prepared_ = false;
+  // Its particle systems, which take their seeds as it is first handed out, in the order they were made.
+  std::vector<Ref<ParticleSystem>> unseeded_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/failure.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "game/core/pooling/pooling_table.h"
@@ -17,8 +18,13 @@ Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, const PoolPla
   Variant& variant = pools_[objectName].variants[index];
   Ref<BasePooling> item = TakeParked(variant);
   if (!item) item = Make(objectName, index);
-  // It updates where one made now would, as before it was made ahead.
-  if (std::exchange(item->prepared_, false)) World::Current().Renumber(item->GetObject());
+  // It updates where one made now would, and its effects play as they would, as before it was made ahead.
+  if (std::exchange(item->prepared_, false)) {
+    World::Current().Renumber(item->GetObject());
+    for (const Ref<ParticleSystem>& system : std::exchange(item->unseeded_, {})) {
+      if (system) system->TakeSeed();
+    }
+  }
 
   Object& object = item->GetObject();
   // One that was parked because its parent was hidden must not wake up before it is placed.
@@ -40,9 +46,11 @@ void PoolingManager::Prepare(ePrefabPool objectName, int count) {
     const auto waiting = std::ranges::count_if(
         variant.parked, [](const Ref<BasePooling>& item) { return !item->GetObject().IsActiveInScene(); });
     for (auto made = waiting; made < count; ++made) {
+      const LaterParticleSeeds seeds;
       BasePooling& item = Make(objectName, index);
       item.queued_ = true;
       item.prepared_ = true;
+      item.unseeded_.assign(seeds.Made().begin(), seeds.Made().end());
       variant.parked.push_back(item);
     }
   }
@@ -65,16 +73,25 @@ void PoolingManager::DisableAllObject() {
   }
 }
 
+// One that has been out before goes first: one made ahead stands for one that would only now be made.
 Ref<BasePooling> PoolingManager::TakeParked(Variant& variant) {
-  while (!variant.parked.empty()) {
-    const Ref<BasePooling> item = variant.parked.front();
-    variant.parked.pop_front();
+  for (auto parked = variant.parked.begin(); parked != variant.parked.end();) {
+    const Ref<BasePooling> item = *parked;
+    if (item && item->prepared_) {
+      ++parked;
+      continue;
+    }
+    parked = variant.parked.erase(parked);
     if (!item) continue;
     item->queued_ = false;
     // Its last user may have switched it on again, and then still has it.
     if (!item->GetObject().IsActiveInScene()) return item;
   }
-  return nullptr;
+  if (variant.parked.empty()) return nullptr;
+  const Ref<BasePooling> prepared = variant.parked.front();
+  variant.parked.pop_front();
+  prepared->queued_ = false;
+  return prepared;
 }
 
 BasePooling& PoolingManager::Make(ePrefabPool key, int index) {

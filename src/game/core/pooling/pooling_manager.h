@@ -36,8 +36,9 @@ class PoolingManager : public SingletonComponent<PoolingManager> {
   }
 
   // Makes objects of each of the key's variants ahead, until `count` of each wait to be handed out, and draws nothing
-  // from the run's random sequence: for a scene that knows behind its curtain what it will take all at once, so that
-  // the frame that takes them only places them.
+  // from the run's random sequence: for a scene that knows behind its curtain what it will take, so that the frame that
+  // takes them only places them. One made ahead stands for one that would be made as it is taken: it is handed out
+  // only when none that has been out before waits, and its particle systems take their seeds then.
   void Prepare(ePrefabPool objectName, int count);
 
   void PushToPooler(BasePooling& item);

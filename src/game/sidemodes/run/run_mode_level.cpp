@@ -10,6 +10,7 @@
 #include "game/level/pickups.h"
 #include "game/sidemodes/run/chaser.h"
 #include "game/sidemodes/run/obstacles.h"
+#include "game/sidemodes/run/run_effects.h"
 #include "game/sidemodes/run/run_mode_game_manager.h"
 #include "game/sidemodes/run/run_mode_menu.h"
 #include "game/sidemodes/run/runner.h"
@@ -61,6 +62,7 @@ void RunModeLevelController::OnStart() {
   RunModeGameControlCharacter::Instance()->SetCharacter(playerRunModeControl);
   destinationDistance = DistanceToFinish(characterStartPosSpawn->Position());
   ShowProgress(characterStartPosSpawn->Position());
+  PrepareRunEffects();
 }
 
 void RunModeLevelController::PlayGame() {

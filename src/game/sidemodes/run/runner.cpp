@@ -34,7 +34,6 @@ constexpr float kDropImpulse = 10;
 constexpr const char* kTakeOffTimer = "EndTakeOff";
 
 constexpr float kVictoryRunDistance = 10;
-constexpr int kConfettiBursts = 5;
 constexpr float kConfettiInterval = 0.4f;
 constexpr Vec2 kConfettiOffset{0, 5};
 
