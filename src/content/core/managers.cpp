@@ -25,6 +25,7 @@ void BuildManagers(Object& root) {
   auto& effects = BuildRewardEffect(root.AddChild("AddItemEffectManager"));
   loader.onSceneLeaving.Connect(&effects, &AddItemEffectManager::CancelEffects);
   loader.onSceneLoaded.Connect(&effects, &AddItemEffectManager::SetupFollowScene);
+  loader.onSceneLoaded.Connect(&effects, &AddItemEffectManager::MakeIconsAhead);
   loader.hideBanner.Connect(&loader, [] { API::Instance()->HideBanner(); });
   BuildCurtain(root.AddChild("LoadingTransitionFX"));
   BuildToast(root.AddChild("ToastMgr"));

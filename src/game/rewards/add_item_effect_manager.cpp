@@ -25,6 +25,10 @@ constexpr float kDegreesPerSecond = 100;
 constexpr float kCurveRise = 0.3f;
 constexpr float kFlourishGrowth = 0.2f;
 constexpr float kSpriteSpeed = 10;
+// As many as a win's coins and diamonds have in flight at once, and their two banners. Making one as it first flew
+// took a frame half as long again as those around it; a claim that asks for more still gets them, made then.
+constexpr int kIconsAtOnce = 14;
+constexpr int kBannersAtOnce = 2;
 
 float AwayFromZero(float value, float least) { return value < 0 ? std::min(value, -least) : std::max(value, least); }
 
@@ -256,6 +260,12 @@ eSoundName AddItemEffectManager::GetNameAudio(ItemResourceType type) {
 
 Object& AddItemEffectManager::CounterOf(ItemResourceType type) const {
   return *(type == ItemResourceType::Diamond ? posDiamondUI : posCoinUI);
+}
+
+void AddItemEffectManager::MakeIconsAhead() {
+  PoolingManager& pools = *PoolingManager::Instance();
+  pools.Prepare(ePrefabPool::ItemShowUIPrefab, kIconsAtOnce);
+  pools.Prepare(ePrefabPool::ItemRewardUIShow, kBannersAtOnce);
 }
 
 void AddItemEffectManager::SetupFollowScene() {

@@ -77,6 +77,8 @@ class AddItemEffectManager : public SingletonComponent<AddItemEffectManager> {
 
   // Fits the effects' canvas to the present scene, above its screens.
   void SetupFollowScene();
+  // Makes the icons and banners of a claim behind a scene's curtain, so that a frame of its claim only places them.
+  void MakeIconsAhead();
   // Launches no more icons and calls nobody back. The scene loader retires those in flight.
   void CancelEffects() { StopAllRoutines(); }
 
