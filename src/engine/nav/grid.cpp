@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <utility>
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr int kDiagonalCost = 14;
 constexpr int kUnreached = std::numeric_limits<int>::max();
 constexpr std::array<Grid::Cell, 8> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 constexpr float kSamplesPerCell = 4;
+
+using Candidate = std::pair<int, int>;  // Estimated cost of the whole way, and the cell's index.
 
 int CostInTheOpen(Grid::Cell a, Grid::Cell b) {
   const int dx = std::abs(a.x - b.x);
@@ -38,16 +40,22 @@ Grid::Cell Grid::CellAt(Vec2 point) const {
 Vec2 Grid::CentreOf(Cell cell) const { return corner_ + Vec2{cell.x + 0.5f, cell.y + 0.5f} * cellSize_; }
 
 void Grid::SetWalkable(Cell cell, bool walkable) {
-  if (Contains(cell)) blocked_[Index(cell)] = !walkable;
+  if (!Contains(cell)) return;
+  blocked_[Index(cell)] = !walkable;
+  steps_.clear();
 }
 
 bool Grid::IsClear(Vec2 from, Vec2 to, float radius) const {
   const int samples = 1 + static_cast<int>(Distance(from, to) / cellSize_ * kSamplesPerCell);
   // The start is not tested: a walker that already brushes a wall must still be able to leave it.
+  std::optional<std::pair<Cell, Cell>> tested;
   for (int i = 1; i <= samples; ++i) {
     const Vec2 point = Lerp(from, to, static_cast<float>(i) / samples);
     const Cell low = CellAt(point - Vec2{radius, radius});
     const Cell high = CellAt(point + Vec2{radius, radius});
+    // Samples lie a quarter of a cell apart, and most cover the same cells as the one before.
+    if (tested == std::pair{low, high}) continue;
+    tested = {low, high};
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         if (!IsWalkable({x, y})) return false;
@@ -78,6 +86,18 @@ bool Grid::CanStep(Cell from, Cell to) const {
   return IsWalkable(to) && IsWalkable({from.x, to.y}) && IsWalkable({to.x, from.y});
 }
 
+const std::vector<uint8_t>& Grid::Steps() const {
+  if (steps_.size() == blocked_.size()) return steps_;
+  steps_.assign(blocked_.size(), 0);
+  for (int index = 0; index < std::ssize(steps_); ++index) {
+    const Cell cell = CellOf(index);
+    for (size_t step = 0; step < kSteps.size(); ++step) {
+      if (CanStep(cell, {cell.x + kSteps[step].x, cell.y + kSteps[step].y})) steps_[index] |= 1 << step;
+    }
+  }
+  return steps_;
+}
+
 std::optional<Grid::Cell> Grid::NearestWalkable(Vec2 point) const {
   if (IsWalkable(CellAt(point))) return CellAt(point);
   std::optional<Cell> nearest;
@@ -91,28 +111,39 @@ std::optional<Grid::Cell> Grid::NearestWalkable(Vec2 point) const {
 
 // A*. Returns the cells from the start to the goal, or to the reachable cell closest to the goal.
 std::vector<Grid::Cell> Grid::Search(Cell start, Cell goal) const {
-  std::vector<int> cost(blocked_.size(), kUnreached);
-  std::vector<int> cameFrom(blocked_.size(), -1);
-  using Candidate = std::pair<int, int>;  // Estimated cost of the whole way, and the cell's index.
-  std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> frontier;
+  // Walkers plan in turn, each in the room of the last: a maze's search would otherwise allocate three lists of its
+  // size.
+  thread_local std::vector<int> cost, cameFrom;
+  thread_local std::vector<Candidate> frontier;  // A heap, the cheapest on top.
+  cost.assign(blocked_.size(), kUnreached);
+  cameFrom.assign(blocked_.size(), -1);
+  frontier.clear();
+  const auto push = [](int estimate, int index) {
+    frontier.emplace_back(estimate, index);
+    std::ranges::push_heap(frontier, std::greater<>{});
+  };
+  const std::vector<uint8_t>& steps = Steps();
   cost[Index(start)] = 0;
-  frontier.emplace(CostInTheOpen(start, goal), Index(start));
+  push(CostInTheOpen(start, goal), Index(start));
 
   Cell closest = start;
   while (!frontier.empty() && closest != goal) {
-    const auto [estimate, index] = frontier.top();
-    frontier.pop();
+    std::ranges::pop_heap(frontier, std::greater<>{});
+    const auto [estimate, index] = frontier.back();
+    frontier.pop_back();
     const Cell cell = CellOf(index);
     const int remaining = CostInTheOpen(cell, goal);
     if (estimate > cost[index] + remaining) continue;
     if (remaining < CostInTheOpen(closest, goal)) closest = cell;
-    for (const Cell step : kSteps) {
-      const Cell next{cell.x + step.x, cell.y + step.y};
+    for (size_t step = 0; step < kSteps.size(); ++step) {
+      if (!(steps[index] & 1 << step)) continue;
+      const Cell next{cell.x + kSteps[step].x, cell.y + kSteps[step].y};
+      const int nextIndex = Index(next);
       const int nextCost = cost[index] + CostInTheOpen(cell, next);
-      if (!CanStep(cell, next) || nextCost >= cost[Index(next)]) continue;
-      cost[Index(next)] = nextCost;
-      cameFrom[Index(next)] = index;
-      frontier.emplace(nextCost + CostInTheOpen(next, goal), Index(next));
+      if (nextCost >= cost[nextIndex]) continue;
+      cost[nextIndex] = nextCost;
+      cameFrom[nextIndex] = index;
+      push(nextCost + CostInTheOpen(next, goal), nextIndex);
     }
   }
 

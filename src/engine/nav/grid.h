@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Grid {
   int Index(Cell cell) const { return cell.y * width_ + cell.x; }
   Cell CellOf(int index) const { return {index % width_, index / width_}; }
   bool CanStep(Cell from, Cell to) const;
+  // Which of the eight steps each cell allows, a bit for each in turn; worked out again after a change.
+  const std::vector<uint8_t>& Steps() const;
   std::optional<Cell> NearestWalkable(Vec2 point) const;
   std::vector<Cell> Search(Cell start, Cell goal) const;
   std::vector<Vec2> Straighten(Vec2 from, const std::vector<Vec2>& points, float radius) const;
@@ -46,5 +49,7 @@ class Grid {
   int width_ = 0;
   int height_ = 0;
   float cellSize_ = 1;
-  std::vector<bool> blocked_;
+  // A byte a cell: the search reads it eight times for each cell it opens.
+  std::vector<uint8_t> blocked_;
+  mutable std::vector<uint8_t> steps_;
 };

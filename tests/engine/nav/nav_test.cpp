@@ -1,3 +1,4 @@
+#include "engine/nav/grid.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/physics/physics.h"
@@ -60,5 +61,20 @@ TEST_P(NavAgentTest, StopsAsNearAsItCanToAGoalThatIsWalledOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutABody, NavAgentTest, testing::Bool());
+
+// The search keeps, between searches, which steps each cell allows: a gap walled off since the last one is shut.
+TEST(Grid, FindsNoWayThroughAGapWalledOffSinceTheLastSearch) {
+  Grid grid({0, 0}, 5, 3);
+  grid.SetWalkable({2, 0}, false);
+  grid.SetWalkable({2, 1}, false);
+  const Vec2 from = grid.CentreOf({0, 0});
+  const Vec2 to = grid.CentreOf({4, 0});
+  EXPECT_EQ(grid.FindPath(from, to, 0.2f).back(), to);
+
+  grid.SetWalkable({2, 2}, false);
+  const std::vector<Vec2> walledOff = grid.FindPath(from, to, 0.2f);
+  ASSERT_FALSE(walledOff.empty());
+  EXPECT_LT(walledOff.back().x, grid.CentreOf({2, 0}).x);
+}
 
 }  // namespace
