@@ -139,14 +139,14 @@ std::span<DrawList::Vertex> DrawList::AddPolygon(int page, int cornerCount) {
   return {corners, static_cast<size_t>(cornerCount)};
 }
 
-void DrawList::AddQuad(int page, const std::array<Vertex, 4>& corners) {
+DrawList::Vertex* DrawList::AddQuad(int page) {
   Batch& batch = BatchFor(page);
   const int first = batch.vertexCount;
-  std::ranges::copy(corners, vertices.Grow(corners.size()));
   batch.vertexCount += 4;
   int* index = indices.Grow(6);
   for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
   batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+  return vertices.Grow(4);
 }
 
 int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
@@ -281,8 +281,9 @@ void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<V
   // Each of the two places across and the two up is worked out once, for the two corners that lie there.
   const Vec2 first = OffsetOf(ShareOfKept(firstUv, region.kept, keptSize), region);
   const Vec2 third = OffsetOf(ShareOfKept(thirdUv, region.kept, keptSize), region);
-  list_.AddQuad(region.page, {{{at[0], pixel, region.corner + first},
-                               {at[1], pixel, region.corner + Vec2{third.x, first.y}},
-                               {at[2], pixel, region.corner + third},
-                               {at[3], pixel, region.corner + Vec2{first.x, third.y}}}});
+  DrawList::Vertex* corner = list_.AddQuad(region.page);
+  corner[0] = {at[0], pixel, region.corner + first};
+  corner[1] = {at[1], pixel, region.corner + Vec2{third.x, first.y}};
+  corner[2] = {at[2], pixel, region.corner + third};
+  corner[3] = {at[3], pixel, region.corner + Vec2{first.x, third.y}};
 }

@@ -62,8 +62,8 @@ struct DrawList {
   void Add(int page, std::span<const Vertex> polygon);
   // The same, for a polygon of that many corners that the caller then writes in place.
   std::span<Vertex> AddPolygon(int page, int cornerCount);
-  // The same for a quad, which is most of what a frame adds.
-  void AddQuad(int page, const std::array<Vertex, 4>& corners);
+  // The same for a quad, which is most of what a frame adds: room for its four corners, in turn around it.
+  Vertex* AddQuad(int page);
   // For quads that share corners, as a mesh's do: the corners go in once, and each quad names four of them, in order
   // round it, by their numbers in the batch, which this gives for the first. A quad is cut into triangles as `Add`
   // cuts it.
