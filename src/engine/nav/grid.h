@@ -33,6 +33,8 @@ class Grid {
   // The corners of a short way for a walker of this radius, without `from`. It ends at `to` or, when that can't be
   // reached, as near to it as the walker can get. Empty only when no cell is walkable.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to, float radius) const;
+  // Works out what a search needs of the cells, which the first search after a change would otherwise work out.
+  void Prepare() const { Steps(); }
 
  private:
   bool Contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < width_ && cell.y < height_; }
