@@ -15,6 +15,8 @@ constexpr int kUnreached = std::numeric_limits<int>::max();
 constexpr std::array<Grid::Cell, 8> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 constexpr float kSamplesPerCell = 4;
 
+constexpr uint16_t kKnownSteps = 1 << kSteps.size();
+
 using Candidate = std::pair<int, int>;  // Estimated cost of the whole way, and the cell's index.
 
 int CostInTheOpen(Grid::Cell a, Grid::Cell b) {
@@ -30,7 +32,8 @@ Grid::Grid(Vec2 centre, int width, int height, float cellSize)
       width_(width),
       height_(height),
       cellSize_(cellSize),
-      blocked_(static_cast<size_t>(width) * height) {}
+      blocked_(static_cast<size_t>(width) * height),
+      steps_(blocked_.size()) {}
 
 Grid::Cell Grid::CellAt(Vec2 point) const {
   const Vec2 inCells = (point - corner_) / cellSize_;
@@ -42,7 +45,12 @@ Vec2 Grid::CentreOf(Cell cell) const { return corner_ + Vec2{cell.x + 0.5f, cell
 void Grid::SetWalkable(Cell cell, bool walkable) {
   if (!Contains(cell)) return;
   blocked_[Index(cell)] = !walkable;
-  steps_.clear();
+  // A step depends on the cells that it leaves, enters and cuts past, all next to the one it leaves.
+  for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
+    for (int x = cell.x - 1; x <= cell.x + 1; ++x) {
+      if (Contains({x, y})) steps_[Index({x, y})] = 0;
+    }
+  }
 }
 
 bool Grid::IsClear(Vec2 from, Vec2 to, float radius) const {
@@ -86,16 +94,15 @@ bool Grid::CanStep(Cell from, Cell to) const {
   return IsWalkable(to) && IsWalkable({from.x, to.y}) && IsWalkable({to.x, from.y});
 }
 
-const std::vector<uint8_t>& Grid::Steps() const {
-  if (steps_.size() == blocked_.size()) return steps_;
-  steps_.assign(blocked_.size(), 0);
-  for (int index = 0; index < std::ssize(steps_); ++index) {
-    const Cell cell = CellOf(index);
-    for (size_t step = 0; step < kSteps.size(); ++step) {
-      if (CanStep(cell, {cell.x + kSteps[step].x, cell.y + kSteps[step].y})) steps_[index] |= 1 << step;
-    }
+uint16_t Grid::StepsFrom(int index) const {
+  uint16_t& steps = steps_[index];
+  if (steps & kKnownSteps) return steps;
+  const Cell cell = CellOf(index);
+  steps = kKnownSteps;
+  for (size_t step = 0; step < kSteps.size(); ++step) {
+    if (CanStep(cell, {cell.x + kSteps[step].x, cell.y + kSteps[step].y})) steps |= 1 << step;
   }
-  return steps_;
+  return steps;
 }
 
 std::optional<Grid::Cell> Grid::NearestWalkable(Vec2 point) const {
@@ -122,7 +129,6 @@ std::vector<Grid::Cell> Grid::Search(Cell start, Cell goal) const {
     frontier.emplace_back(estimate, index);
     std::ranges::push_heap(frontier, std::greater<>{});
   };
-  const std::vector<uint8_t>& steps = Steps();
   cost[Index(start)] = 0;
   push(CostInTheOpen(start, goal), Index(start));
 
@@ -135,8 +141,9 @@ std::vector<Grid::Cell> Grid::Search(Cell start, Cell goal) const {
     const int remaining = CostInTheOpen(cell, goal);
     if (estimate > cost[index] + remaining) continue;
     if (remaining < CostInTheOpen(closest, goal)) closest = cell;
+    const uint16_t steps = StepsFrom(index);
     for (size_t step = 0; step < kSteps.size(); ++step) {
-      if (!(steps[index] & 1 << step)) continue;
+      if (!(steps & 1 << step)) continue;
       const Cell next{cell.x + kSteps[step].x, cell.y + kSteps[step].y};
       const int nextIndex = Index(next);
       const int nextCost = cost[index] + CostInTheOpen(cell, next);

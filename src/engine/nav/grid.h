@@ -33,16 +33,14 @@ class Grid {
   // The corners of a short way for a walker of this radius, without `from`. It ends at `to` or, when that can't be
   // reached, as near to it as the walker can get. Empty only when no cell is walkable.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to, float radius) const;
-  // Works out what a search needs of the cells, which the first search after a change would otherwise work out.
-  void Prepare() const { Steps(); }
 
  private:
   bool Contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < width_ && cell.y < height_; }
   int Index(Cell cell) const { return cell.y * width_ + cell.x; }
   Cell CellOf(int index) const { return {index % width_, index / width_}; }
   bool CanStep(Cell from, Cell to) const;
-  // Which of the eight steps each cell allows, a bit for each in turn; worked out again after a change.
-  const std::vector<uint8_t>& Steps() const;
+  // Which of the eight steps a cell allows, a bit for each in turn.
+  uint16_t StepsFrom(int index) const;
   std::optional<Cell> NearestWalkable(Vec2 point) const;
   std::vector<Cell> Search(Cell start, Cell goal) const;
   std::vector<Vec2> Straighten(Vec2 from, const std::vector<Vec2>& points, float radius) const;
@@ -53,5 +51,7 @@ class Grid {
   float cellSize_ = 1;
   // A byte a cell: the search reads it eight times for each cell it opens.
   std::vector<uint8_t> blocked_;
-  mutable std::vector<uint8_t> steps_;
+  // Those of StepsFrom, with kKnownSteps once worked out: a search works out each cell that it opens, and a change
+  // forgets those of the cells round it.
+  mutable std::vector<uint16_t> steps_;
 };

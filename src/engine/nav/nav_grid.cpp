@@ -23,8 +23,6 @@ void NavGrid::Scan() {
   for (const auto& collider : Physics::OverlapBox(Position(), {width * nodeSize, depth * nodeSize}, obstacles)) {
     if (!collider->isTrigger) Block(*collider);
   }
-  // A scan is made behind a level's curtain; the first walker to plan would pay for this in a frame of play.
-  nodes_.Prepare();
 }
 
 void NavGrid::Block(const Collider& collider) {
