@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/run_state.h"
 #include "game/core/screens/base_ui.h"
+#include "game/results/win_popup_controller.h"
 
 namespace kit {
 
@@ -65,6 +66,8 @@ std::vector<eUIName> LevelScreens(std::vector<eUIName> more) {
   more.insert(more.end(), {VictoryPopup, LosePopup, RevivePopup, MoreTimePopup, SettingPopup});
   // Only a challenge ends with its own victory, whose prizes' shine is the largest picture a level would hold.
   if (RunState::Shared().isPlayChallenge) more.push_back(VictoryChallengePopup);
+  // A new skin is offered after one win in a few, and which one is known now.
+  if (WinPopupController::WinFillsSkinBar()) more.push_back(NewSkinPopup);
   return more;
 }
 

@@ -55,8 +55,8 @@ Object& AddVignette(Object& scene) {
 void BuildNightScene(Object& scene) {
   AddGameCamera(scene, {.size = kNightViewSize});
   AddNightfall(scene);
-  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup,
-                                             eUIName::NewSkinPopup, eUIName::NewPetPopup}));
+  kit::SceneCanvas(scene,
+                   kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup, eUIName::NewPetPopup}));
   scene.AddChild("GameController").Add<GameController>().canvasScreenSpace = AddVignette(scene);
   effects::PooledAhead(scene, {ePrefabPool::SoulExplosion, ePrefabPool::Blood});
 }

@@ -51,6 +51,8 @@ bool IsCoveredByShop() {
                              [](eUIName name) { return CanvasManager::Instance()->IsShowing(name); });
 }
 
+int WinsTowardSkin() { return Clamp(GameData::Instance()->ProgressSkinVictoryCurrentCount(), 0, kWinsForSkin - 1); }
+
 }  // namespace
 
 void WinNewPopup::OnInit(Callback<> actionContinue) {
@@ -188,8 +190,12 @@ Routine WinPopupController::ShowSkinProgress() {
   blockClickObj->SetActive(false);
 }
 
+// The first win's own layout shows no bar, but it is left out of this: a screen made ready and not shown costs less
+// than one drawn in play.
+bool WinPopupController::WinFillsSkinBar() { return WinsTowardSkin() + 1 == kWinsForSkin; }
+
 Routine WinPopupController::FillSkinProgress() {
-  const int wins = Clamp(GameData::Instance()->ProgressSkinVictoryCurrentCount(), 0, kWinsForSkin - 1);
+  const int wins = WinsTowardSkin();
   GameData::Instance()->SetProgressSkinVictoryCurrentCount((wins + 1) % kWinsForSkin);
   skinCompleteFillProgress->fillAmount = float(wins) / kWinsForSkin;
   AudioManager::Instance()->Shot(eSoundName::ProgressRun);

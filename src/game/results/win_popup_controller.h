@@ -67,6 +67,10 @@ class WinPopupController : public SingletonUI<WinPopupController> {
   void OnEnable() override;
   void OnStart() override;
 
+  // Whether a win now fills the bar of wins that ends with a new skin's offer: known as a level starts, so that only
+  // then does it make that offer ready.
+  static bool WinFillsSkinBar();
+
  private:
   void WorkOutPrize();
   void RecordVictory();
