@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -301,7 +302,35 @@ class Atlas::Aside {
   std::thread thread_;  // Last, so that it starts once the rest is made.
 };
 
-Atlas::Atlas(int pageSize) : pageSize_(pageSize) {}
+namespace {
+
+// Counted across atlases, so that one never takes a number that another has had.
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+Atlas::Atlas(int pageSize) : pageSize_(pageSize), generation_(NextGeneration()) {}
+
+void Atlas::Changed() { generation_ = NextGeneration(); }
+
+void Atlas::StartNoting(Notes& notes) {
+  notes.found_.clear();
+  notes.allHeld_ = true;
+  noting_ = &notes;
+}
+
+bool Atlas::StopNoting() {
+  const bool allHeld = noting_ && noting_->allHeld_;
+  noting_ = nullptr;
+  return allHeld;
+}
+
+void Atlas::Touch(const Notes& notes) {
+  for (Entry* entry : notes.found_) entry->lastFrame = frame_;
+}
 
 Atlas::~Atlas() = default;
 
@@ -319,6 +348,7 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::BeginScene() {
+  Changed();
   if (aside_) aside_->Forget();
   entries_.clear();
   found_.fill({});
@@ -330,7 +360,10 @@ void Atlas::BeginScene() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
-  if (last_.entry && last_.id == sprite.Id() && last_.scale == scale) return last_.entry->region;
+  if (last_.entry && last_.id == sprite.Id() && last_.scale == scale) {
+    if (noting_) noting_->found_.push_back(last_.entry);
+    return last_.entry->region;
+  }
   const size_t finest = LevelFor(sprite ? sprite.Source().finestScale : 0);
   const size_t level = std::min(LevelFor(scale), finest);
   // What is shown smaller than its pixels is drawn from them, from up to twice its size, for as long as it likes.
@@ -338,8 +371,10 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   if (entry) {
     entry->lastFrame = frame_;
     last_ = {sprite.Id(), scale, entry};
+    if (noting_) noting_->found_.push_back(entry);
     return entry->region;
   }
+  if (noting_) noting_->allHeld_ = false;
   entry = ForAMoment(sprite, level, finest);
   if (!entry && sprite && rasterizesAside_ && !gathering_) return Await(sprite, level, finest);
   if (!entry) entry = &Add(sprite, level);
@@ -377,6 +412,7 @@ Atlas::Entry* Atlas::HeldAt(uint64_t key) {
 }
 
 Atlas::Entry& Atlas::Keep(uint64_t key, Entry entry) {
+  Changed();
   Entry& kept = entries_[key] = std::move(entry);
   SlotFor(key) = {key, &kept, true};
   last_ = {};
@@ -384,6 +420,7 @@ Atlas::Entry& Atlas::Keep(uint64_t key, Entry entry) {
 }
 
 void Atlas::Drop(uint64_t key) {
+  Changed();
   entries_.erase(key);
   last_ = {};
   Found& slot = SlotFor(key);
@@ -542,6 +579,7 @@ bool Atlas::GrowToHold(int number, Entry& entry) {
 }
 
 void Atlas::SetRegion(Entry& entry, int number) {
+  Changed();
   const Page& page = pages_.at(number);
   const auto share = [&page](float x, float y) { return Vec2{x / page.width, y / page.height}; };
   // Where the sprite's pixel (0, 0) would be on the page, were it all kept.

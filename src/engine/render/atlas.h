@@ -20,6 +20,8 @@
 // draws them again if they have to move. It may be told to rasterise what a scene first shows in play on another
 // thread, so that no frame of play waits for a picture.
 class Atlas {
+  struct Entry;
+
  public:
   // Where a sprite is: its page, and its top left corner and size as shares of the page. A sprite's transparent
   // margin is left out: what the region holds is `kept`, as texture coordinates of the whole sprite (y up).
@@ -61,6 +63,22 @@ class Atlas {
 
   explicit Atlas(int pageSize);
   ~Atlas();
+
+  // Changes as any region handed out moves, as a picture comes or goes, and as a scene begins; no two atlases share
+  // one. What was drawn with regions found since it last changed can be drawn again as it was.
+  uint64_t Generation() const { return generation_; }
+  // The pictures that a drawing found, so that drawn again it keeps them as a frame that finds them does.
+  class Notes {
+    friend class Atlas;
+    std::vector<Entry*> found_;
+    bool allHeld_ = true;
+  };
+  // From now on Find notes what it finds, until StopNoting, which tells whether each was held at a size that it may
+  // be drawn from for as long as it likes: not one stood in for a moment, nor one still to be rasterised.
+  void StartNoting(Notes& notes);
+  bool StopNoting();
+  // As if the noted pictures had been found in this frame.
+  void Touch(const Notes& notes);
 
   // Tidies up. The regions given out so far become invalid.
   void BeginFrame();
@@ -158,7 +176,11 @@ class Atlas {
   void Repack();
   void PackTallestFirst();
 
+  void Changed();
+
   int pageSize_;
+  uint64_t generation_;
+  Notes* noting_ = nullptr;
   int frame_ = 0;
   int nextPage_ = 0;
   bool overflowed_ = false;

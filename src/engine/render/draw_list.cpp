@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -157,6 +161,16 @@ int DrawList::AddCorners(int page, std::span<const Vertex> corners) {
   return first;
 }
 
+void DrawList::AddAgain(int page, std::span<const Vertex> corners, std::span<const int> indices) {
+  Batch& batch = BatchFor(page);
+  const int first = batch.vertexCount;
+  std::ranges::copy(corners, vertices.Grow(corners.size()));
+  batch.vertexCount += static_cast<int>(corners.size());
+  int* index = this->indices.Grow(indices.size());
+  for (const int corner : indices) *index++ = first + corner;
+  batch.indexCount = static_cast<int>(this->indices.size()) - batch.firstIndex;
+}
+
 void DrawList::AddQuads(std::span<const Quad> quads) {
   int* corner = indices.Grow(quads.size() * 6);
   for (const auto& [a, b, c, d] : quads) {
@@ -286,4 +300,128 @@ void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<V
   corner[1] = {at[1], pixel, region.corner + Vec2{third.x, first.y}};
   corner[2] = {at[2], pixel, region.corner + third};
   corner[3] = {at[3], pixel, region.corner + Vec2{first.x, third.y}};
+}
+
+// Here, where a recording is known whole.
+RecordingSlot::RecordingSlot() = default;
+RecordingSlot::RecordingSlot(const RecordingSlot& /*other*/) {}
+RecordingSlot& RecordingSlot::operator=(const RecordingSlot& other) {
+  if (this != &other) recording_.reset();
+  return *this;
+}
+RecordingSlot::~RecordingSlot() = default;
+
+Recording& RecordingSlot::Get() {
+  if (!recording_) recording_ = std::make_unique<Recording>();
+  return *recording_;
+}
+
+DrawListPainter::~DrawListPainter() { Abandon(); }
+
+bool DrawListPainter::Replay(RecordingSlot& slot, std::span<const std::byte> content) {
+  Abandon();
+  // What is painted ahead is never shown.
+  if (paintsFaded) return false;
+  Recording& recording = slot.Get();
+  KeyOf(content, key_);
+  if (recording.kept_ && recording.generation_ == atlas_.Generation() && recording.key_ == key_) {
+    AddAgain(recording);
+    atlas_.Touch(recording.found_);
+    return true;
+  }
+  recording.kept_ = false;
+  std::swap(recording.key_, key_);
+  recording_ = &recording;
+  recordingFrom_ = {list_.batches.size(), list_.vertices.size(), list_.indices.size()};
+  recordingGeneration_ = atlas_.Generation();
+  atlas_.StartNoting(recording.found_);
+  return false;
+}
+
+void DrawListPainter::EndRecording() {
+  if (!recording_) return;
+  Recording& recording = *std::exchange(recording_, nullptr);
+  const bool allHeld = atlas_.StopNoting();
+  recording.generation_ = atlas_.Generation();
+  // A picture that came, went or moved as it drew may have moved one that it had found already.
+  recording.kept_ = allHeld && recording.generation_ == recordingGeneration_ && Take(recordingFrom_, recording);
+}
+
+void DrawListPainter::Abandon() {
+  if (!recording_) return;
+  atlas_.StopNoting();
+  std::exchange(recording_, nullptr)->kept_ = false;
+}
+
+namespace {
+
+// Writes the value's bytes at `at`, and moves it past them.
+template <class T>
+void Put(std::byte*& at, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memcpy(at, &value, sizeof value);
+  at += sizeof value;
+}
+
+}  // namespace
+
+// As memcmp compares, which a byte-wise comparison of a hundred bytes took ten times as long as.
+bool RecordingKey::operator==(const RecordingKey& other) const {
+  return std::memcmp(state.data(), other.state.data(), state.size()) == 0 && rest.size() == other.rest.size() &&
+         (rest.empty() || std::memcmp(rest.data(), other.rest.data(), rest.size()) == 0);
+}
+
+void DrawListPainter::KeyOf(std::span<const std::byte> content, RecordingKey& key) const {
+  static_assert(
+      sizeof(Affine) == 6 * sizeof(float) && sizeof(Color) == 4 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float),
+      "without padding, whose bytes are unknown");
+  std::byte* at = key.state.data();
+  Put(at, state.view);
+  Put(at, state.transform);
+  Put(at, state.tint);
+  Put(at, screen_);
+  Put(at, state.artScale);
+  Put(at, finestScale_);
+  Put(at, state.additive ? 1.f : 0.f);
+  key.rest.resize(clips.size() * sizeof(Rect) + content.size());
+  at = key.rest.data();
+  for (const Rect& clip : clips) Put(at, clip);
+  if (!content.empty()) std::memcpy(at, content.data(), content.size());
+}
+
+void DrawListPainter::AddAgain(const Recording& recording) {
+  const DrawList::Vertex* corners = recording.corners_.data();
+  const int* indices = recording.indices_.data();
+  for (const auto& [page, cornerCount, indexCount] : recording.runs_) {
+    list_.AddAgain(page, {corners, static_cast<size_t>(cornerCount)}, {indices, static_cast<size_t>(indexCount)});
+    corners += cornerCount;
+    indices += indexCount;
+  }
+}
+
+bool DrawListPainter::Take(const ListEnd& from, Recording& recording) const {
+  recording.runs_.clear();
+  recording.corners_.clear();
+  recording.indices_.clear();
+  // The first batch may be the one that the list ended with, grown.
+  for (size_t b = from.batches > 0 ? from.batches - 1 : 0; b < list_.batches.size(); ++b) {
+    const DrawList::Batch& batch = list_.batches[b];
+    const size_t firstCorner = std::max(static_cast<size_t>(batch.firstVertex), from.corners);
+    const size_t firstIndex = std::max(static_cast<size_t>(batch.firstIndex), from.indices);
+    const size_t endCorner = static_cast<size_t>(batch.firstVertex) + batch.vertexCount;
+    const size_t endIndex = static_cast<size_t>(batch.firstIndex) + batch.indexCount;
+    if (firstCorner >= endCorner && firstIndex >= endIndex) continue;
+    const int shift = static_cast<int>(firstCorner) - batch.firstVertex;
+    const int cornerCount = static_cast<int>(endCorner - firstCorner);
+    for (size_t i = firstIndex; i < endIndex; ++i) {
+      const int corner = list_.indices[i] - shift;
+      // A corner added before the recording began, as a mesh shares them, is not in it.
+      if (corner < 0 || corner >= cornerCount) return false;
+      recording.indices_.push_back(corner);
+    }
+    recording.corners_.insert(recording.corners_.end(), list_.vertices.begin() + firstCorner,
+                              list_.vertices.begin() + endCorner);
+    recording.runs_.push_back({batch.page, cornerCount, static_cast<int>(endIndex - firstIndex)});
+  }
+  return true;
 }

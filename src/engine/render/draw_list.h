@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -70,6 +72,8 @@ struct DrawList {
   int AddCorners(int page, std::span<const Vertex> corners);
   using Quad = std::array<int, 4>;
   void AddQuads(std::span<const Quad> quads);
+  // Polygons as they were added to another list: `indices` count from the first of `corners`.
+  void AddAgain(int page, std::span<const Vertex> corners, std::span<const int> indices);
   void Clear();
   // The same picture within `screen`, in triangles whose sides are no longer than that.
   DrawList InSmallTriangles(const Rect& screen, float longestSide) const;
@@ -82,6 +86,37 @@ struct DrawList {
   Batch& BatchFor(int page);
 };
 
+// What a recording was drawn with, byte for byte: a value that compares equal but differs in its bits, as -0 and 0 do,
+// may not draw the same.
+struct RecordingKey {
+  // The painter's state and screen.
+  static constexpr size_t kStateSize = 2 * sizeof(Affine) + sizeof(Color) + sizeof(Rect) + 3 * sizeof(float);
+  std::array<std::byte, kStateSize> state{};
+  std::vector<std::byte> rest;  // Its clips, then what the graphic told.
+
+  bool operator==(const RecordingKey& other) const;
+};
+
+// What a DrawListPainter drew for a graphic, and what with: the painter's state, what the graphic told and the atlas's
+// generation.
+class Recording {
+  friend class DrawListPainter;
+
+  // Polygons on one page.
+  struct Run {
+    int page = 0;
+    int cornerCount = 0, indexCount = 0;
+  };
+
+  bool kept_ = false;
+  uint64_t generation_ = 0;
+  RecordingKey key_;
+  std::vector<Run> runs_;
+  std::vector<DrawList::Vertex> corners_;
+  std::vector<int> indices_;  // Each from its run's first corner.
+  Atlas::Notes found_;
+};
+
 // The colour as a device wants it. Light that is `additive` covers nothing.
 Pixel ToPixel(Color color, bool additive = false);
 
@@ -91,11 +126,28 @@ class DrawListPainter : public Painter {
   // Nothing is rasterised finer than `finestScale` pixels per art unit, however large it is shown.
   DrawListPainter(DrawList& list, Atlas& atlas, const Rect& screen, float finestScale)
       : Painter(screen), list_(list), atlas_(atlas), screen_(screen), finestScale_(finestScale) {}
+  ~DrawListPainter() override;
+  DrawListPainter(const DrawListPainter&) = delete;
+  DrawListPainter& operator=(const DrawListPainter&) = delete;
 
   // If there are any, only what is inside these rectangles of the screen is drawn. They must not overlap.
   std::vector<Rect> clips;
 
+  bool Replay(RecordingSlot& slot, std::span<const std::byte> content) override;
+  void EndRecording() override;
+
  private:
+  // Where the list stood as a recording began.
+  struct ListEnd {
+    size_t batches = 0, corners = 0, indices = 0;
+  };
+
+  void KeyOf(std::span<const std::byte> content, RecordingKey& key) const;
+  // A recording left open, by a graphic that failed as it drew, keeps nothing.
+  void Abandon();
+  void AddAgain(const Recording& recording);
+  // Takes what was added to the list since `from` into the recording; false if it can't be drawn again from there.
+  bool Take(const ListEnd& from, Recording& recording) const;
   void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) override;
   void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                       float scale) override;
@@ -108,4 +160,8 @@ class DrawListPainter : public Painter {
   Atlas& atlas_;
   Rect screen_;
   float finestScale_;
+  Recording* recording_ = nullptr;
+  ListEnd recordingFrom_;
+  uint64_t recordingGeneration_ = 0;
+  RecordingKey key_;
 };

@@ -24,6 +24,10 @@ float Magnification(const Affine& transform) { return std::sqrt(std::abs(transfo
 
 }  // namespace
 
+bool Painter::Replay(RecordingSlot&, std::span<const std::byte>) { return false; }
+
+void Painter::EndRecording() {}
+
 Painter::PlacedQuad Painter::Place(const Sprite& sprite, const Affine& placement) {
   const auto corners = CornersOf(sprite.Bounds());
   return {{placement * corners[0], placement * corners[1], placement * corners[2], placement * corners[3]},

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <span>
 
 #include "engine/assets/sprite.h"
@@ -11,6 +13,23 @@ struct Corner {
   Vec2 at;
   Vec2 uv = {};
   Color color = {};
+};
+
+class Recording;
+
+// Where a graphic keeps what it drew, for a painter that can draw it again (see Painter::Replay). A copy starts empty:
+// what was drawn belongs to the graphic that drew it.
+class RecordingSlot {
+ public:
+  RecordingSlot();
+  RecordingSlot(const RecordingSlot&);
+  RecordingSlot& operator=(const RecordingSlot&);
+  ~RecordingSlot();
+
+  Recording& Get();
+
+ private:
+  std::unique_ptr<Recording> recording_;
 };
 
 // What a Graphic draws with. Places are in the graphic's local units, y up, and every colour is multiplied by the
@@ -57,6 +76,13 @@ class Painter {
   void DrawTiled(const Sprite& sprite, const Rect& area, float scale, Vec2 shift = {});
   // A convex polygon. `scale` is about how many local units an art unit covers; it decides the sharpness.
   void DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, float scale);
+
+  // For a graphic that draws the same frame after frame, such as a text: whether what it drew into the slot has been
+  // drawn again, as the painter's state, `content` (all else that the drawing depends on, which the graphic tells) and
+  // the pictures' places are what they were. If not, the graphic draws as it always does, and then calls EndRecording,
+  // for a painter that keeps what it draws. Nothing is kept by default.
+  virtual bool Replay(RecordingSlot& slot, std::span<const std::byte> content);
+  virtual void EndRecording();
 
   // From here on, places are in the world.
   void UseWorldSpace() { state.transform = state.view; }

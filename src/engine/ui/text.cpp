@@ -73,14 +73,26 @@ Rect Text::LocalBounds() const { return Block(Layout()); }
 
 void Text::Draw(Painter& painter) {
   const TextLayout& layout = Layout();
+  const std::vector<Piece>& pieces = Pieces(layout, painter.state.artScale, painter.paintsFaded);
+  // Most texts show the same letters in the same place for as long as they show. Besides the painter's state, what
+  // they are drawn with is their pieces and two colours.
+  struct Content {
+    int placements;
+    Color color, outline;
+  };
+  static_assert(sizeof(Content) == sizeof(int) + 2 * sizeof(Color), "without padding, whose bytes are unknown");
+  const Content content{placements_, color, style.outlineColor};
+  if (painter.Replay(drawn_, std::as_bytes(std::span{&content, 1}))) return;
+
   const float alpha = painter.state.tint.a;
   painter.state.tint = {};
   // The ink lies under the letters and overlaps itself, so it has to fade faster to keep pace with them.
   const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha);
-  for (const Piece& piece : Pieces(layout, painter.state.artScale, painter.paintsFaded)) {
+  for (const Piece& piece : pieces) {
     const Letter& letter = layout.glyphs[piece.letter].letter;
     painter.Draw(piece.sprite, piece.quad, piece.ink ? ink : letter.color.value_or(color).WithAlpha(alpha));
   }
+  painter.EndRecording();
 }
 
 const std::vector<Text::Piece>& Text::Pieces(const TextLayout& layout, float unit, bool ahead) {
@@ -96,6 +108,7 @@ const std::vector<Text::Piece>& Text::Pieces(const TextLayout& layout, float uni
 // The shadow, then the outline, then the letters themselves.
 void Text::PlacePieces(const TextLayout& layout, Vec2 topLeft, float unit, bool ahead, Font& font) {
   placed_ = Placed{layoutsMade_, topLeft, unit, ahead, &font, {}};
+  ++placements_;
   std::vector<Piece>& pieces = placed_->pieces;
   const auto placeGlyphs = [&](int outline, float drop, bool ink) {
     bool digitsAhead = !ahead;

@@ -86,4 +86,6 @@ class Text : public Graphic {
   mutable std::optional<Cache> cache_;
   mutable int layoutsMade_ = 0;
   std::optional<Placed> placed_;
+  int placements_ = 0;  // Of placed_.
+  RecordingSlot drawn_;
 };

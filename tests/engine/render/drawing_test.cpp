@@ -7,6 +7,7 @@
 #include "engine/render/after_image.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/offscreen_indicator.h"
 #include "engine/render/particle_system.h"
@@ -617,6 +618,72 @@ TEST_F(Drawing, ATextDrawsWhatItShowsNowAfterItChangesOrMoves) {
     Step();
     before = shown;
   }
+}
+
+// What a painter draws again from a recording is what it would draw afresh, and it does so only while the state, what
+// the graphic tells and the places of the pictures are as they were.
+TEST_F(Drawing, ARecordingIsDrawnAgainOnlyWhileWhatItWasDrawnWithHolds) {
+  Atlas atlas(1024);
+  const Rect screen{{0, 0}, {400, 300}};
+  Sprite shown("ui/icons/coin");
+  // Paints the picture from the slot's recording where it can; whether it did.
+  const auto paint = [&](DrawList& list, RecordingSlot& slot, Color tint, std::string_view content) {
+    atlas.BeginFrame();
+    DrawListPainter painter(list, atlas, screen, 4);
+    painter.state.tint = tint;
+    if (painter.Replay(slot, std::as_bytes(std::span{content}))) return true;
+    painter.Draw(Sprite::Disc(), Rect::Around({20, 20}, {10, 10}));
+    painter.Draw(shown, Rect::Around({100, 100}, {40, 40}));
+    painter.EndRecording();
+    return false;
+  };
+  const auto bytes = [](const auto& values) {
+    const auto all = std::as_bytes(std::span{values.begin(), values.end()});
+    return std::vector<std::byte>(all.begin(), all.end());
+  };
+  RecordingSlot slot;
+  // Painted with the slot and afresh, as it then is.
+  const auto expect = [&](bool replayed, Color tint, std::string_view content, const char* when) {
+    DrawList fromSlot, fresh;
+    RecordingSlot none;
+    EXPECT_EQ(paint(fromSlot, slot, tint, content), replayed) << when;
+    paint(fresh, none, tint, content);
+    EXPECT_EQ(bytes(fromSlot.vertices), bytes(fresh.vertices)) << when;
+    EXPECT_EQ(bytes(fromSlot.indices), bytes(fresh.indices)) << when;
+    EXPECT_EQ(fromSlot.batches.size(), fresh.batches.size()) << when;
+  };
+
+  // What is drawn as its pictures come is not kept: one that comes may move one found before.
+  expect(false, {}, "a", "first");
+  expect(false, {}, "a", "once its pictures are held");
+  expect(true, {}, "a", "again");
+  expect(false, Color::Hex(0xff0000), "a", "tinted");
+  expect(false, Color::Hex(0xff0000), "b", "telling another content");
+  expect(true, Color::Hex(0xff0000), "b", "as last");
+  static_cast<void>(atlas.Find(Sprite("ui/icons/diamonds"), 2));
+  expect(false, Color::Hex(0xff0000), "b", "after another picture came");
+  expect(true, Color::Hex(0xff0000), "b", "after that");
+  atlas.BeginScene();
+  atlas.Settle();
+  expect(false, Color::Hex(0xff0000), "b", "in a new scene");
+
+  // A picture still being rasterised aside is not drawn, and what was drawn without it is not kept.
+  atlas.RasterizeAside();
+  shown = Sprite("ui/icons/film");
+  DrawList list;
+  EXPECT_FALSE(paint(list, slot, {}, "c"));
+  EXPECT_FALSE(paint(list, slot, {}, "c"));
+  atlas.FinishAside();
+  expect(false, {}, "c", "once it is ready");
+  expect(true, {}, "c", "then");
+
+  // A painter that goes while it records, as one whose graphic failed as it drew, leaves the atlas noting nothing.
+  {
+    RecordingSlot failed;
+    DrawListPainter painter(list, atlas, screen, 4);
+    EXPECT_FALSE(painter.Replay(failed, {}));
+  }
+  static_cast<void>(atlas.Find(Sprite::Disc(), 3));
 }
 
 TEST_F(Drawing, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
