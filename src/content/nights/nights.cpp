@@ -55,8 +55,7 @@ Object& AddVignette(Object& scene) {
 void BuildNightScene(Object& scene) {
   AddGameCamera(scene, {.size = kNightViewSize});
   AddNightfall(scene);
-  kit::SceneCanvas(scene,
-                   kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup, eUIName::NewPetPopup}));
+  kit::SceneCanvas(scene, kit::LevelScreens({eUIName::SkillPopup, eUIName::WinModeRunTopDownPopup}));
   scene.AddChild("GameController").Add<GameController>().canvasScreenSpace = AddVignette(scene);
   effects::PooledAhead(scene, {ePrefabPool::SoulExplosion, ePrefabPool::Blood});
 }

@@ -13,6 +13,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/pooling/pooling_manager.h"
 #include "game/core/run_state.h"
+#include "game/core/screens/base_ui.h"
 #include "game/night/game_controller.h"
 #include "game/night/hiders/character_control.h"
 #include "game/night/tags.h"
@@ -28,6 +29,8 @@ void PetIngameController::SetDataPet(int id) {
   idPet = id;
   DressPet(*animationControl, id);
   animationControl->SetAnimation(PetAnimState::Idle, true);
+  // Its offer follows a win only in a level that has a pet, one in ten; only such a level makes it ready.
+  if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Prepare(eUIName::NewPetPopup);
 }
 
 void PetIngameController::OnStart() {
