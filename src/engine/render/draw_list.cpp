@@ -324,13 +324,17 @@ bool DrawListPainter::Replay(RecordingSlot& slot, std::span<const std::byte> con
   if (paintsFaded) return false;
   Recording& recording = slot.Get();
   KeyOf(content, key_);
-  if (recording.kept_ && recording.generation_ == atlas_.Generation() && recording.key_ == key_) {
+  const bool asBefore = recording.key_ == key_;
+  if (recording.kept_ && asBefore && recording.generation_ == atlas_.Generation()) {
     AddAgain(recording);
     atlas_.Touch(recording.found_);
     return true;
   }
   recording.kept_ = false;
   std::swap(recording.key_, key_);
+  // What moves or fades from one frame to the next, as a popup that springs open, would only be kept to be thrown
+  // away: it is kept once it is drawn as it was in the frame before.
+  if (!asBefore) return false;
   recording_ = &recording;
   recordingFrom_ = {list_.batches.size(), list_.vertices.size(), list_.indices.size()};
   recordingGeneration_ = atlas_.Generation();

@@ -80,7 +80,8 @@ class Painter {
   // For a graphic that draws the same frame after frame, such as a text: whether what it drew into the slot has been
   // drawn again, as the painter's state, `content` (all else that the drawing depends on, which the graphic tells) and
   // the pictures' places are what they were. If not, the graphic draws as it always does, and then calls EndRecording,
-  // for a painter that keeps what it draws. Nothing is kept by default.
+  // for a painter that keeps what it draws, from the second frame in a row that draws it alike. Nothing is kept by
+  // default.
   virtual bool Replay(RecordingSlot& slot, std::span<const std::byte> content);
   virtual void EndRecording();
 

@@ -653,26 +653,30 @@ TEST_F(Drawing, ARecordingIsDrawnAgainOnlyWhileWhatItWasDrawnWithHolds) {
     EXPECT_EQ(fromSlot.batches.size(), fresh.batches.size()) << when;
   };
 
-  // What is drawn as its pictures come is not kept: one that comes may move one found before.
+  // It is kept from the second time in a row that it is drawn alike, unless its pictures came as it was drawn: one
+  // that comes may move one found before.
+  const Color red = Color::Hex(0xff0000);
   expect(false, {}, "a", "first");
-  expect(false, {}, "a", "once its pictures are held");
+  expect(false, {}, "a", "alike");
   expect(true, {}, "a", "again");
-  expect(false, Color::Hex(0xff0000), "a", "tinted");
-  expect(false, Color::Hex(0xff0000), "b", "telling another content");
-  expect(true, Color::Hex(0xff0000), "b", "as last");
+  expect(false, red, "a", "tinted");
+  expect(false, red, "b", "telling another content");
+  expect(false, red, "b", "alike");
+  expect(true, red, "b", "then");
   static_cast<void>(atlas.Find(Sprite("ui/icons/diamonds"), 2));
-  expect(false, Color::Hex(0xff0000), "b", "after another picture came");
-  expect(true, Color::Hex(0xff0000), "b", "after that");
+  expect(false, red, "b", "after another picture came");
+  expect(true, red, "b", "after that");
   atlas.BeginScene();
   atlas.Settle();
-  expect(false, Color::Hex(0xff0000), "b", "in a new scene");
+  expect(false, red, "b", "in a new scene, as its pictures come");
+  expect(false, red, "b", "once they are held");
+  expect(true, red, "b", "in the new scene");
 
   // A picture still being rasterised aside is not drawn, and what was drawn without it is not kept.
   atlas.RasterizeAside();
   shown = Sprite("ui/icons/film");
   DrawList list;
-  EXPECT_FALSE(paint(list, slot, {}, "c"));
-  EXPECT_FALSE(paint(list, slot, {}, "c"));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(paint(list, slot, {}, "c")) << frame;
   atlas.FinishAside();
   expect(false, {}, "c", "once it is ready");
   expect(true, {}, "c", "then");
