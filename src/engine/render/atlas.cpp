@@ -18,6 +18,7 @@ namespace {
 // Every second one is twice as large.
 constexpr std::array kScales{1 / 12.f, 1 / 8.f, 1 / 6.f, 1 / 4.f, 1 / 3.f, 1 / 2.f,  2 / 3.f,
                              1.f,      4 / 3.f, 2.f,     8 / 3.f, 4.f,     16 / 3.f, 8.f};
+static_assert(kScales.size() == Atlas::kLevelCount);
 constexpr size_t kLevelsToTwice = 2;
 // A sprite may be shown this much larger than its pixels, so that a pulse or an overshoot costs nothing.
 constexpr float kToleratedStretch = 1.13f;
@@ -380,6 +381,26 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
   if (!entry) entry = &Add(sprite, level);
   entry->lastFrame = frame_;
   return entry->region;
+}
+
+Atlas::Lookup::Lookup(Atlas& atlas, std::span<const Sprite> sprites)
+    : atlas_(atlas), sprites_(sprites), generation_(atlas.Generation()) {
+  for (size_t i = 0; i < std::min(sprites.size(), kMostKept); ++i) {
+    finest_[i] = LevelFor(sprites[i] ? sprites[i].Source().finestScale : 0);
+    found_[i].fill(nullptr);
+  }
+}
+
+const Atlas::Region& Atlas::Lookup::Find(size_t sprite, float scale) {
+  // What a drawing that is kept finds is noted, each time.
+  if (sprite >= kMostKept || atlas_.noting_) return atlas_.Find(sprites_[sprite], scale);
+  if (generation_ != atlas_.Generation()) {
+    generation_ = atlas_.Generation();
+    for (size_t i = 0; i < std::min(sprites_.size(), kMostKept); ++i) found_[i].fill(nullptr);
+  }
+  const Region*& found = found_[sprite][std::min(LevelFor(scale), finest_[sprite])];
+  if (!found) found = &atlas_.Find(sprites_[sprite], scale);
+  return *found;
 }
 
 // What springs open from a small size, as a popup does, is drawn from pixels more than twice its size; what grows for a

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +62,9 @@ class Atlas {
     bool spill = false;
   };
 
+  // The fixed scales that sprites are rasterised at.
+  static constexpr size_t kLevelCount = 14;
+
   explicit Atlas(int pageSize);
   ~Atlas();
 
@@ -95,6 +99,24 @@ class Atlas {
   // The sprite, sharp at that many pixels per art unit: rasterised at the first of a few fixed scales that is at most a
   // little smaller. A sprite with no picture is plain white.
   const Region& Find(const Sprite& sprite, float scale);
+
+  // Finds a few sprites again and again, as a burst of particles asks for them: each at each of the scales that it is
+  // rasterised at is looked up once, and found again from there while the atlas stays as it is. Find, asked as often,
+  // gives the same: what it finds depends on the scale only through that level.
+  class Lookup {
+   public:
+    Lookup(Atlas& atlas, std::span<const Sprite> sprites);
+    // The sprite of that number among them, as Find(sprite, scale) finds it.
+    const Region& Find(size_t sprite, float scale);
+
+   private:
+    static constexpr size_t kMostKept = 8;  // Sprites; more are each looked up every time.
+    Atlas& atlas_;
+    std::span<const Sprite> sprites_;
+    uint64_t generation_;
+    std::array<size_t, kMostKept> finest_;
+    std::array<std::array<const Region*, kLevelCount>, kMostKept> found_;
+  };
 
   // By number. A number is never used for pages of different sizes.
   const std::map<int, Page>& Pages() const { return pages_; }

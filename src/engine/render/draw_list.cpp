@@ -270,13 +270,20 @@ void DrawListPainter::AddFound(const Atlas::Region& region, std::span<const Corn
 // As Collect and Add take it, without the steps that only a polygon of another kind needs.
 void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                                      float scale) {
+  CollectUpright(sprite, at, uv, color, scale,
+                 [&](float atlasScale) -> const Atlas::Region& { return atlas_.Find(sprite, atlasScale); });
+}
+
+template <class Find>
+void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
+                                     float scale, const Find& find) {
   Rect bounds{at[0], at[0]};
   for (const Vec2 corner : at) bounds = bounds.Including(corner);
   if (!bounds.HasArea()) return;
   const float atlasScale = std::min(scale, finestScale_);
-  if (!bounds.Overlaps(screen_)) return static_cast<void>(atlas_.Find(sprite, atlasScale));
+  if (!bounds.Overlaps(screen_)) return static_cast<void>(find(atlasScale));
   if (!clips.empty()) return Painter::CollectUpright(sprite, at, uv, color, scale);
-  const Atlas::Region& region = atlas_.Find(sprite, atlasScale);
+  const Atlas::Region& region = find(atlasScale);
   if (!region.Drawn() || paintsFaded) return;
   const Rect& kept = region.kept;
   // A rectangle is inside the kept part if its two far corners are.
@@ -286,6 +293,27 @@ void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2
   const Vec2 second{uv.max.x, uv.min.y}, fourth{uv.min.x, uv.max.y};
   AddFound(region, std::array{Corner{at[0], uv.min, color}, Corner{at[1], second, color}, Corner{at[2], uv.max, color},
                               Corner{at[3], fourth, color}});
+}
+
+// As Draw draws each, placed and tinted as DrawUpright places and tints, with their pictures found together.
+void DrawListPainter::DrawStamps(std::span<const Sprite> sprites, std::span<const Stamp> stamps) {
+  if (!clips.empty()) return Painter::DrawStamps(sprites, stamps);
+  Atlas::Lookup lookup(atlas_, sprites);
+  const Affine& to = state.transform;
+  const float magnification = Magnification(to);
+  for (const Stamp& stamp : stamps) {
+    const Color tinted = stamp.color * state.tint;
+    const float targetScale = stamp.scale * magnification;
+    if (!((paintsFaded || tinted.a > 0) && targetScale > 0)) continue;
+    const Sprite& sprite = sprites[stamp.sprite];
+    const auto corners = CornersOf(sprite.Bounds());
+    const Affine& placement = stamp.placement;
+    CollectUpright(sprite,
+                   {to * (placement * corners[0]), to * (placement * corners[1]), to * (placement * corners[2]),
+                    to * (placement * corners[3])},
+                   kWholePicture, tinted, targetScale,
+                   [&](float atlasScale) -> const Atlas::Region& { return lookup.Find(stamp.sprite, atlasScale); });
+  }
 }
 
 void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<Vec2, 4>& at, Vec2 firstUv, Vec2 thirdUv,

@@ -135,6 +135,7 @@ class DrawListPainter : public Painter {
 
   bool Replay(RecordingSlot& slot, std::span<const std::byte> content) override;
   void EndRecording() override;
+  void DrawStamps(std::span<const Sprite> sprites, std::span<const Stamp> stamps) override;
 
  private:
   // Where the list stood as a recording began.
@@ -151,6 +152,10 @@ class DrawListPainter : public Painter {
   void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) override;
   void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                       float scale) override;
+  // The same, with the sprite's pixels found as `find(scale)` finds them.
+  template <class Find>
+  void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color, float scale,
+                      const Find& find);
   void Add(const Sprite& sprite, std::span<const Corner> corners, float scale);
   void AddFound(const Atlas::Region& region, std::span<const Corner> corners);
   // An upright quad of one colour that shows nothing beyond the part of the picture kept in `region`.

@@ -15,13 +15,6 @@ std::array<Corner, 4> Quad(const std::array<Vec2, 4>& at, const Rect& uv, Color 
            {at[3], {uv.min.x, uv.max.y}, color}}};
 }
 
-std::array<Vec2, 4> CornersOf(const Rect& area) {
-  return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-}
-
-// By how much lengths grow, on average.
-float Magnification(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
-
 }  // namespace
 
 bool Painter::Replay(RecordingSlot&, std::span<const std::byte>) { return false; }
@@ -51,6 +44,10 @@ void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color, f
   const auto corners = CornersOf(sprite.Bounds());
   DrawUpright(sprite, {placement * corners[0], placement * corners[1], placement * corners[2], placement * corners[3]},
               kWholePicture, color, scale);
+}
+
+void Painter::DrawStamps(std::span<const Sprite> sprites, std::span<const Stamp> stamps) {
+  for (const Stamp& stamp : stamps) Draw(sprites[stamp.sprite], stamp.placement, stamp.color, stamp.scale);
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -68,6 +69,14 @@ class Painter {
   // The same, as sharp as `scale` local units per art unit: for what turns its edge to the view and is as large as
   // ever, as a tumbling scrap of paper.
   void Draw(const Sprite& sprite, const Affine& placement, Color color, float scale);
+  // Many sprites, each as the Draw above draws one, in turn: what a particle system draws in a frame.
+  struct Stamp {
+    Affine placement;
+    Color color;
+    float scale = 0;
+    int sprite = 0;  // Which of those that they are drawn with.
+  };
+  virtual void DrawStamps(std::span<const Sprite> sprites, std::span<const Stamp> stamps);
   // Stretched over the area.
   void Draw(const Sprite& sprite, const Rect& area, Color color = {});
   // The rim keeps its size, at `scale` local units per art unit; it shrinks if the area is too small for it.
@@ -99,6 +108,11 @@ class Painter {
   // take these faster; by default they are collected as any other polygon.
   virtual void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                               float scale);
+  // By how much lengths grow, on average.
+  static float Magnification(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
+  static std::array<Vec2, 4> CornersOf(const Rect& area) {
+    return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+  }
 
  private:
   void DrawPart(const Sprite& sprite, const Rect& area, const Rect& uv, Color color, float scale);

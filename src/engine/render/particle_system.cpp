@@ -150,6 +150,9 @@ void ParticleSystem::CheckTrigger() {
 void ParticleSystem::Draw(Painter& painter) {
   const float unit = painter.state.artScale;
   if (painter.paintsFaded) DrawAhead(painter);
+  // One row for every system, as they are drawn one after another, which keeps what it grew to.
+  static thread_local std::vector<Painter::Stamp> stamps;
+  stamps.clear();
   for (const Particle& particle : particles_) {
     const Sprite& sprite = options.sprites.at(particle.sprite);
     const float life = particle.age / particle.lifetime;
@@ -164,9 +167,10 @@ void ParticleSystem::Draw(Painter& painter) {
     Color shade = particle.color;
     shade.a *= Ramp(life, options.fadeIn) * Ramp(left, options.fadeOut);
     // However far it has turned, it is as sharp as it is large, so that its turning asks for no smaller pixels.
-    painter.Draw(sprite, Affine::From((particle.position + Vec2{sway, 0}) * unit, degrees, {scale, scale * flip}),
-                 shade, scale);
+    stamps.push_back({Affine::From((particle.position + Vec2{sway, 0}) * unit, degrees, {scale, scale * flip}), shade,
+                      scale, particle.sprite});
   }
+  painter.DrawStamps(options.sprites, stamps);
 }
 
 // Each sprite at the sizes its particles will have, so that the first burst rasterises nothing: as the atlas draws what

@@ -690,6 +690,46 @@ TEST_F(Drawing, ARecordingIsDrawnAgainOnlyWhileWhatItWasDrawnWithHolds) {
   static_cast<void>(atlas.Find(Sprite::Disc(), 3));
 }
 
+// Stamps drawn together find their pictures once a size: they must draw and rasterise what each drawn alone would.
+TEST_F(Drawing, StampsDrawWhatEachDrawsAlone) {
+  const Rect screen{{0, 0}, {400, 300}};
+  const std::vector<Sprite> sprites{Sprite("ui/icons/coin"), Sprite("ui/icons/diamonds")};
+  // Turned, flipped, at sizes that find several levels and one picture held at two, faded out and out of view.
+  std::vector<Painter::Stamp> stamps;
+  for (int i = 0; i < 24; ++i) {
+    const float scale = 0.05f * static_cast<float>(1 + i % 9);
+    const Vec2 at = i == 7 ? Vec2{900, 40} : Vec2{15.f * i, 10.f * (i % 5)};
+    stamps.push_back({Affine::From(at, 17.f * i, {scale, i % 4 == 0 ? -scale : scale}),
+                      Color::Hex(0x33aaff).WithAlpha(i == 11 ? 0 : 0.1f * (i % 10)), scale, i % 3 == 0});
+  }
+  const auto bytes = [](const auto& values) {
+    const auto all = std::as_bytes(std::span{values.begin(), values.end()});
+    return std::vector<std::byte>(all.begin(), all.end());
+  };
+  Atlas together(1024), alone(1024);
+  for (const char* frame : {"as the pictures come", "once they are held"}) {
+    DrawList fromStamps, fromEach;
+    for (const auto& [atlas, list] : {std::tie(together, fromStamps), std::tie(alone, fromEach)}) {
+      atlas.BeginFrame();
+      DrawListPainter painter(list, atlas, screen, 4);
+      painter.state.transform = Affine::From({30, 20}, 5, {1.5f, 1.5f});
+      painter.state.tint = Color{1, 0.5f, 1, 0.8f};
+      if (&atlas == &together) {
+        painter.DrawStamps(sprites, stamps);
+      } else {
+        for (const Painter::Stamp& stamp : stamps) {
+          painter.Draw(sprites[stamp.sprite], stamp.placement, stamp.color, stamp.scale);
+        }
+      }
+    }
+    EXPECT_EQ(bytes(fromStamps.vertices), bytes(fromEach.vertices)) << frame;
+    EXPECT_EQ(bytes(fromStamps.indices), bytes(fromEach.indices)) << frame;
+    EXPECT_EQ(fromStamps.batches.size(), fromEach.batches.size()) << frame;
+    EXPECT_EQ(together.Pages().size(), alone.Pages().size()) << frame;
+    EXPECT_GT(fromStamps.vertices.size(), 0u);
+  }
+}
+
 TEST_F(Drawing, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
   Object& canvas = Add("canvas");
   canvas.Add<Canvas>();
