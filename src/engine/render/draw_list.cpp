@@ -270,20 +270,13 @@ void DrawListPainter::AddFound(const Atlas::Region& region, std::span<const Corn
 // As Collect and Add take it, without the steps that only a polygon of another kind needs.
 void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                                      float scale) {
-  CollectUpright(sprite, at, uv, color, scale,
-                 [&](float atlasScale) -> const Atlas::Region& { return atlas_.Find(sprite, atlasScale); });
-}
-
-template <class Find>
-void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
-                                     float scale, const Find& find) {
   Rect bounds{at[0], at[0]};
   for (const Vec2 corner : at) bounds = bounds.Including(corner);
   if (!bounds.HasArea()) return;
   const float atlasScale = std::min(scale, finestScale_);
-  if (!bounds.Overlaps(screen_)) return static_cast<void>(find(atlasScale));
+  if (!bounds.Overlaps(screen_)) return static_cast<void>(atlas_.Find(sprite, atlasScale));
   if (!clips.empty()) return Painter::CollectUpright(sprite, at, uv, color, scale);
-  const Atlas::Region& region = find(atlasScale);
+  const Atlas::Region& region = atlas_.Find(sprite, atlasScale);
   if (!region.Drawn() || paintsFaded) return;
   const Rect& kept = region.kept;
   // A rectangle is inside the kept part if its two far corners are.
@@ -295,12 +288,17 @@ void DrawListPainter::CollectUpright(const Sprite& sprite, const std::array<Vec2
                               Corner{at[3], fourth, color}});
 }
 
-// As Draw draws each, placed and tinted as DrawUpright places and tints, with their pictures found together.
+// As Draw draws each, placed and tinted as DrawUpright places and tints and as CollectUpright collects, with their
+// pictures found together, and each picture's places on its page worked out once.
 void DrawListPainter::DrawStamps(std::span<const Sprite> sprites, std::span<const Stamp> stamps) {
   if (!clips.empty()) return Painter::DrawStamps(sprites, stamps);
   Atlas::Lookup lookup(atlas_, sprites);
   const Affine& to = state.transform;
   const float magnification = Magnification(to);
+  // Where the last picture drawn lies on its page, while the atlas holds it there.
+  const Atlas::Region* placedFor = nullptr;
+  uint64_t placedIn = 0;
+  std::array<Vec2, 4> placed;
   for (const Stamp& stamp : stamps) {
     const Color tinted = stamp.color * state.tint;
     const float targetScale = stamp.scale * magnification;
@@ -308,26 +306,45 @@ void DrawListPainter::DrawStamps(std::span<const Sprite> sprites, std::span<cons
     const Sprite& sprite = sprites[stamp.sprite];
     const auto corners = CornersOf(sprite.Bounds());
     const Affine& placement = stamp.placement;
-    CollectUpright(sprite,
-                   {to * (placement * corners[0]), to * (placement * corners[1]), to * (placement * corners[2]),
-                    to * (placement * corners[3])},
-                   kWholePicture, tinted, targetScale,
-                   [&](float atlasScale) -> const Atlas::Region& { return lookup.Find(stamp.sprite, atlasScale); });
+    const std::array at{to * (placement * corners[0]), to * (placement * corners[1]), to * (placement * corners[2]),
+                        to * (placement * corners[3])};
+    Rect bounds{at[0], at[0]};
+    for (const Vec2 corner : at) bounds = bounds.Including(corner);
+    if (!bounds.HasArea()) continue;
+    const Atlas::Region& region = lookup.Find(stamp.sprite, std::min(targetScale, finestScale_));
+    if (!bounds.Overlaps(screen_) || !region.Drawn() || paintsFaded) continue;
+    if (region.kept != kWholePicture) {
+      AddFound(region, std::array{Corner{at[0], {0, 0}, tinted}, Corner{at[1], {1, 0}, tinted},
+                                  Corner{at[2], {1, 1}, tinted}, Corner{at[3], {0, 1}, tinted}});
+      continue;
+    }
+    if (placedFor != &region || placedIn != atlas_.Generation()) {
+      placedFor = &region;
+      placedIn = atlas_.Generation();
+      placed = PlacesOnPage(region, {0, 0}, {1, 1});
+    }
+    AddQuad(region.page, at, placed, tinted);
   }
+}
+
+// Each of the two places across and the two up is worked out once, for the two corners that lie there.
+std::array<Vec2, 4> DrawListPainter::PlacesOnPage(const Atlas::Region& region, Vec2 firstUv, Vec2 thirdUv) {
+  const Vec2 keptSize = region.kept.Size();
+  const Vec2 first = OffsetOf(ShareOfKept(firstUv, region.kept, keptSize), region);
+  const Vec2 third = OffsetOf(ShareOfKept(thirdUv, region.kept, keptSize), region);
+  return {region.corner + first, region.corner + Vec2{third.x, first.y}, region.corner + third,
+          region.corner + Vec2{first.x, third.y}};
+}
+
+void DrawListPainter::AddQuad(int page, const std::array<Vec2, 4>& at, const std::array<Vec2, 4>& onPage, Color color) {
+  const Pixel pixel = ToPixel(color, state.additive);
+  DrawList::Vertex* corner = list_.AddQuad(page);
+  for (int i = 0; i < 4; ++i) corner[i] = {at[i], pixel, onPage[i]};
 }
 
 void DrawListPainter::AddUpright(const Atlas::Region& region, const std::array<Vec2, 4>& at, Vec2 firstUv, Vec2 thirdUv,
                                  Color color) {
-  const Pixel pixel = ToPixel(color, state.additive);
-  const Vec2 keptSize = region.kept.Size();
-  // Each of the two places across and the two up is worked out once, for the two corners that lie there.
-  const Vec2 first = OffsetOf(ShareOfKept(firstUv, region.kept, keptSize), region);
-  const Vec2 third = OffsetOf(ShareOfKept(thirdUv, region.kept, keptSize), region);
-  DrawList::Vertex* corner = list_.AddQuad(region.page);
-  corner[0] = {at[0], pixel, region.corner + first};
-  corner[1] = {at[1], pixel, region.corner + Vec2{third.x, first.y}};
-  corner[2] = {at[2], pixel, region.corner + third};
-  corner[3] = {at[3], pixel, region.corner + Vec2{first.x, third.y}};
+  AddQuad(region.page, at, PlacesOnPage(region, firstUv, thirdUv), color);
 }
 
 // Here, where a recording is known whole.

@@ -152,14 +152,15 @@ class DrawListPainter : public Painter {
   void Collect(const Sprite& sprite, std::span<const Corner> corners, float scale) override;
   void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color,
                       float scale) override;
-  // The same, with the sprite's pixels found as `find(scale)` finds them.
-  template <class Find>
-  void CollectUpright(const Sprite& sprite, const std::array<Vec2, 4>& at, const Rect& uv, Color color, float scale,
-                      const Find& find);
   void Add(const Sprite& sprite, std::span<const Corner> corners, float scale);
   void AddFound(const Atlas::Region& region, std::span<const Corner> corners);
   // An upright quad of one colour that shows nothing beyond the part of the picture kept in `region`.
   void AddUpright(const Atlas::Region& region, const std::array<Vec2, 4>& at, Vec2 firstUv, Vec2 thirdUv, Color color);
+  // Where the corners of that upright part of the picture lie on its page, from the one at `firstUv` round to the one
+  // across from `thirdUv`.
+  static std::array<Vec2, 4> PlacesOnPage(const Atlas::Region& region, Vec2 firstUv, Vec2 thirdUv);
+  // A quad of one colour, its corners at `at` on the target and at `onPage` on the page.
+  void AddQuad(int page, const std::array<Vec2, 4>& at, const std::array<Vec2, 4>& onPage, Color color);
 
   DrawList& list_;
   Atlas& atlas_;
