@@ -49,11 +49,12 @@ struct Settings {
   int roundsOfLoads = 8;
   float secondsToWatch = 3;  // For each figure of the frame rate and of the processor.
   float secondsInMode = 8;   // Before the peak of memory in a mode is read.
+  int plays = 3;             // Of each win whose frames are timed.
 };
 
 Settings settings;
 constexpr Settings kQuick{
-    .secondsOfPlay = 10, .launches = 3, .roundsOfLoads = 1, .secondsToWatch = 1.5f, .secondsInMode = 4};
+    .secondsOfPlay = 10, .launches = 3, .roundsOfLoads = 1, .secondsToWatch = 1.5f, .secondsInMode = 4, .plays = 1};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -162,6 +163,13 @@ class WorstFrames {
 };
 
 struct SceneFigures {
+  std::vector<double> frames;  // Each frame's work, from the curtain opening until the scene is left.
+  // Those of them that show the scene, the frames of play, and what happened in each.
+  struct Played {
+    size_t frame = 0;
+    std::string what;
+  };
+  std::vector<Played> played;
   double frameWork = 0;  // 99th percentile.
   double medianWork = 0;
   double load = 0;
@@ -184,6 +192,14 @@ std::string Describe(const Driver& driver, float seconds, const Rasterised& draw
       fmt::format("{} at {:.2f} s, showing {}", driver.Scene(), seconds, screens.empty() ? "-" : screens);
   if (drawn.pieces > 0) what += fmt::format("; rasterised {} pieces, {:.2f} MP", drawn.pieces, drawn.megapixels);
   return what;
+}
+
+// The percentiles and the worst frames of play, from the frames' work.
+void Summarise(SceneFigures& figures) {
+  figures.frameWork = Percentile(figures.frames, 0.99);
+  figures.medianWork = Percentile(figures.frames, 0.5);
+  figures.worst = {};
+  for (const auto& [frame, what] : figures.played) figures.worst.Add(figures.frames.at(frame), [&] { return what; });
 }
 
 // Enters the scene, and plays it until it is left. The frames from the one that makes the scene until its curtain has
@@ -211,18 +227,17 @@ SceneFigures MeasureScene(Run& run, const std::function<void(Driver&)>& enter,
   std::string scene;
   int framesInPlay = 0;
   run.Time(draw, [&] {
-    const double work = run.frames.back();
     if (scene.empty() || !run.driver->IsInScene(scene)) return;
     ++framesInPlay;
-    figures.worst.Add(work, [&] { return Describe(*run.driver, framesInPlay * Driver::kFrame, drawn); });
+    figures.played.push_back({run.frames.size() - 1, Describe(*run.driver, framesInPlay * Driver::kFrame, drawn)});
   });
   enter(*run.driver);
   scene = run.driver->Scene();
   figures.load = Percentile(std::exchange(run.frames, {}), 1);
   figures.loaded = scene;
   figures.result = play(*run.driver);
-  figures.frameWork = Percentile(run.frames, 0.99);
-  figures.medianWork = Percentile(run.frames, 0.5);
+  figures.frames = std::move(run.frames);
+  Summarise(figures);
   return figures;
 }
 
@@ -266,6 +281,25 @@ SceneFigures MeasureMode(int mode, Ending ending) {
   return figures;
 }
 
+// The win played again and again, and each frame's work the least that it took in any play: a mode plays alike each
+// time, frame by frame, and the machine's other load can only lengthen a frame. In a single play it moved a mode's
+// 99th percentile against its median by up to a third from run to run, and put a few frames of 3 to 5 ms into a
+// mode whose worst is 2.
+SceneFigures MeasureWin(int mode) {
+  SceneFigures figures = MeasureMode(mode, Ending::Win);
+  for (int play = 1; play < settings.plays; ++play) {
+    const SceneFigures again = MeasureMode(mode, Ending::Win);
+    if (again.frames.size() != figures.frames.size()) {
+      throw std::runtime_error(fmt::format("mode {} played differently in play {}", mode, play + 1));
+    }
+    for (size_t frame = 0; frame < figures.frames.size(); ++frame) {
+      figures.frames[frame] = std::min(figures.frames[frame], again.frames[frame]);
+    }
+  }
+  Summarise(figures);
+  return figures;
+}
+
 SceneFigures MeasureNursery(int children) {
   Run run(children);
   const auto enter = [](Driver& driver) {
@@ -293,7 +327,7 @@ void PrintScenes() {
   std::vector<SceneFigures> all;
   WorstFrames worst;
   for (int mode = 0; mode < kModeCount; ++mode) {
-    const SceneFigures& figures = all.emplace_back(MeasureMode(mode, Ending::Win));
+    const SceneFigures& figures = all.emplace_back(MeasureWin(mode));
     PrintRow(fmt::format("a frame's own work, 99th percentile, mode {}", mode), figures.frameWork, 1, "ms");
     PrintRow(fmt::format("  the same against its median ({:.2f} ms)", figures.medianWork),
              figures.frameWork / figures.medianWork, 2, "times");
