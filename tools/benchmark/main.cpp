@@ -49,12 +49,11 @@ struct Settings {
   int roundsOfLoads = 8;
   float secondsToWatch = 3;  // For each figure of the frame rate and of the processor.
   float secondsInMode = 8;   // Before the peak of memory in a mode is read.
-  int plays = 3;             // Of each win whose frames are timed.
 };
 
 Settings settings;
 constexpr Settings kQuick{
-    .secondsOfPlay = 10, .launches = 3, .roundsOfLoads = 1, .secondsToWatch = 1.5f, .secondsInMode = 4, .plays = 1};
+    .secondsOfPlay = 10, .launches = 3, .roundsOfLoads = 1, .secondsToWatch = 1.5f, .secondsInMode = 4};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -284,10 +283,12 @@ SceneFigures MeasureMode(int mode, Ending ending) {
 // The win played again and again, and each frame's work the least that it took in any play: a mode plays alike each
 // time, frame by frame, and the machine's other load can only lengthen a frame. In a single play it moved a mode's
 // 99th percentile against its median by up to a third from run to run, and put a few frames of 3 to 5 ms into a
-// mode whose worst is 2.
+// mode whose worst is 2. Three plays take 10 s more than one.
+constexpr int kPlays = 3;
+
 SceneFigures MeasureWin(int mode) {
   SceneFigures figures = MeasureMode(mode, Ending::Win);
-  for (int play = 1; play < settings.plays; ++play) {
+  for (int play = 1; play < kPlays; ++play) {
     const SceneFigures again = MeasureMode(mode, Ending::Win);
     if (again.frames.size() != figures.frames.size()) {
       throw std::runtime_error(fmt::format("mode {} played differently in play {}", mode, play + 1));
