@@ -280,16 +280,16 @@ SceneFigures MeasureMode(int mode, Ending ending) {
   return figures;
 }
 
-// The win played again and again, and each frame's work the least that it took in any play: a mode plays alike each
-// time, frame by frame, and the machine's other load can only lengthen a frame. In a single play it moved a mode's
-// 99th percentile against its median by up to a third from run to run, and put a few frames of 3 to 5 ms into a
-// mode whose worst is 2. Three plays take 10 s more than one.
+// The mode played to that end again and again, and each frame's work the least that it took in any play: a mode plays
+// alike each time, frame by frame, and the machine's other load can only lengthen a frame. In a single play it moved a
+// mode's 99th percentile against its median by up to a third from run to run, and put a few frames of 3 to 5 ms into
+// a mode whose worst is 2. Three plays of each win and loss take half a minute more than one.
 constexpr int kPlays = 3;
 
-SceneFigures MeasureWin(int mode) {
-  SceneFigures figures = MeasureMode(mode, Ending::Win);
+SceneFigures MeasurePlays(int mode, Ending ending) {
+  SceneFigures figures = MeasureMode(mode, ending);
   for (int play = 1; play < kPlays; ++play) {
-    const SceneFigures again = MeasureMode(mode, Ending::Win);
+    const SceneFigures again = MeasureMode(mode, ending);
     if (again.frames.size() != figures.frames.size()) {
       throw std::runtime_error(fmt::format("mode {} played differently in play {}", mode, play + 1));
     }
@@ -328,12 +328,12 @@ void PrintScenes() {
   std::vector<SceneFigures> all;
   WorstFrames worst;
   for (int mode = 0; mode < kModeCount; ++mode) {
-    const SceneFigures& figures = all.emplace_back(MeasureWin(mode));
+    const SceneFigures& figures = all.emplace_back(MeasurePlays(mode, Ending::Win));
     PrintRow(fmt::format("a frame's own work, 99th percentile, mode {}", mode), figures.frameWork, 1, "ms");
     PrintRow(fmt::format("  the same against its median ({:.2f} ms)", figures.medianWork),
              figures.frameWork / figures.medianWork, 2, "times");
     PrintWorstFrame(figures, "win");
-    const SceneFigures& lost = all.emplace_back(MeasureMode(mode, Ending::Loss));
+    const SceneFigures& lost = all.emplace_back(MeasurePlays(mode, Ending::Loss));
     PrintWorstFrame(lost, "lose");
     for (const SceneFigures* play : {&figures, &lost}) worst.Add(play->worst);
   }
